@@ -584,8 +584,10 @@ std::optional<GetCampaignItem> ReachEntry(Database& db, Club& club, int type, in
 }
 
 // The match-count and win-count campaigns of a normal cup that the club's matches in it have reached: each row of the
-// schedule's games and wins award groups rewards the number of matches, or of wins, that its lowest rank names.
-void ReachPlayCampaigns(Database& db, Club& club, int type, int schedule) {
+// schedule's games and wins award groups rewards the number of matches, or of wins, that its lowest rank names. Those
+// newly reached are added to `reached`.
+void ReachPlayCampaigns(Database& db, Club& club, int type, int schedule, bool reported,
+                        std::vector<GetCampaignItem>& reached) {
   if (type != kNormal) return;
   const auto row = CupScheduleDataManager::Get(schedule);
   if (!row) return;
@@ -598,24 +600,27 @@ void ReachPlayCampaigns(Database& db, Club& club, int type, int schedule) {
       {row->cup_games_campaign_award_group, CUP_CAMPAIGN_TYPE::MATCH_COUNT},
       {row->cup_wins_campaign_award_group, CUP_CAMPAIGN_TYPE::WIN_COUNT}};
   for (const auto& [group, campaign] : counts) {
-    const int reached = campaign == CUP_CAMPAIGN_TYPE::MATCH_COUNT ? (*totals)["games"].Int() : (*totals)["wins"].Int();
+    const int count = campaign == CUP_CAMPAIGN_TYPE::MATCH_COUNT ? (*totals)["games"].Int() : (*totals)["wins"].Int();
     if (group <= 0) continue;
     for (const auto& award : CupAwardDataManager::AllData()) {
-      if (award->group == group && award->rank_min > 0 && award->rank_min <= reached)
-        Reach(db, club, type, schedule, campaign, award->rank_min, award->cup_award_items, false);
+      if (award->group != group || award->rank_min <= 0 || award->rank_min > count) continue;
+      if (auto item = Reach(db, club, type, schedule, campaign, award->rank_min, award->cup_award_items, reported))
+        reached.push_back(std::move(*item));
     }
   }
 }
 
 // The campaign of the first row of an award group, reached once at `hurdle`.
 template <class Manager>
-std::optional<GetCampaignItem> ReachGroup(Database& db, Club& club, int type, int schedule, CUP_CAMPAIGN_TYPE campaign,
-                                          int hurdle, int group) {
-  if (group <= 0) return std::nullopt;
+void ReachGroup(Database& db, Club& club, int type, int schedule, CUP_CAMPAIGN_TYPE campaign, int hurdle, int group,
+                bool reported, std::vector<GetCampaignItem>& reached) {
+  if (group <= 0) return;
   for (const auto& row : Manager::AllData()) {
-    if (row->group == group) return Reach(db, club, type, schedule, campaign, hurdle, row->cup_award_items, false);
+    if (row->group != group) continue;
+    if (auto item = Reach(db, club, type, schedule, campaign, hurdle, row->cup_award_items, reported))
+      reached.push_back(std::move(*item));
+    return;
   }
-  return std::nullopt;
 }
 
 // The stages of the series of a normal cup, in table order.
@@ -637,8 +642,10 @@ bool IsSeriesFinal(int type, int schedule, int number) {
 
 // The campaigns of playing a cup through: a club that has played every match of a phase reaches the phase's
 // all-games campaign (all matches); a club that has played in every stage of a normal cup's series reaches the
-// all-games campaign of the series' last phase instead (all stages), its hurdle the number of stages.
-void ReachAllPlayCampaigns(Database& db, Club& club, int type, int schedule, int number) {
+// all-games campaign of the series' last phase instead (all stages), its hurdle the number of stages. Those newly
+// reached are added to `reached`.
+void ReachAllPlayCampaigns(Database& db, Club& club, int type, int schedule, int number, bool reported,
+                           std::vector<GetCampaignItem>& reached) {
   const auto phase = PhaseOf(type, schedule, number);
   if (!phase || phase->all_games_group <= 0) return;
   const auto standing = StandingOf(db, club.id(), type, schedule, number);
@@ -654,19 +661,19 @@ void ReachAllPlayCampaigns(Database& db, Club& club, int type, int schedule, int
     });
     if (everywhere)
       ReachGroup<CupAwardDataManager>(db, club, type, schedule, CUP_CAMPAIGN_TYPE::ALL_STEP,
-                                      static_cast<int>(stages.size()), phase->all_games_group);
+                                      static_cast<int>(stages.size()), phase->all_games_group, reported, reached);
     return;
   }
   if (phase->max_games <= 0 || standing->Games() < phase->max_games) return;
   if (type == kNormal)
     ReachGroup<CupAwardDataManager>(db, club, type, schedule, CUP_CAMPAIGN_TYPE::ALL_MATCH, number,
-                                    phase->all_games_group);
+                                    phase->all_games_group, reported, reached);
   else if (type == kRegulation)
     ReachGroup<RegulationCupAwardDataManager>(db, club, type, schedule, CUP_CAMPAIGN_TYPE::ALL_MATCH, number,
-                                              phase->all_games_group);
+                                              phase->all_games_group, reported, reached);
   else if (type == kChallenge)
     ReachGroup<ChallengeCupAwardsDataManager>(db, club, type, schedule, CUP_CAMPAIGN_TYPE::ALL_MATCH, number,
-                                              phase->all_games_group);
+                                              phase->all_games_group, reported, reached);
 }
 
 void RecordMatch(Database& db, int type, int schedule, int number, int user_id, int opponent_id, int user_score,
@@ -1123,10 +1130,14 @@ HOOK(OnCupMatchCommitted, Request& request, const MatchTransaction& transaction)
   const int type = (*keyed)["cup_type"].Int(), schedule = (*keyed)["schedule_id"].Int();
   RecordMatch(request.db, type, schedule, (*keyed)["phase_number"].Int(), transaction.user_id, transaction.opponent_id,
               transaction.user_score, transaction.opponent_score, &request);
-  ReachPlayCampaigns(request.db, request.club(), type, schedule);
-  ReachAllPlayCampaigns(request.db, request.club(), type, schedule, (*keyed)["phase_number"].Int());
+  // The campaigns that the match reaches are granted with it and told by its result, which shows the reply's. The
+  // hub's next look announces them too, for a game that the answer never reached; one that showed them leaves that
+  // announcement out.
+  std::vector<GetCampaignItem> reached;
+  ReachPlayCampaigns(request.db, request.club(), type, schedule, false, reached);
+  ReachAllPlayCampaigns(request.db, request.club(), type, schedule, (*keyed)["phase_number"].Int(), false, reached);
   request.Reply("current_cup_result", ResultOf(request.db, transaction.user_id, type, schedule));
-  request.Reply("get_campaign_items", Json::Array());
+  request.Reply("get_campaign_items", reached);
 }
 
 // A cup match that the game left unfinished is given up when the game starts again: its match points are spent, so
@@ -1150,9 +1161,12 @@ HOOK(OnLogin, Request& request) {
     RecordMatch(request.db, (*keyed)["cup_type"].Int(), (*keyed)["schedule_id"].Int(), (*keyed)["phase_number"].Int(),
                 transaction.user_id, transaction.opponent_id, transaction.user_score, transaction.opponent_score,
                 nullptr);
-    ReachPlayCampaigns(request.db, request.club(), (*keyed)["cup_type"].Int(), (*keyed)["schedule_id"].Int());
+    // No result shows what a settled match reaches: the cup's next look announces it.
+    std::vector<GetCampaignItem> reached;
+    ReachPlayCampaigns(request.db, request.club(), (*keyed)["cup_type"].Int(), (*keyed)["schedule_id"].Int(), false,
+                       reached);
     ReachAllPlayCampaigns(request.db, request.club(), (*keyed)["cup_type"].Int(), (*keyed)["schedule_id"].Int(),
-                          (*keyed)["phase_number"].Int());
+                          (*keyed)["phase_number"].Int(), false, reached);
   }
 }
 

@@ -203,7 +203,6 @@ API_HANDLER(SaveCupMatchServer) {
   MatchTransaction transaction = RequireMatchTransaction(request, "cup", MatchTransaction::SAVED);
   CommitMatchTransaction(request.db, transaction, MatchTransaction::PLAYED);
   OnCupMatchCommitted::Run(request, transaction);
-  request.Reply("get_campaign_items", Json::Array());
   request.Reply("result_drop_items", Json());
   request.Reply("regulation_check", Json::Array());
 }

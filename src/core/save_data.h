@@ -232,13 +232,18 @@ class SaveData : public ArrayElementCounter {
   };
   std::vector<UnansweredDeal> m_UnansweredDeals;
   // What a match's save made of the club and its footballers, kept until the result screen has reported their
-  // level-ups: when the game closes first, the next start reports them as the result would have.
+  // level-ups, and the cup campaigns that it reached, kept until the result has shown them: when the game closes
+  // first, the next start reports them as the result would have.
   struct MatchGrowth {
-    int club_level = 0;                  // Before the match; 0: nothing kept.
+    int club_level = 0;                  // Before the match; 0: no level-up kept.
     std::vector<FootballerKept> before;  // Those of the save's footballers whose level rose.
-    RECORD(MatchGrowth, FIELDS(club_level, before))
+    std::string campaign_items;          // The save's campaign items, as the reply gave them; empty: none.
+    RECORD(MatchGrowth, FIELDS(club_level, before, campaign_items))
   };
   MatchGrowth m_UnreportedMatchGrowth;
+  // Cup campaigns that a match's answer brought, which its result or the next start tells: the cup's next
+  // announcement of each is left out, once.
+  std::vector<std::string> m_CampaignsToldOnTheDevice;
 
   // Working members, stored through the mirrors below.
   std::vector<platform::DateTime> m_AbroadEndList;
@@ -284,5 +289,6 @@ class SaveData : public ArrayElementCounter {
                 m_FooterMenu, m_LoginCupNotice, m_ScoutUseTicket, m_IsExternalAchievementLogin,
                 m_MedalTradeLastOpenedUtcTimeStr, m_ExchangeTicketLastOpenedUtcTimeStr, m_saveMasterVersions,
                 m_displayedCampaignScheduleIds, m_CareerNewLeages, mYoungProtect, m_SentMaxTeamPower, m_UntoldPurchases,
-                m_AbroadReturn, m_CoachedFootballer, m_UnansweredDeals, m_UnreportedMatchGrowth))
+                m_AbroadReturn, m_CoachedFootballer, m_UnansweredDeals, m_UnreportedMatchGrowth,
+                m_CampaignsToldOnTheDevice))
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "api/account_messages.h"
 #include "api/command.h"
+#include "api/cup_records.h"
 #include "api/exchange_records.h"
 #include "api/network_manager.h"
 #include "api/user_messages.h"
@@ -54,6 +56,7 @@
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "modes/career/career_data_manager.h"
+#include "platform/base/json_mapper.h"
 #include "platform/net/url.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
@@ -620,36 +623,57 @@ void TopScene::StepRecoverPurchasesWait() {
   m_state = State::TELL_UNANSWERED_DEALS;
 }
 
-// A match's save that made the club or its footballers grow is kept on the device until its result has reported the
-// level-ups; when the game closed first, they are reported here, from what the club and the footballers were before
-// the match to what they are now.
+// A match's save that made the club or its footballers grow, or that reached cup campaigns, is kept on the device until
+// its result has reported the level-ups and shown the campaigns; when the game closed first, they are reported here,
+// from what the club and the footballers were before the match to what they are now, and then the campaigns.
 bool TopScene::ReportUnreportedMatchGrowth(std::function<void()> then) {
   SaveData::MatchGrowth growth = std::exchange(SaveDataManager::Data()->m_UnreportedMatchGrowth, {});
-  if (growth.club_level == 0) return false;
+  if (growth.club_level == 0 && growth.campaign_items.empty()) return false;
   SaveDataManager::Save();
-  const auto& now = GameStateManager::mUserData.mValue();
-  const OwnedFootballerMap& squad = GameStateManager::mOwnedFootballerData.mValue();
-  OwnedFootballerMap before;
-  for (const SaveData::FootballerKept& kept : growth.before) {
-    const auto current = squad.get(kept.user_footballer_id);
-    if (!current) continue;
-    auto was = std::make_shared<OwnedFootballerData>(*current);
-    was->level = kept.level;
-    was->level_experience = kept.level_experience;
-    was->experience = kept.experience;
-    was->limit_break = kept.limit_break;
-    before.emplace(was->id, std::move(was));
+  std::vector<std::shared_ptr<GetCampaignItem>> campaigns;
+  if (const std::optional<Json> items = Json::Parse(growth.campaign_items); items && items->IsArray()) {
+    for (const Json& item : items->items()) {
+      try {
+        campaigns.push_back(std::make_shared<GetCampaignItem>(platform::FromJson<GetCampaignItem>(item)));
+      } catch (const std::exception&) {
+        // A kept record that no longer reads is left out.
+      }
+    }
   }
+  auto show_campaigns = [this, campaigns, then = std::move(then)]() mutable {
+    if (campaigns.empty() || !IsActiveScene()) return then();
+    StartTask(DialogManager::mInstance()->CallCampaignItemDialog(
+        std::move(campaigns), nullptr, TextDataManager::Change("MSG_MATCH_RESULT_T_DROPAWARD_01"), std::move(then)));
+  };
   LevelUpReportList reports;
-  if (now) {
-    auto club = std::make_shared<UserData>(*now);
-    club->level = growth.club_level;
-    reports.AutoAddClubLevelUp(club, now);
+  if (growth.club_level != 0) {
+    const auto& now = GameStateManager::mUserData.mValue();
+    const OwnedFootballerMap& squad = GameStateManager::mOwnedFootballerData.mValue();
+    OwnedFootballerMap before;
+    for (const SaveData::FootballerKept& kept : growth.before) {
+      const auto current = squad.get(kept.user_footballer_id);
+      if (!current) continue;
+      auto was = std::make_shared<OwnedFootballerData>(*current);
+      was->level = kept.level;
+      was->level_experience = kept.level_experience;
+      was->experience = kept.experience;
+      was->limit_break = kept.limit_break;
+      before.emplace(was->id, std::move(was));
+    }
+    if (now) {
+      auto club = std::make_shared<UserData>(*now);
+      club->level = growth.club_level;
+      reports.AutoAddClubLevelUp(club, now);
+    }
+    reports.AutoAddFootballerLevelUp(&before, &squad);
   }
-  reports.AutoAddFootballerLevelUp(&before, &squad);
-  if (reports.Count() == 0) return false;
-  reports.SetTitle(TextDataManager::Change("MSG_MATCH_RESULT_D_LAYOUT_02"));
-  reports.StartReport(std::move(then));
+  if (reports.Count() > 0) {
+    reports.SetTitle(TextDataManager::Change("MSG_MATCH_RESULT_D_LAYOUT_02"));
+    reports.StartReport(std::move(show_campaigns));
+    return true;
+  }
+  if (campaigns.empty()) return false;
+  show_campaigns();
   return true;
 }
 

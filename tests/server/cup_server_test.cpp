@@ -52,9 +52,11 @@ class CupServerTest : public RivalsServerTest {
                                                        R"(, "user_possession": 6, "opponent_possession": 4})");
     EXPECT_EQ(saved["current_cup_result"]["cup_type"].AsInt(), 1);
     last_drawn = drawn;
+    last_saved = saved;
     return drawn["opponent"]["other_user"]["user_id"].AsInt();
   }
   Json last_drawn;  // The reply that drew the last opponent, with its standing then.
+  Json last_saved;  // The last match's save reply.
   Json Ranking(int phase_id, int page, int own_rank, int schedule = 1) {
     return Post(Command::GetCupRankUsers, R"({"cup_type": 1, "target_schedule_value": )" + std::to_string(schedule) +
                                               R"(, "target_phase_id": )" + std::to_string(phase_id) + R"(, "page": )" +
@@ -144,8 +146,13 @@ TEST_F(CupServerTest, MatchesMoveBothClubsAndADecidedPhaseIsAnnouncedAndPaidOnce
   const Json* rival_before = RowOf(after_first, rival);
   const int rival_lost = rival_before ? (*rival_before)["other_result"]["lose_count"].AsInt() : -1;
   Play(2, 1);
+  EXPECT_TRUE(last_saved["get_campaign_items"].items().empty()) << "two matches: no campaign yet";
   // A draw counts for the opponent too: one more draw, one more point, its goal difference unchanged.
   const int drew_with = Play(1, 1);
+  // The third match reaches the three-match campaign, granted with it: its result tells it, as it pays it.
+  ASSERT_EQ(last_saved["get_campaign_items"].size(), 1u) << "three matches played, two of them won";
+  EXPECT_EQ(last_saved["get_campaign_items"].At(size_t{0})["cup_campaign_type"].AsInt(), 3);
+  EXPECT_EQ(last_saved["get_campaign_items"].At(size_t{0})["achieve_hurdle"].AsInt(), 3);
   const Json& then = last_drawn["other_result"];
   const Json table = Ranking(11, 1, 0);
   const Json* drew_row = RowOf(table, drew_with);
@@ -185,9 +192,10 @@ TEST_F(CupServerTest, MatchesMoveBothClubsAndADecidedPhaseIsAnnouncedAndPaidOnce
   EXPECT_EQ(result["target_phase_id"].AsInt(), 11);
   EXPECT_GT(result["phase_ranking"].AsInt(), 0);
   EXPECT_GT(result["cup_phase_award_items"].size(), 0u);
-  ASSERT_EQ(announced["get_campaign_items"].size(), 1u) << "three matches played, two of them won";
-  EXPECT_EQ(announced["get_campaign_items"].At(size_t{0})["cup_campaign_type"].AsInt(), 3);
+  // The hub announces it too, for a game that the save's answer never reached.
+  ASSERT_EQ(announced["get_campaign_items"].size(), 1u);
   EXPECT_EQ(announced["get_campaign_items"].At(size_t{0})["achieve_hurdle"].AsInt(), 3);
+  EXPECT_TRUE(Post(Command::GetPossibilityCup)["get_campaign_items"].items().empty()) << "announced once";
   EXPECT_TRUE(Post(Command::GetPossibilityCup)["finished_cup_results"].items().empty()) << "announced once";
   // The first four of each country's table go on: four of the club's country and the pairs of Spain, Germany and
   // France, which played each other; a rival alone in its country has met nobody and goes no further.
@@ -377,22 +385,27 @@ TEST(CupGrades, APlaceMovesTheGradeByTheLinesOfItsPhase) {
 // groups (up to 2 up, from 4 down) takes it down to A, which it keeps into the Meridian Crown, where winning its groups
 // takes it up to S again. Playing every match of a round, and playing in every stage, reach their campaigns once.
 TEST_F(CupServerTest, TheGradesOfASeriesAreCarriedFromStageToStageByPlace) {
-  const auto play = [this](int schedule, int user_score, int opponent_score) {
+  // The campaigns that the matches reached, as their results told them, and their types.
+  std::vector<Json> reached;
+  std::vector<int> campaigns;
+  const auto play = [&](int schedule, int user_score, int opponent_score) {
     const std::string cup = R"({"cup_type": 1, "target_schedule_value": )" + std::to_string(schedule) + "}";
     const Json drawn = Post(Command::GetCupMatchOpponent, cup);
     const std::string key = R"({"transaction_key": )" + drawn["transaction_key"].Dump() + R"(, "user_score": )" +
                             std::to_string(user_score) + R"(, "opponent_score": )" + std::to_string(opponent_score);
     ASSERT_EQ(StatusOf(Command::StartCupMatch, key + "}"), StatusCode::SUCCESS);
-    ASSERT_EQ(Post(Command::SaveCupMatch, key + "}")["current_cup_result"]["target_schedule_value"].AsInt(), schedule);
+    const Json saved = Post(Command::SaveCupMatch, key + "}");
+    ASSERT_EQ(saved["current_cup_result"]["target_schedule_value"].AsInt(), schedule);
+    for (const Json& item : saved["get_campaign_items"].items()) {
+      reached.push_back(item);
+      campaigns.push_back(item["cup_campaign_type"].AsInt());
+    }
   };
-  // Decides the club's round and reads its announcement; the campaigns announced with it, by type.
-  std::vector<int> campaigns;
+  // Decides the club's round and reads its announcement.
   const auto decide = [&](int phase_id) {
     server.Control("cup-decide");
     const Json announced = Post(Command::GetPossibilityCup);
     EXPECT_EQ(announced["finished_cup_results"].size(), 1u) << phase_id;
-    for (const Json& item : announced["get_campaign_items"].items())
-      campaigns.push_back(item["cup_campaign_type"].AsInt());
     return announced["finished_cup_results"].size() == 1u
                ? announced["finished_cup_results"].At(size_t{0})["phase_ranking"].AsInt()
                : -1;
@@ -439,16 +452,12 @@ TEST_F(CupServerTest, TheGradesOfASeriesAreCarriedFromStageToStageByPlace) {
   EXPECT_EQ(std::ranges::count(campaigns, 4), 0);
   play(3, 2, 0);
   play(3, 2, 0);
-  const Json reached = Post(Command::GetPossibilityCup)["get_campaign_items"];
   const auto all_stages =
-      std::ranges::find_if(reached.items(), [](const Json& item) { return item["cup_campaign_type"].AsInt() == 4; });
-  ASSERT_NE(all_stages, reached.items().end()) << "every stage of the series played";
+      std::ranges::find_if(reached, [](const Json& item) { return item["cup_campaign_type"].AsInt() == 4; });
+  ASSERT_NE(all_stages, reached.end()) << "every stage of the series played";
   EXPECT_EQ((*all_stages)["achieve_hurdle"].AsInt(), 3);
   EXPECT_EQ((*all_stages)["award_items"].size(), 1u);
-  EXPECT_EQ(
-      std::ranges::count_if(reached.items(), [](const Json& item) { return item["cup_campaign_type"].AsInt() == 4; }),
-      1)
-      << "once";
+  EXPECT_EQ(std::ranges::count(campaigns, 4), 1) << "once";
 }
 
 // The Rookie Cup is for clubs that have just begun: a club of level 10 or lower is offered it, enters it with its

@@ -75,8 +75,18 @@ void TakeNewFootballersAndDecks(const Reply& reply) {
 
 // The level-ups that the save kept on the device until they were reported.
 void ForgetUnreportedGrowth() {
-  if (SaveDataManager::Data()->m_UnreportedMatchGrowth.club_level == 0) return;
-  SaveDataManager::Data()->m_UnreportedMatchGrowth = {};
+  auto& growth = SaveDataManager::Data()->m_UnreportedMatchGrowth;
+  if (growth.club_level == 0) return;
+  growth.club_level = 0;
+  growth.before.clear();
+  SaveDataManager::Save();
+}
+
+// The campaigns that the save kept on the device until they were shown.
+void ForgetUnshownCampaigns() {
+  auto& growth = SaveDataManager::Data()->m_UnreportedMatchGrowth;
+  if (growth.campaign_items.empty()) return;
+  growth.campaign_items.clear();
   SaveDataManager::Save();
 }
 
@@ -313,6 +323,7 @@ void ResultWindowManager::ShowCampaignItems(bool then_evaluate) {
   data.mGetCampaignItems.reset();
   StartTask(DialogManager::GetInstance()->CallCampaignItemDialog(
       std::move(items), nullptr, Text("MSG_MATCH_RESULT_T_DROPAWARD_01"), [this, then_evaluate] {
+        ForgetUnshownCampaigns();
         if (then_evaluate) showEvaluateWindow();
       }));
 }

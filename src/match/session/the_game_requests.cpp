@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "api/cup_records.h"
 #include "api/network_manager.h"
 #include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
@@ -32,6 +33,9 @@
 #include "modes/arena/arena_utility.h"
 #include "modes/career/career_data_manager.h"
 #include "modes/career/career_messages.h"
+#include "modes/cup/cup_messages.h"
+#include "platform/base/json.h"
+#include "platform/base/json_mapper.h"
 #include "platform/scene/world.h"
 #include "ui/dialog_manager.h"
 #include "union/cup/union_cup_data_manager.h"
@@ -121,6 +125,9 @@ void TakeCupEnd(const Reply& cup, const Message& message) {
   MatchSceneData& data = *MatchSceneData::GetInstance();
   data.mNewUserData = ClubOf(message);
   data.mGetCampaignItems = cup.mGetCampaignItems;
+  // The result tells the campaigns that the match reached, which the cup then need not announce.
+  if (!cup.mGetCampaignItems.empty())
+    Network::MessageGetPossibilityCup::NoteCampaignsToldOnTheDevice(cup.mGetCampaignItems);
   CupInfoAll& current = *GameStateManager::mCurrentCupData;
   const auto before = current.mCurrentResult;
   current.mCurrentResult = cup.mCurrentCupResult;
@@ -130,8 +137,16 @@ void TakeCupEnd(const Reply& cup, const Message& message) {
 
 // The level-ups that a save brought are kept on the device until the result has reported them, as the game may
 // close during the second half. The session still holds the club and the footballers as they were before the save.
-void KeepGrowthUntilReported(const Message& message, const Network::Footballers& footballers) {
+void KeepGrowthUntilReported(const Message& message, const Network::Footballers& footballers,
+                             const std::vector<std::shared_ptr<GetCampaignItem>>& campaigns = {}) {
   SaveData::MatchGrowth growth;
+  if (!campaigns.empty()) {
+    platform::Json items = platform::Json::Array();
+    for (const auto& item : campaigns) {
+      if (item) items.Add(platform::ToJson(*item));
+    }
+    growth.campaign_items = items.Dump();
+  }
   const auto& before = GameStateManager::mUserData.mValue();
   const bool club_rose = before && message.mUserData && message.mUserData->level > before->level;
   for (const auto& after : footballers) {
@@ -144,8 +159,8 @@ void KeepGrowthUntilReported(const Message& message, const Network::Footballers&
                              .experience = was->experience,
                              .limit_break = was->limit_break});
   }
-  if (!club_rose && growth.before.empty()) return;
-  growth.club_level = before ? before->level : 0;
+  if (!club_rose && growth.before.empty() && growth.campaign_items.empty()) return;
+  if (club_rose || !growth.before.empty()) growth.club_level = before ? before->level : 0;
   SaveDataManager::Data()->m_UnreportedMatchGrowth = std::move(growth);
   SaveDataManager::Save();
 }
@@ -158,7 +173,7 @@ void TakeSaveReply(Message& message) {
   } else if (const auto raid = message.As<Network::MessageSaveDummyRaidMatch>()) {
     KeepGrowthUntilReported(message, raid->mUserFootballers);
   } else if (const auto cup = message.As<Network::MessageSaveCupMatch>()) {
-    KeepGrowthUntilReported(message, cup->mUserFootballers);
+    KeepGrowthUntilReported(message, cup->mUserFootballers, cup->mGetCampaignItems);
   } else if (const auto guild = message.As<Network::MessageSaveGuildCupMatch>()) {
     KeepGrowthUntilReported(message, guild->mUserFootballers);
   }

@@ -5,6 +5,8 @@
 
 #include "api/command.h"
 #include "core/game_state_manager.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
 #include "core/user_data.h"
 #include "platform/base/json_mapper.h"
 
@@ -48,14 +50,47 @@ PossibilityCupInfo MessageGetPossibilityCup::Possibility() const {
   return possibility;
 }
 
+namespace {
+
+// Those kept beyond this are the oldest, whose announcement is long past.
+constexpr size_t kCampaignsToldKept = 20;
+
+std::string CampaignKey(const GetCampaignItem& item) { return platform::ToJson(item).Dump(); }
+
+}  // namespace
+
+void MessageGetPossibilityCup::NoteCampaignsToldOnTheDevice(
+    const std::vector<std::shared_ptr<GetCampaignItem>>& items) {
+  auto& told = SaveDataManager::Data()->m_CampaignsToldOnTheDevice;
+  for (const auto& item : items) {
+    if (item) told.push_back(CampaignKey(*item));
+  }
+  if (told.size() > kCampaignsToldKept) told.erase(told.begin(), told.end() - kCampaignsToldKept);
+  SaveDataManager::Save();
+}
+
 bool MessageGetPossibilityCup::Read(const Json& data) {
-  return ReadRecordList(data, "current_cups", mCurrentCups) && GetData(data, "cup_schedule_ids", mCupScheduleIds) &&
-         GetData(data, "regulation_cup_schedule_ids", mRegulationCupScheduleIds) &&
-         GetData(data, "challenge_cup_schedule_id", mChallengeCupScheduleId) &&
-         GetData(data, "beginner_cup_schedule_id", mBeginnerCupScheduleId) &&
-         ReadRecordList(data, "finished_cup_results", mFinishedCupResult) &&
-         ReadRecordList(data, "get_campaign_items", mGetCampaignItems) &&
-         GetData(data, "cup_all_play_campaign_award_world_cup_groups", mCupAllPlayCampaignAwardWorldCupGroups);
+  const bool read =
+      ReadRecordList(data, "current_cups", mCurrentCups) && GetData(data, "cup_schedule_ids", mCupScheduleIds) &&
+      GetData(data, "regulation_cup_schedule_ids", mRegulationCupScheduleIds) &&
+      GetData(data, "challenge_cup_schedule_id", mChallengeCupScheduleId) &&
+      GetData(data, "beginner_cup_schedule_id", mBeginnerCupScheduleId) &&
+      ReadRecordList(data, "finished_cup_results", mFinishedCupResult) &&
+      ReadRecordList(data, "get_campaign_items", mGetCampaignItems) &&
+      GetData(data, "cup_all_play_campaign_award_world_cup_groups", mCupAllPlayCampaignAwardWorldCupGroups);
+  if (!read) return false;
+  // A campaign that a match's answer brought is announced here too, for a game that the answer never reached.
+  auto& told = SaveDataManager::Data()->m_CampaignsToldOnTheDevice;
+  if (told.empty()) return true;
+  std::erase_if(mGetCampaignItems, [&](const std::shared_ptr<GetCampaignItem>& item) {
+    if (!item) return false;
+    const auto found = std::ranges::find(told, CampaignKey(*item));
+    if (found == told.end()) return false;
+    told.erase(found);
+    return true;
+  });
+  SaveDataManager::Save();
+  return true;
 }
 
 MessageGetCupInfo::MessageGetCupInfo(Callback callback, int cup_type, int target_schedule_value,

@@ -30,6 +30,10 @@ class MessageGetPossibilityCup : public Message {
   // The cups open and entered, as the session keeps them.
   PossibilityCupInfo Possibility() const;
 
+  // The campaigns that a match's answer brought, which its result, or the next start after a close, tells: the
+  // announcement of each that the cup then makes is left out, once, as the player has been told of it.
+  static void NoteCampaignsToldOnTheDevice(const std::vector<std::shared_ptr<GetCampaignItem>>& items);
+
  private:
   bool Read(const Json& data) override;
 };
