@@ -404,6 +404,14 @@ RaidProgress ProgressOf(Club& club, const CareerRaidsData& raid) {
 void Store(Club& club, int raid_id, const RaidProgress& progress) {
   club.db.Run("REPLACE INTO career_raid_progress VALUES (?, ?, ?, ?, ?, ?)", club.id(), raid_id, progress.level,
               progress.win, progress.lose, progress.draw);
+  // The club's record against all bosses, which its information shows, is the sum of its records against each.
+  const auto totals = club.db.Row(
+      "SELECT COALESCE(SUM(win), 0) AS win, COALESCE(SUM(lose), 0) AS lose, COALESCE(SUM(draw), 0) AS draw "
+      "FROM career_raid_progress WHERE user_id = ?",
+      club.id());
+  club.user.total_raid_win = totals ? (*totals)["win"].Int() : 0;
+  club.user.total_raid_lose = totals ? (*totals)["lose"].Int() : 0;
+  club.user.total_raid_draw = totals ? (*totals)["draw"].Int() : 0;
 }
 
 UserCareerRaidResult RaidResultOf(Club& club, const WaitingRaid& waiting) {

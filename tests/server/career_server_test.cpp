@@ -211,8 +211,17 @@ TEST_F(CareerServerTest, ARaidBossArrivesIsFoughtAndIsLogged) {
   const Json boss = Post(Command::GetCareerRaidMatchOpponent, raid_key);
   EXPECT_GT(boss["club_power"].AsInt(), 0);
   EXPECT_FALSE(boss["user_team"].IsNull());
+  // The club's record against all bosses: the six past ones' 11 wins, 5 defeats and 4 draws, and this win.
+  const Json before = Post(Command::GetBadge)["common"]["user"];
+  EXPECT_EQ((std::vector<int>{before["total_raid_win"].AsInt(), before["total_raid_lose"].AsInt(),
+                              before["total_raid_draw"].AsInt()}),
+            (std::vector<int>{11, 5, 4}));
   const Json result = Json::Parse(server.Control("career-commit 2 1")).value();
   EXPECT_EQ(result["current_normal_area_id"].AsInt(), 2);
+  const Json after = Post(Command::GetBadge)["common"]["user"];
+  EXPECT_EQ((std::vector<int>{after["total_raid_win"].AsInt(), after["total_raid_lose"].AsInt(),
+                              after["total_raid_draw"].AsInt()}),
+            (std::vector<int>{12, 5, 4}));
   EXPECT_TRUE(Stats()["challenge_raid"].IsNull());
   // The seasoned club met six bosses before; the newest comes first, one row for each boss.
   const Json log = Post(Command::GetUserCareerRaidResults, R"({"limit":5,"offset":0})");
