@@ -17,9 +17,12 @@
 #include "platform/base/memory.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/texture.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input.h"
+#include "platform/ui/raw_image.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
@@ -145,6 +148,29 @@ platform::Wait PicturesMade() {
   return platform::Until([until = platform::Time::RealNow() + kLongestWait] {
     return !platform::Texture::AnyInMaking() || platform::Time::RealNow() >= until;
   });
+}
+
+// The pictures that a scene's images show once it is active, as its backdrop, are made ready on worker threads: an SVG
+// picture that gave back its pixels while the scene was parked, or while no screen drew it, would otherwise be made
+// again on the game's thread by the first frame to draw it, behind the black or in the first frame of the fade-in.
+void MakeItsPicturesReady(int scene, const Ref<Node>& controller) {
+  // Up to its root or its controller, which stays switched off while the scene is parked.
+  const auto shows = [&controller](const Ref<Node>& node) {
+    for (Ref<Node> at = node; at && at != controller && at->parent(); at = at->parent()) {
+      if (!at->active()) return false;
+    }
+    return true;
+  };
+  for (const std::shared_ptr<Node>& root : std::vector(platform::Lifecycle::Roots())) {
+    if (root->IsDestroyed() || root->scene() != scene) continue;
+    for (const Ref<platform::Image>& image : root->GetAllInChildren<platform::Image>(platform::Include::Inactive)) {
+      if (image->sprite && image->sprite->texture && shows(image->node())) image->sprite->texture->MakeReadyAside();
+    }
+    for (const Ref<platform::RawImage>& image :
+         root->GetAllInChildren<platform::RawImage>(platform::Include::Inactive)) {
+      if (image->texture && shows(image->node())) image->texture->MakeReadyAside();
+    }
+  }
 }
 
 // Once the scene left is gone, a press waits for the one that is coming, and reaches it once it has come to rest if it
@@ -317,7 +343,17 @@ SceneName SceneChanger::PrevSceneName() const { return m_prevSceneList.empty() ?
 Task SceneChanger::SwitchTask(Switch request) {
   SceneLoad(request.scene);
   if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, request.fade_out_time);
-  co_await FadeEnd();
+  // What the scene that comes shows is made while the one left fades out, as soon as its layout is in.
+  bool readied = false;
+  const auto ready_its_pictures = [&] {
+    if (readied || !IsLoaded(request.scene)) return;
+    readied = true;
+    MakeItsPicturesReady(IndexOf(request.scene), GetScene(request.scene));
+  };
+  co_await platform::While([&] {
+    ready_its_pictures();
+    return Fader::Instance()->IsFade();
+  });
   // A menu scene that enters itself again keeps its place on the back key's stack, under the windows still open over
   // it: it neither leaves the stack on its way out nor jumps to its top on its way in.
   BackButtonManager::Instance()->mIsAddBackButton =
@@ -325,6 +361,7 @@ Task SceneChanger::SwitchTask(Switch request) {
   ExitActiveScenes();
   platform::Input::HoldPressesWhile(&PressesWaitForTheScene);
   co_await AwaitLoad(request.scene);
+  ready_its_pictures();
 
   // A return to the title has cleared the session, without which no other scene can start.
   if (!m_isReturnPending) {
@@ -373,6 +410,17 @@ void SceneChanger::HoldActiveScenes() {
     const Ref<SceneBase> controller = m_sceneObject[index].SceneBase;
     if (controller && controller->IsActiveScene() && SceneName(index) != TITLE) controller->SetEnabled(false);
   }
+}
+
+void SceneChanger::GetReady(SceneName scene) {
+  if (!IsLoadable(scene)) return;
+  SceneLoad(scene);
+  if (IsLoading(scene) || IsLoaded(scene)) StartTask(ReadyItsPictures(scene));
+}
+
+Task SceneChanger::ReadyItsPictures(SceneName scene) {
+  co_await platform::While([this, scene] { return IsLoading(scene); });
+  if (IsLoaded(scene)) MakeItsPicturesReady(IndexOf(scene), GetScene(scene));
 }
 
 Task SceneChanger::AwaitLoad(SceneName scene) {

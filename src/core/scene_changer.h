@@ -90,6 +90,9 @@ class SceneChanger : public platform::Component {
 
   // Starts a background load. False when the scene is there already, or on its way, or cannot be loaded.
   bool SceneLoad(SceneName scene);
+  // A switch to the scene is coming, behind a black that is already there: its load starts, and once it is in, the
+  // pictures that it shows are made on worker threads, for the switch to find them made.
+  void GetReady(SceneName scene);
   bool IsLoading(SceneName scene) const;
   bool IsLoaded(SceneName scene) const;
   bool IsLoadingCancel(SceneName scene) const;
@@ -148,6 +151,7 @@ class SceneChanger : public platform::Component {
   Task LoadTask(SceneName scene);
   Task SwitchTask(Switch request);
   Task AwaitLoad(SceneName scene);
+  Task ReadyItsPictures(SceneName scene);
   Task StartController(SceneName scene);
   void ExitActiveScenes();
   void HoldActiveScenes();

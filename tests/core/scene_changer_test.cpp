@@ -13,6 +13,7 @@
 #include "platform/device/permissions.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/scenes.h"
@@ -158,6 +159,48 @@ TEST_F(SceneChangerTest, WhatAParkedScreenDrewGoesOnceTheNextScreenHasRested) {
   Visit({TOP});
   EXPECT_EQ(backdrop->AtScale(4).pixels(),
             platform::Texture::Decode(*platform::Resources::Read("Drawing/Stripes.svg"))->AtScale(4).pixels());
+}
+
+// A parked screen's backdrop that gave back its pixels is made again on a worker thread while the screen left fades
+// out, and not by the first frame that draws it, on the game's thread, once the screen has come.
+TEST_F(SceneChangerTest, AParkedScreensBackdropIsMadeAgainAsideWhileTheScreenLeftFadesOut) {
+  Visit({TOP});
+  const std::string svg = *platform::Resources::Read("Drawing/Stripes.svg");
+  const auto backdrop = platform::Texture::Decode(svg);
+  const auto hidden = platform::Texture::Decode(svg);
+  const Ref<Node> shown_node = Node::Create("Backdrop", changer->GetScene(TOP));
+  shown_node->Add<platform::Image>()->sprite = platform::Sprite::Create(backdrop);
+  const Ref<Node> hidden_node = Node::Create("Tab", changer->GetScene(TOP));
+  Node::Create("Picture", hidden_node)->Add<platform::Image>()->sprite = platform::Sprite::Create(hidden);
+  hidden_node->SetActive(false);
+  // The backdrop is drawn larger than its own size, the tab's picture at its own.
+  for (int frame = 0; frame < 3; ++frame) {
+    backdrop->AtScale(4).Bind();
+    hidden->Bind();
+    Step();
+  }
+  const std::vector<platform::Pixel> drawn = backdrop->AtScale(4).pixels();
+  Visit({FORMATION});
+  Step(40);
+  const auto made_aside = [](const platform::Texture& picture) {
+    std::size_t bytes = 0;
+    platform::Texture::ForEachLive([&](const platform::Texture& texture) {
+      if (&texture != &picture && texture.width() == 64) bytes += texture.bytes_in_memory() + texture.bytes_on_card();
+    });
+    return bytes;
+  };
+  ASSERT_EQ(made_aside(*backdrop), 0u) << "what the parked screen drew went";
+  ASSERT_FALSE(hidden->ReadyToBind());
+
+  ASSERT_TRUE(changer->SceneChange(TOP, true));
+  Step();
+  ASSERT_TRUE(Fader::Instance()->IsFade());
+  platform::Texture::AwaitSizesInMaking();
+  const platform::Texture& ready = backdrop->AtScaleInTime(4);
+  EXPECT_NE(&ready, backdrop.get()) << "the size that it shows at is made while the screen left fades out";
+  EXPECT_TRUE(ready.pixels() == drawn);
+  EXPECT_FALSE(hidden->ReadyToBind()) << "what the screen does not show is made when it shows";
+  FinishSwitch();
 }
 
 // The buffers that views share are as large as the window: they go with the last scene that has a view, and stay

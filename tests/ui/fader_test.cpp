@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/base/resources.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
@@ -191,6 +194,56 @@ TEST_F(FaderTest, AFadeInAtOnceDoesNotWaitForTheSceneUnderIt) {
   EXPECT_EQ(fader->GetState(), FaderState::FADE_OUT);
   StepSeconds(0.3f);
   EXPECT_EQ(fader->GetState(), FaderState::FADE_OUT_END);
+}
+
+// Under the black, a picture whose size is being made is not waited for, nor are its own pixels, which it gave back
+// while it was drawn at other sizes, made again on the game's thread to stand in for it: the screen fades in once the
+// size is there.
+TEST_F(FaderTest, UnderTheBlackAPictureInMakingIsNotWaitedForNorMadeAgainToStandIn) {
+  const Ref<Fader> fader = Fader::Instance();
+  const auto picture = platform::Texture::Decode(*platform::Resources::Read("Drawing/Stripes.svg"));
+  // Drawn at another size alone, on a screen left a while ago: that size went too.
+  picture->AtScale(4).Bind();
+  for (int frame = 0; frame < 40; ++frame) platform::App::StepDrawn(kFrame);
+  platform::Texture::LetGoOfUndrawn(30);
+  const auto own_pixels = [&picture] { return picture->bytes_in_memory() + picture->bytes_on_card(); };
+  ASSERT_EQ(own_pixels(), 0u);
+  fader->FadeStart(Type::FADE_OUT, Fader::FADE_NO_TIME, true);
+  platform::App::StepDrawn(kFrame);
+  const Ref<platform::Node> screen =
+      platform::BuildTemplate(R"(<canvas><node name="Backdrop" anchor="fill"><Image/></node></canvas>)", "backdrop.xml")
+          ->Clone();
+  const Ref<platform::Image> backdrop = screen->FindDeep("Backdrop")->Get<platform::Image>();
+  backdrop->sprite = platform::Sprite::Create(picture);
+  backdrop->veil = platform::Color(0, 0, 0, 0.5f);
+  platform::App::StepDrawn(kFrame);
+  EXPECT_EQ(own_pixels(), 0u) << "made again to stand in under the black";
+  fader->FadeStart(Type::FADE_IN, 0.25f, true);
+  for (int frame = 0; frame < 30; ++frame) platform::App::StepDrawn(kFrame);
+  EXPECT_EQ(Seen(fader), "clear");
+  EXPECT_EQ(own_pixels(), 0u);
+
+  // Drawn at its own size too, beside the larger one, it is made once under the black and drawn once the screen shows.
+  fader->FadeStart(Type::FADE_OUT, Fader::FADE_NO_TIME, true);
+  platform::App::StepDrawn(kFrame);
+  const Ref<platform::Node> icon = platform::BuildTemplate(R"(<node name="Icon"><Image/></node>)", "icon.xml")->Clone();
+  icon->SetParent(screen);
+  icon->Get<platform::Image>()->sprite = platform::Sprite::Create(picture);
+  icon->Get<platform::Image>()->SetNativeSize();
+  platform::Texture::AwaitSizesInMaking();
+  int made_again = 0;
+  for (int frame = 0; frame < 5; ++frame) {
+    platform::App::StepDrawn(kFrame);
+    made_again += platform::Texture::AwaitSizesInMaking();
+  }
+  // Its own size once, and the larger one at exactly its scale once it is asked for twice.
+  EXPECT_LE(made_again, 2) << "made again each frame, as the larger size gave it back";
+  EXPECT_GT(own_pixels(), 0u);
+  fader->FadeStart(Type::FADE_IN, 0.25f, true);
+  for (int frame = 0; frame < 30; ++frame) platform::App::StepDrawn(kFrame);
+  EXPECT_EQ(Seen(fader), "clear");
+  EXPECT_GT(own_pixels(), 0u);
+  EXPECT_EQ(platform::App::Capture()->width(), platform::Screen::Width()) << "a picture of the screen is taken";
 }
 
 // A page changed inside one screen behind the black is the page that the player sees once the fade-in shows it: a tap

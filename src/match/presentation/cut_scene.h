@@ -90,6 +90,9 @@ class CutScene : public platform::Component {
   SceneName getGoalPerformanceSceneName();
   // The one transition that the end of this scene starts, by its script and its outcome.
   Task NextSceneByOutcome();
+  // The scene that NextSceneByOutcome, or with `skip_all` SkipAllScenes, switches to, for it to be made ready behind
+  // the black before: INVALID for a goal's celebration, which is drawn once the goal counts.
+  SceneName SceneAfterThis(bool skip_all) const;
 
   // The director's own virtual operations, in their order.
   virtual int GetCutSceneID();

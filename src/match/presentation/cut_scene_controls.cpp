@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/scene_changer.h"
 #include "core/sound.h"
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
@@ -9,6 +10,7 @@
 #include "model/team_manager.h"
 #include "platform/app.h"
 #include "platform/render/screen.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
 #include "platform/ui/graphic.h"
@@ -29,6 +31,16 @@ void FadeOutScene(const Ref<CutScene>& director, float seconds) {
   } else if (FaderGame::IsInstance()) {
     FaderGame::Instance()->FadeStart(Fader::Type::FADE_OUT, seconds, true);
   }
+}
+
+// Fades the scene out and waits, as an exit does; once the fade-out has covered the screen, the scene that the exit
+// leads to is made ready behind the black for the rest of the wait.
+Task FadeOutAndGetReady(const Ref<CutScene> director, float seconds, float wait, bool skip_all) {
+  const auto end = platform::Lifecycle::ScaledSeconds() + wait;
+  FadeOutScene(director, seconds);
+  co_await platform::Seconds(seconds);
+  if (director) SceneChanger::Instance()->GetReady(director->SceneAfterThis(skip_all));
+  co_await platform::Until([end] { return platform::Lifecycle::ScaledSeconds() >= end; });
 }
 
 }  // namespace
@@ -67,15 +79,13 @@ void SceneSkipButton::ReplayButtonPushed() {
 
 Task SceneSkipButton::SkipThisScene() {
   co_await platform::While([this] { return cutScene && cutScene->canNotSkip; });
-  FadeOutScene(cutScene, ScreenFadeInOut::kFadeTime);
-  co_await platform::Seconds(0.4f);
+  co_await FadeOutAndGetReady(cutScene, ScreenFadeInOut::kFadeTime, 0.4f, false);
   if (cutScene) CutSceneRunner::Run(cutScene->NextSceneByOutcome());
 }
 
 Task SceneSkipButton::SkipAllScenes() {
   co_await platform::While([this] { return cutScene && cutScene->canNotSkip; });
-  FadeOutScene(cutScene, ScreenFadeInOut::kFadeTime);
-  co_await platform::Seconds(0.4f);
+  co_await FadeOutAndGetReady(cutScene, ScreenFadeInOut::kFadeTime, 0.4f, true);
   if (cutScene) CutSceneRunner::Run(cutScene->SkipAllScenes());
 }
 
@@ -104,8 +114,7 @@ Task EndTrigger::End() {
   if (std::exchange(SceneSkipButton::pushed, true)) co_return;
   const Ref<TheGame> game = World::Find<TheGame>();
   const float fade = game && game->m_CutSceneIndex == 5 ? GAME_END_FADE_OUT_TIME : ScreenFadeInOut::kFadeTime;
-  FadeOutScene(cutScene, fade);
-  co_await platform::Seconds(fade + 0.15f);
+  co_await FadeOutAndGetReady(cutScene, fade, fade + 0.15f, false);
   if (cutScene) CutSceneRunner::Run(cutScene->NextSceneByOutcome());
 }
 

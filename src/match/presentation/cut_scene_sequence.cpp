@@ -156,6 +156,44 @@ Task CutScene::NextSceneByOutcome() {
   }
 }
 
+SceneName CutScene::SceneAfterThis(bool skip_all) const {
+  using enum SceneName;
+  const auto result = GameResult();
+  const auto result_scene = [&result] {
+    switch (result->result) {
+      case ::GameResult::Result::WIN:
+        return RESULT_WIN;
+      case ::GameResult::Result::Draw:
+        return RESULT_DRAW;
+      case ::GameResult::Result::Loss:
+        return RESULT_LOSE;
+      default:
+        return MATCH;
+    }
+  };
+  const auto chance_scene = [](const std::shared_ptr<FinishPattern>& chance) {
+    return GetSceneName(chance ? chance->m_FinishPatternID : 0);
+  };
+  if (skip_all) {
+    if (!gameMaster || !result || result->isVictory || gameMaster->m_CutSceneIndex == 5) return MATCH;
+    return gameMaster->m_Is2ndHalf || gameMaster->m_IsReplay ? result_scene() : FORMATION;
+  }
+  if (ScriptKind() == Script::FoulNearPenaltyArea) return SHORTRANGE_FREEKICK;
+  if (ScriptKind() == Script::Foul) return L_FREEKICK;
+  if (levelOfSuccess == Result::Goaled && !isGoalScene) return INVALID;
+  if (levelOfSuccess == Result::Fouled && !isGoalScene && CanTransitToPenaltyKickScene()) return PENALTYKICK;
+  if (levelOfSuccess == Result::Fouled && !isGoalScene && CanTransitToIndirectFreeKickScene()) {
+    return L_INDIRECT_FREEKICK;
+  }
+  if (!gameMaster || !result || result->isVictory || gameMaster->m_CutSceneIndex == 5) return MATCH;
+  if (gameMaster->m_CutSceneIndex < 4) {
+    const auto& half = gameMaster->m_Is2ndHalf ? result->SecondHalfResults : result->FirstHalfResults;
+    return chance_scene(half[gameMaster->m_CutSceneIndex + 1]);
+  }
+  if (gameMaster->m_Is2ndHalf) return result_scene();
+  return gameMaster->m_IsReplay ? chance_scene(result->SecondHalfResults[0]) : FORMATION;
+}
+
 Task CutScene::GoToNextScene() {
   co_await HideAllPlayers();
   isGoalScene = false;

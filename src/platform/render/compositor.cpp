@@ -47,6 +47,8 @@ void SetViewport(const Rect& rect) {
 // when they last did.
 struct Hidden {
   bool screen = false;
+  // The screen's canvases are being recorded while the black hides them.
+  bool recording = false;
   struct Drawn {
     Ref<Camera> camera;
     std::weak_ptr<RenderTexture> target;
@@ -171,6 +173,11 @@ void ClearScreen(Pixel color = {0, 0, 0, 255}) {
 }  // namespace
 
 std::vector<Compositor::Pass> Compositor::Record(const Camera* texture_camera) {
+  struct Recording {
+    bool was;
+    explicit Recording(bool hides) : was(std::exchange(hidden().recording, hides)) {}
+    ~Recording() { hidden().recording = was; }
+  } const recording(!texture_camera && hidden().screen);
   const auto record = [texture_camera] {
     const std::vector<CanvasLayer> layers = CanvasLayer::Collect();
     // Growing would copy every list recorded so far.
@@ -391,6 +398,8 @@ std::vector<std::string> Compositor::DrawnKinds() {
   }
   return lines;
 }
+
+bool Compositor::RecordsHidden() { return hidden().recording; }
 
 bool Compositor::Warming(std::int64_t since) {
   const Warmth& last = warmth();

@@ -35,6 +35,9 @@ class Compositor {
   // waits for that, and for a frame drawn from the one that it began in, `since`, on: a screen that has just come may
   // have drawn nothing yet. False when the last frame was not drawn.
   static bool Warming(std::int64_t since = -1);
+  // Whether the canvases of the screen being recorded now are hidden by a black that covers it, as a screen that has
+  // come is until it fades in: what they draw there is not seen, and a picture still in making need not be waited for.
+  static bool RecordsHidden();
 
   // The kinds of drawing that the game is known to draw, which the shipped list "Common/DrawingKinds.txt" names, are
   // built ahead where a slow frame does not show: while nothing is drawn, as under the logo that stands still, on a

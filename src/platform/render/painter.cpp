@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/render/atlas.h"
+#include "platform/render/compositor.h"
 #include "platform/render/font.h"
 #include "platform/render/picture_sheet.h"
 #include "platform/render/sprite.h"
@@ -259,7 +260,14 @@ void Painter::Polygon(std::span<const Vec2> corners, std::span<const Color> colo
 void Painter::Picture(const Rect& rect, const Texture& texture, const Rect& uv, const Paint& paint, Pixel veil) {
   if (!HasArea(rect)) return;
   const Vec2 scale = context.placement.Scale() * rect.size() / glm::abs(uv.size() * texture.size());
-  const Texture& sharp = texture.AtScaleInTime(std::max(scale.x, scale.y)).Veiled(veil);
+  const Texture& sized = texture.AtScaleInTime(std::max(scale.x, scale.y));
+  // Under the black, a picture still in making is not waited for, and one that gave back its pixels is made again
+  // aside: the screen fades in once they are there.
+  if (Compositor::RecordsHidden() && !sized.ReadyToBind()) {
+    texture.MakeReadyAside();
+    return;
+  }
+  const Texture& sharp = sized.Veiled(veil);
   const auto place = PictureSheet::Shared().Find(sharp, uv);
   Brush brush{paint, rect, {.source = Source::Texture, .texture = place ? place->page : &sharp}};
   // Blending would only read back pixels that are about to be covered.

@@ -400,6 +400,29 @@ bool Texture::ReadyToBind() const {
   return decoding_->done;
 }
 
+bool Texture::MakeReadyAside() const {
+  // An SVG picture is drawn at the size that it was drawn at last, which is made aside as drawing in time makes it; its
+  // own pixels are made again only where that is its own size, not to stand in for another.
+  if (!svg_.empty() && last_scale_ > 0) {
+    const Texture* sized = MakeSized(last_scale_, false);
+    if (!sized) return false;
+    if (sized != this) return sized->ReadyToBind();
+  }
+  if (std::exchange(svg_given_back_, false)) {
+    decoding_ = std::make_shared<Decoding>();
+    // Waited for where the sizes in making are, as a journey's picture is.
+    sizes_asked = true;
+    Decoders().Run([decoding = decoding_, svg = svg_, size = size()] {
+      const auto again = FromSurface(DecodeSurface([&] { return IMG_LoadSVG_RW(Reader(svg).get()); }), true);
+      const std::lock_guard lock(decoding->mutex);
+      if (again && again->size() == size) decoding->pixels = std::move(again->pixels_);
+      decoding->done = true;
+      decoding->finished.notify_all();
+    });
+  }
+  return ReadyToBind();
+}
+
 void Texture::AwaitDecoding() const {
   std::vector<Pixel> made;
   if (std::exchange(svg_given_back_, false)) {
@@ -843,8 +866,13 @@ const Texture* Texture::MakeSized(float scale, bool wait) const {
   if (exact && made && stepped != svg_sizes_.end() && stepped->second.asked_in < frame - 1) svg_sizes_.erase(stepped);
   if (!made) return this;
   // Drawn at other sizes, the picture at its own size may never be: until it is, or its pixels are read, it is not
-  // kept. One that stood in while a size was being made, and has been in no list since the last frame, goes too.
-  if (!svg_given_back_ && !changed_on_card_ && (uploaded_revision_ == 0 || own_size_in_ < frame - 1)) GiveBackOwnSize();
+  // kept. One that stood in while a size was being made, and has been in no list since the last frame, goes too. One
+  // being made again for a list of this frame or the last that draws it at its own size is on its way to be drawn.
+  const bool own_on_its_way = decoding_ && own_size_in_ >= 0 && own_size_in_ >= frame - 1;
+  if (!svg_given_back_ && !changed_on_card_ && !own_on_its_way &&
+      (uploaded_revision_ == 0 || own_size_in_ < frame - 1)) {
+    GiveBackOwnSize();
+  }
   return made;
 }
 

@@ -83,6 +83,11 @@ class Texture : public Counted<Texture> {
   void Bind(int unit = 0) const;
   // Whether binding it would wait for nothing: no decoding of its pixels is under way, nor a rasterising due.
   bool ReadyToBind() const;
+  // For a screen about to show it: an SVG picture is made on a worker thread at the size that it was drawn at last, as
+  // drawing in time makes a size, or, where that is its own size and it gave back those pixels, rasterised again at
+  // it, as a picture being decoded is; so that the frame that draws it finds it made, or waits only for what is left,
+  // rather than making it on the game's thread. Whether drawing it at that size would wait for nothing.
+  bool MakeReadyAside() const;
   // Copies its texels from `from` (the lower left corner and the size) unchanged into the bound draw framebuffer, with
   // their lower left corner at `to`: far faster than drawing them one to one, for a software renderer.
   void CopyInto(const glm::ivec4& from, glm::ivec2 to) const;

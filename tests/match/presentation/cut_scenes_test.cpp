@@ -429,6 +429,7 @@ TEST_F(CutSceneDirector, SkippingEverythingEndsTheHalfOrTheMatch) {
   const auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
   // In the first half: to the half-time break, the second half still to play.
   const Ref<CutScene> first = Bind(chance, 2);
+  EXPECT_EQ(first->SceneAfterThis(true), FORMATION);
   CutSceneRunner::Run(first->SkipAllScenes());
   StepSeconds(1);
   EXPECT_TRUE(game_->m_Is2ndHalf);
@@ -441,6 +442,7 @@ TEST_F(CutSceneDirector, SkippingEverythingEndsTheHalfOrTheMatch) {
   game_->m_GameResult->playerTeamScoreInCutScenes = 1;
   game_->m_GameResult->result = GameResult::Result::WIN;
   const Ref<CutScene> replayed = Bind(chance, 1);
+  EXPECT_EQ(replayed->SceneAfterThis(true), RESULT_WIN);
   CutSceneRunner::Run(replayed->SkipAllScenes());
   StepSeconds(1);
   EXPECT_EQ(game_->m_CutSceneIndex, 5);
@@ -693,8 +695,10 @@ TEST_F(CutScenes, TheNextChanceFollowsTheCurtainWithoutASecondFadeOut) {
   const Ref<SceneSkipButton> skip = OpenCross(Chance(5, Result::ShotSaved, Shot::Kick), 1);
   ASSERT_TRUE(skip);
   const Ref<SceneChanger> changer = SceneChanger::Instance();
+  const SceneName coming = skip->cutScene->SceneAfterThis(false);
   for (int frame = 0; frame < 20 * 32 && !changer->IsSceneChanging(); ++frame) Step();
   ASSERT_TRUE(changer->IsSceneChanging());
+  EXPECT_EQ(changer->GetNextScene(), coming) << "the scene made ready behind the curtain is the one that comes";
   Step();
   EXPECT_NE(Fader::Instance()->GetState(), FaderState::FADE_OUT);
   FinishSwitch();

@@ -174,6 +174,15 @@ TEST(Texture, AnSvgDrawnOnlyAtOtherSizesKeepsNoPixelsAtItsOwn) {
     EXPECT_EQ(texture->bytes_in_memory(), 0u);
     EXPECT_EQ(texture->pixels(), made);
   }
+  // Asked for ahead of a screen that shows it at its own size, it is made again at it on a worker thread.
+  const auto ahead = Texture::Decode(svg);
+  ahead->AtScale(4).Bind();
+  ASSERT_EQ(&ahead->AtScaleInTime(1), ahead.get());
+  ASSERT_FALSE(ahead->ReadyToBind());
+  ahead->MakeReadyAside();
+  EXPECT_TRUE(Texture::AwaitSizesInMaking());
+  EXPECT_TRUE(ahead->MakeReadyAside());
+  EXPECT_EQ(ahead->pixels(), made);
   // Once drawn at its own size, it is on the card.
   const auto drawn = Texture::DecodeInBackground(svg);
   drawn->AtScale(4);
