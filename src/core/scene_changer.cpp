@@ -341,6 +341,8 @@ bool SceneChanger::ReturnToTitle() {
 SceneName SceneChanger::PrevSceneName() const { return m_prevSceneList.empty() ? INVALID : m_prevSceneList.back(); }
 
 Task SceneChanger::SwitchTask(Switch request) {
+  // What the player aims at from now on may be gone before his finger comes down.
+  platform::Input::NoteSightLeaving(FaderBase::Curtains());
   SceneLoad(request.scene);
   if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, request.fade_out_time);
   // What the scene that comes shows is made while the one left fades out, as soon as its layout is in.

@@ -6,9 +6,12 @@
 #include "platform/app.h"
 #include "platform/render/compositor.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
+#include "platform/ui/pointer_dispatcher.h"
+#include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(FaderBase);
 
@@ -25,6 +28,22 @@ platform::Task Fade(Fader::Type type, float sec) {
   co_await platform::Until([] { return !Fader::IsInstance() || !Fader::Instance()->IsFade(); });
 }
 
+// A press that nothing takes while an overlay hides the whole screen (it lands on the black, or on the loading circle's
+// mask over it), with no question open, is for the screen that comes.
+bool BlackAt(platform::Vec2 position) {
+  if (DialogManager::IsExistInstance() && DialogManager::GetInstance()->IsExistDialogAll()) return false;
+  const bool black = (Fader::IsInstance() && Fader::Instance()->IsBlack()) ||
+                     (FaderGame::IsInstance() && FaderGame::Instance()->IsBlack());
+  if (!black) return false;
+  using platform::PointerDispatcher;
+  return !PointerDispatcher::FindHandler(PointerDispatcher::NodeAt(position), platform::PointerAction::Down);
+}
+
+[[maybe_unused]] const bool black_answered = [] {
+  platform::Input::SetBlackAt(&BlackAt);
+  return true;
+}();
+
 }  // namespace
 
 platform::Task Fader::Around(std::function<void()> act, float sec) {
@@ -38,6 +57,12 @@ Ref<FaderBase> FaderBase::Create(const Ref<Node>& parent, float depth) {
   const Ref<FaderBase> fader = overlay ? overlay->Clone(parent)->Get<FaderBase>() : nullptr;
   if (fader) fader->SetCameraDepth(depth);
   return fader;
+}
+
+std::vector<Ref<Node>> FaderBase::Curtains() {
+  std::vector<Ref<Node>> curtains;
+  for (const Ref<FaderBase>& fader : platform::World::FindAll<FaderBase>()) curtains.push_back(fader->node());
+  return curtains;
 }
 
 void FaderBase::OnWake() {
@@ -69,6 +94,12 @@ void FaderBase::FadeInAtOnce(float sec) {
   FadeStart(Fader::Type::FADE_IN, sec);
   m_holdsSince = -1;
   BeginsToShow();
+}
+
+bool FaderBase::IsBlack() const {
+  const bool waits_behind = (m_state == State::FADE_IN || m_state == State::FADE_IN_ALPHA_MAX) && m_holdsSince >= 0;
+  return e_FaderObject->IsActiveInTree() &&
+         (m_state == State::FADE_OUT_END || m_state == State::FADE_HOLD || waits_behind);
 }
 
 bool FaderBase::IsFadingIn() const {
@@ -157,7 +188,14 @@ void Fader::OnWake() {
 }
 
 void Fader::FadeStart(Type fade_type, float sec, bool restart) {
-  if (m_fader && m_AllowsFade) m_fader->FadeStart(fade_type, sec, restart);
+  if (!m_fader || !m_AllowsFade) return;
+  // What the player saw as the black comes over it, the whole screen or a page of it, is what he aims at until what
+  // comes behind the black is at rest.
+  const bool starts = restart || !m_fader->IsFade();
+  if (fade_type == Type::FADE_OUT && starts && !m_fader->IsBlack()) {
+    platform::Input::NoteSightLeaving(FaderBase::Curtains());
+  }
+  m_fader->FadeStart(fade_type, sec, restart);
 }
 
 void Fader::FadeInAtOnce(float sec) {
@@ -165,6 +203,7 @@ void Fader::FadeInAtOnce(float sec) {
 }
 
 bool Fader::IsFade() const { return m_fader && m_fader->IsFade(); }
+bool Fader::IsBlack() const { return m_fader && m_fader->IsBlack(); }
 
 FaderState Fader::GetState() const { return m_fader ? m_fader->GetState() : FaderState::FADE_NONE; }
 
@@ -182,6 +221,8 @@ void FaderGame::ForceDestroy() {
 void FaderGame::FadeStart(Fader::Type fade_type, float sec, bool restart) {
   if (m_fader) m_fader->FadeStart(fade_type, sec, restart);
 }
+
+bool FaderGame::IsBlack() const { return m_fader && m_fader->IsBlack(); }
 
 void FaderGame::FadeChange(FaderBase::State state) {
   if (m_fader) m_fader->FadeChange(state);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/singleton.h"
 #include "platform/scene/task.h"
@@ -33,6 +34,8 @@ class Fader : public KeloSingletonBehaviour<Fader> {
   // goes on.
   void FadeInAtOnce(float sec);
   bool IsFade() const;
+  // Its black hides the whole screen (FaderBase::IsBlack).
+  bool IsBlack() const;
   FaderState GetState() const;
   // Fades out, runs `act` behind the black and fades back in, each fade for `sec`; without the overlay it only acts.
   static platform::Task Around(std::function<void()> act, float sec = DEFAULT_FADE_TIME);
@@ -52,12 +55,16 @@ class FaderBase : public platform::Component {
 
   // A copy of the built-in overlay. Empty when that is missing.
   static Ref<FaderBase> Create(const Ref<Node>& parent, float depth);
+  // Every overlay there is, faded out or not: what a tap meets first where they lie black over the screen.
+  static std::vector<Ref<Node>> Curtains();
 
   void FadeStart(Fader::Type fade_type, float sec, bool restart = false);
   void FadeInAtOnce(float sec);
   void FadeChange(State state);
   bool IsFade() const;
   State GetState() const { return m_state; }
+  // Its black hides the whole screen: faded out, held black, or a fade-in still waiting behind it.
+  bool IsBlack() const;
   // The overlay covers the canvases of a lower order.
   void SetCameraDepth(float depth);
 
@@ -95,6 +102,7 @@ class FaderGame : public KeloSingletonBehaviour<FaderGame> {
 
   void FadeStart(Fader::Type fade_type, float sec, bool restart = false);
   void FadeChange(FaderBase::State state);
+  bool IsBlack() const;
 
   void OnWake() override;
 

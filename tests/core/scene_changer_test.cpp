@@ -299,10 +299,10 @@ TEST_F(SceneChangerTest, PreloadsAndCancels) {
   EXPECT_FALSE(changer->IsLoaded(ITEM) || changer->IsLoading(ITEM) || changer->GetScene(ITEM));
 }
 
-// A tap goes to what the player saw when he made it. One made on the black, once the scene left is gone, is for no one,
-// not for the control of the scene coming that lies under it; one made on the scene as it fades in, which on a slow
-// machine can last seconds, waits and reaches it once it has come.
-TEST_F(SceneChangerTest, ATapOnTheBlackReachesNothingAndOneOnTheSceneFadingInReachesIt) {
+// A tap goes to what the player saw when he made it. One made on the scene as it fades out is for no one; one made on
+// the black, once the scene left is gone, or on the scene as it fades in, which on a slow machine can last seconds, is
+// for the scene that comes: it waits and reaches it once it has come, and is not lost.
+TEST_F(SceneChangerTest, ATapOnTheBlackOrOnTheSceneFadingInWaitsAndReachesItOnceItHasCome) {
   using platform::Input;
   Visit({TOP});
   int clicks = 0;
@@ -328,7 +328,7 @@ TEST_F(SceneChangerTest, ATapOnTheBlackReachesNothingAndOneOnTheSceneFadingInRea
   ProbeScene::never_ready = INVALID;
   FinishSwitch();
   Step(4);
-  EXPECT_EQ(clicks, 0) << "the taps were made on the black";
+  EXPECT_EQ(clicks, 1) << "the tap on the black, and not the one on the scene fading out";
 
   ASSERT_TRUE(changer->SceneChange(ITEM, true));
   // Once the black has begun to let the scene show.
@@ -341,7 +341,7 @@ TEST_F(SceneChangerTest, ATapOnTheBlackReachesNothingAndOneOnTheSceneFadingInRea
   tap();
   FinishSwitch();
   Step(4);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);
   platform::Input::Reset();
 }
 

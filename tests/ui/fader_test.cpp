@@ -16,6 +16,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "tests/support/game_test.h"
@@ -247,9 +248,9 @@ TEST_F(FaderTest, UnderTheBlackAPictureInMakingIsNotWaitedForNorMadeAgainToStand
 }
 
 // A page changed inside one screen behind the black is the page that the player sees once the fade-in shows it: a tap
-// on it as it fades in waits and reaches it once it is at rest, however long the fade lasts, and a tap on the page
-// that fades out, or on the black, reaches nothing, neither the page left nor the one that comes.
-TEST_F(FaderTest, ATapOnAPageFadingInReachesItAtRestAndOneOnThePageFadingOutNothing) {
+// on it as it fades in, or on the black before it, waits and reaches it once it is at rest, however long the fade
+// lasts, and a tap on the page that fades out reaches nothing, neither the page left nor the one that comes.
+TEST_F(FaderTest, ATapOnAPageFadingInOrOnTheBlackReachesItAtRestAndOneOnThePageFadingOutNothing) {
   using platform::Input;
   const Ref<Fader> fader = Fader::Instance();
   std::vector<std::string> heard;
@@ -272,6 +273,7 @@ TEST_F(FaderTest, ATapOnAPageFadingInReachesItAtRestAndOneOnThePageFadingOutNoth
   ASSERT_EQ(fader->GetState(), FaderState::FADE_OUT_END);
   tap();
   Step(2);
+  EXPECT_EQ(heard, std::vector<std::string>{}) << "a tap on the black waits for the page that comes";
   page = "second";
   fader->FadeStart(Type::FADE_IN, 0.5f);
   Step();
@@ -281,7 +283,95 @@ TEST_F(FaderTest, ATapOnAPageFadingInReachesItAtRestAndOneOnThePageFadingOutNoth
   EXPECT_EQ(heard, std::vector<std::string>{}) << "the page fading in waits until it is at rest";
   StepSeconds(0.4f);
   Step(3);
-  EXPECT_EQ(heard, std::vector<std::string>{"second"});
+  EXPECT_EQ(heard, (std::vector<std::string>{"second", "second"}));
+  Input::Reset();
+}
+
+// As a screen gives way to another, by a change of scene or a page changed behind the fader, a press on the black or
+// on the screen fading in waits for the one that comes and reaches what lies there once it is at rest, unless the
+// screen left had a control there: then it was aimed at that one, and reaches no other that has come in its place. One
+// of the same name in its place, as the next chance's "Skip all", or one that stays, as the header's, is the same to
+// the player; so is any control once the screen that came is at rest, and any after a question closed over a screen
+// that stays, which changes no screen.
+TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentLayThere) {
+  using platform::Input;
+  const Ref<Fader> fader = Fader::Instance();
+  const Ref<platform::Node> screen = platform::BuildTemplate(R"(<canvas>
+      <node name="Come" anchor="fill" active="false">
+        <node name="Coin" anchor="bottom-left" pos="200 100" size="200 100"><Image/><Button/></node>
+        <node name="Skip" anchor="bottom-left" pos="500 100" size="200 100"><Image/><Button/></node>
+        <node name="Fresh" anchor="bottom-left" pos="200 400" size="200 100"><Image/><Button/></node>
+      </node>
+      <node name="Left" anchor="fill">
+        <node name="SkipAll" anchor="bottom-left" pos="200 100" size="200 100"><Image/><Button/></node>
+        <node name="Skip" anchor="bottom-left" pos="500 100" size="200 100"><Image/><Button/></node>
+      </node>
+      <node name="Header" anchor="bottom-left" pos="800 100" size="200 100"><Image/><Button/></node>
+    </canvas>)",
+                                                             "pages.xml")
+                                         ->Clone();
+  std::vector<std::string> heard;
+  for (const char* path : {"Left/SkipAll", "Left/Skip", "Come/Coin", "Come/Skip", "Come/Fresh", "Header"}) {
+    screen->Find(path)->Get<platform::Button>()->on_click.Add([&heard, path] { heard.push_back(path); });
+  }
+  enum When { kOnTheBlack, kFadingIn, kAtRest };
+  // A change of scene notes the sight before the fader's fade-out; a page changed inside the screen has the fader's
+  // alone; a question that closes over what stays has no fade.
+  enum Change { kScene, kPage, kQuestion };
+  struct Case {
+    const char* where;
+    When when;
+    Change change;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Case> cases = {
+      {"Come/Coin", kOnTheBlack, kScene, {}},
+      {"Come/Coin", kFadingIn, kScene, {}},
+      {"Come/Coin", kAtRest, kScene, {"Come/Coin"}},
+      {"Come/Coin", kOnTheBlack, kPage, {}},
+      {"Come/Coin", kFadingIn, kPage, {}},
+      {"Come/Coin", kAtRest, kPage, {"Come/Coin"}},
+      {"Come/Coin", kAtRest, kQuestion, {"Come/Coin"}},
+      {"Come/Skip", kOnTheBlack, kScene, {"Come/Skip"}},
+      {"Come/Fresh", kOnTheBlack, kScene, {"Come/Fresh"}},
+      {"Come/Fresh", kFadingIn, kPage, {"Come/Fresh"}},
+      {"Header", kFadingIn, kScene, {"Header"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.where) + " when " + std::to_string(c.when) + " after " + std::to_string(c.change));
+    heard.clear();
+    screen->Find("Left")->SetActive(true);
+    screen->Find("Come")->SetActive(c.change == kQuestion);
+    Step(2);
+    const platform::Vec2 at = platform::ScreenRect(*screen->Find(c.where)).center();
+    const auto tap = [&] {
+      Input::FeedDown(Input::kMouse, at);
+      Input::FeedUp(Input::kMouse, at);
+    };
+    if (c.change == kQuestion) {
+      screen->Find("Left")->SetActive(false);
+      tap();
+      Step(3);
+      EXPECT_EQ(heard, c.heard);
+      continue;
+    }
+    if (c.change == kScene) Input::NoteSightLeaving(FaderBase::Curtains());
+    fader->FadeStart(Type::FADE_OUT, 0.25f, true);
+    StepSeconds(0.4f);
+    ASSERT_EQ(fader->GetState(), FaderState::FADE_OUT_END);
+    if (c.when == kOnTheBlack) tap();
+    Step(2);
+    screen->Find("Left")->SetActive(false);
+    screen->Find("Come")->SetActive(true);
+    Step(2);
+    fader->FadeStart(Type::FADE_IN, 0.25f, true);
+    StepSeconds(0.1f);
+    if (c.when == kFadingIn) tap();
+    StepSeconds(0.4f);
+    if (c.when == kAtRest) tap();
+    Step(3);
+    EXPECT_EQ(heard, c.heard);
+  }
   Input::Reset();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_layer.h"
 #include "platform/ui/debug_gui.h"
+#include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/page_view.h"
@@ -214,7 +215,12 @@ Aim AimAtNode(const Ref<Node>& node, AimFor purpose, const HitTester& tester) {
   for (Vec2 spot : kSpots) {
     const Vec2 position = rect->min() + rect->size() * spot;
     const Ref<Node> hit = tester.NodeAt(position);
+    if (Input::WouldBeAimedAtWhatWent(position)) continue;
     if (Reaches(hit, node) || LiesBehind(hit, node)) return {position};
+  }
+  if (std::ranges::any_of(
+          kSpots, [&](Vec2 spot) { return Input::WouldBeAimedAtWhatWent(rect->min() + rect->size() * spot); })) {
+    return {.obstacle = node->Path() + " has just come where another control was"};
   }
   const Ref<Node> cover = tester.NodeAt(rect->center());
   return {.obstacle = node->Path() + (cover ? " is covered by " + cover->Path() : " takes no touches")};

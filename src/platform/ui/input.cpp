@@ -18,6 +18,11 @@ struct PointerFeed {
   Vec2 position;
   // The view on the screen when it was fed.
   int view = 0;
+  // The view whose sight was noted as it went, when the screen that replaces it had not come to rest yet; else -1.
+  int sight = -1;
+  // Made where a black hid the whole screen, and so for the screen that comes; with the real time it was made.
+  bool on_black = false;
+  float fed_at = 0;
 };
 
 // What is fed between two frames and replaced by the next frame's.
@@ -42,11 +47,20 @@ struct State {
   int shown = 0;
   // Touches begun on a view that is gone, whose moves and release reach nothing either.
   std::vector<int> stale;
+  // The view whose sight was noted as its screen went, until the screen that has come in its place is at rest.
+  int sight = -1;
   // The real time of the last frame in which a touch was down or came up.
   float touched_at = -std::numeric_limits<float>::infinity();
 };
 
 bool frames_shown_by_window = false;
+// Whether a black hides the screen at a place; set as the faders' file starts.
+std::function<bool(Vec2)>& BlackAnswer() {
+  static std::function<bool(Vec2)> answer;
+  return answer;
+}
+
+bool BlackAt(Vec2 position) { return BlackAnswer() && BlackAnswer()(position); }
 
 State& TheState() {
   static State state;
@@ -57,6 +71,22 @@ bool IsOver(const Touch& touch) { return touch.phase == TouchPhase::Ended || tou
 
 bool AnyTouch(bool (*test)(const Touch&)) { return std::ranges::any_of(TheState().touches, test); }
 
+// A press made as a screen came, or on the black before it, where the one that went had a control and the one that
+// came has another. One on the black as the screen went, before its sight was noted, counts as made after.
+bool IsAimedAtWhatWent(const State& state, const PointerFeed& feed) {
+  if (feed.phase != TouchPhase::Began) return false;
+  const int sight = feed.on_black && state.sight >= feed.view ? state.sight : feed.sight;
+  if (sight < 0 || (feed.view <= sight && !feed.on_black)) return false;
+  const std::optional<std::string> went = PointerDispatcher::ControlLeftAt(feed.position);
+  if (!went) return false;
+  const Ref<Node> there = PointerDispatcher::FindHandler(PointerDispatcher::NodeAt(feed.position), PointerAction::Down);
+  return there && there->name != *went;
+}
+
+bool IsOnBlack(const PointerFeed& feed) {
+  return feed.on_black && BlackAt(feed.position) && Time::RealNow() - feed.fed_at < Input::kLongestWaitOnBlack;
+}
+
 // A touch begun on a view that has been replaced, and what follows of it up to its end, are for no one. The mouse's
 // moves between presses still move the pointer.
 bool IsStale(State& state, const PointerFeed& feed) {
@@ -64,7 +94,8 @@ bool IsStale(State& state, const PointerFeed& feed) {
     state.stale.clear();
     return false;
   }
-  if (feed.phase == TouchPhase::Began && feed.view != state.view) {
+  if (feed.phase == TouchPhase::Began &&
+      ((feed.view != state.view && !feed.on_black) || IsAimedAtWhatWent(state, feed))) {
     if (std::ranges::count(state.stale, feed.id) == 0) state.stale.push_back(feed.id);
     return true;
   }
@@ -145,7 +176,9 @@ const std::vector<Keystroke>& Input::Keystrokes() { return TheState().current.ke
 const std::string& Input::Composition() { return TheState().composition; }
 
 void Input::FeedDown(int id, Vec2 position) {
-  TheState().queue.push_back({TouchPhase::Began, id, position, TheState().shown});
+  State& state = TheState();
+  const bool on_black = BlackAt(position);
+  state.queue.push_back({TouchPhase::Began, id, position, state.shown, state.sight, on_black, Time::RealNow()});
 }
 void Input::FeedMove(int id, Vec2 position) { TheState().queue.push_back({TouchPhase::Moved, id, position}); }
 void Input::FeedUp(int id, Vec2 position) { TheState().queue.push_back({TouchPhase::Ended, id, position}); }
@@ -183,6 +216,19 @@ void Input::HoldPressesWhile(const void* holder, std::function<bool()> held) {
 float Input::TouchedAt() { return TheState().touched_at; }
 
 void Input::NewView() { ++TheState().view; }
+
+void Input::NoteSightLeaving(const std::vector<Ref<Node>>& curtains) {
+  PointerDispatcher::NoteSightLeaving(curtains);
+  TheState().sight = TheState().view;
+}
+bool Input::WouldBeAimedAtWhatWent(Vec2 position) {
+  const State& state = TheState();
+  return IsAimedAtWhatWent(
+      state, {TouchPhase::Began, kMouse, position, state.shown, state.sight, BlackAt(position), Time::RealNow()});
+}
+
+void Input::SetBlackAt(std::function<bool(Vec2)> answer) { BlackAnswer() = std::move(answer); }
+
 void Input::SetFramesShownByWindow(bool by_window) { frames_shown_by_window = by_window; }
 void Input::FrameShown() { TheState().shown = TheState().drawn; }
 
@@ -195,10 +241,13 @@ void Input::Step() {
     touch.delta = {0, 0};
   }
   const bool holding = std::ranges::any_of(state.holds, [](const auto& hold) { return hold.second(); });
-  while (!state.queue.empty() && !(holding && state.queue.front().phase == TouchPhase::Began) &&
+  while (!state.queue.empty() &&
+         !(state.queue.front().phase == TouchPhase::Began && (holding || IsOnBlack(state.queue.front()))) &&
          (IsStale(state, state.queue.front()) || Apply(state, state.queue.front()))) {
     state.queue.pop_front();
   }
+  const bool black_waits = !state.queue.empty() && IsOnBlack(state.queue.front());
+  if (!holding && !black_waits && state.sight >= 0 && state.view > state.sight) state.sight = -1;
   if (!state.touches.empty()) {
     state.pointer = state.touches.front().position;
     state.touched_at = Time::RealNow();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/scene/node.h"
 
 namespace platform {
 
@@ -82,6 +83,21 @@ class Input {
   // that has come, say), a touch begun before the new one was on the screen reaches nothing, however long it waited
   // in the queue: a slow frame, or the black between two scenes, must not hand it to a control that he never saw.
   static void NewView();
+  // A screen, or a page of one, is about to be replaced by another: where its controls lie is noted, as a tap through
+  // the curtains given (the blacks that pass over it as it goes) would reach them. Until the screen that comes has come
+  // to rest, a press made on it where one of them lay, which would reach a different control there, was meant for the
+  // one that went (a click aimed at "Skip all" as its board ended by itself, which came down on what faded in under
+  // it), and reaches nothing. One where none lay, or on a control that stays, as the header's, waits for the screen and
+  // reaches it.
+  static void NoteSightLeaving(const std::vector<Ref<Node>>& curtains = {});
+  // Whether a press made there now would be taken so, once the screen it waits for has come.
+  static bool WouldBeAimedAtWhatWent(Vec2 screen_position);
+  // Where a black hides the whole screen there, as one screen gives way to another and the next one loads: a press
+  // made on it is for the screen that comes, and waits until that one has come to rest, as one made while it fades in
+  // does, unless it was meant for a control that went (above). The faders answer it.
+  static void SetBlackAt(std::function<bool(Vec2)> black_at);
+  // A press that has waited on the black that long is given up.
+  static constexpr float kLongestWaitOnBlack = 10;
   // A frame is on the screen as soon as it is made, unless a window shows it: then what is touched while the next is
   // being made was touched on it, up to FrameShown, which the window calls once it has taken that in.
   static void SetFramesShownByWindow(bool by_window);

@@ -7,6 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
@@ -122,6 +123,13 @@ class Gesture {
 std::map<int, Gesture> gestures;
 bool enabled = true;
 
+// A control as the sight that was left showed it.
+struct ControlSeen {
+  Rect rect;
+  std::string name;
+};
+std::vector<ControlSeen> sight_left;
+
 void Follow(const Touch& touch) {
   if (touch.phase == TouchPhase::Began && enabled) return gestures[touch.id].Begin(touch);
   const auto found = gestures.find(touch.id);
@@ -165,6 +173,35 @@ void PointerDispatcher::Send(const Ref<Node>& node, PointerAction action, const 
   }
 }
 
+// A control counts when a tap at its middle would reach it, so that those under a dialog or a cover are left out.
+void PointerDispatcher::NoteSightLeaving(const std::vector<Ref<Node>>& curtains) {
+  sight_left.clear();
+  const auto is_curtain = [&](const Ref<Graphic>& hit) {
+    return std::ranges::any_of(curtains, [&](const Ref<Node>& curtain) { return hit->node()->IsInside(curtain); });
+  };
+  for (const Ref<Control>& control : World::FindAll<Control>()) {
+    if (!control->CanInteract()) continue;
+    const std::optional<Rect> rect = VisibleScreenRect(*control->node());
+    if (!rect) continue;
+    const std::vector<Ref<Graphic>> hits = Canvas::HitTest(rect->center());
+    const auto front = std::ranges::find_if_not(hits, is_curtain);
+    if (front == hits.end() || FindHandler((*front)->node(), PointerAction::Down) != control->node()) continue;
+    sight_left.push_back({*rect, control->node()->name});
+  }
+}
+
+std::optional<std::string> PointerDispatcher::ControlLeftAt(Vec2 screen_position) {
+  const ControlSeen* found = nullptr;
+  for (const ControlSeen& seen : sight_left) {
+    if (seen.rect.Contains(screen_position) &&
+        (!found || seen.rect.width * seen.rect.height < found->rect.width * found->rect.height)) {
+      found = &seen;
+    }
+  }
+  if (!found) return std::nullopt;
+  return found->name;
+}
+
 void PointerDispatcher::SetEnabled(bool on) { enabled = on; }
 bool PointerDispatcher::IsEnabled() { return enabled; }
 
@@ -178,6 +215,7 @@ void PointerDispatcher::Step() {
 
 void PointerDispatcher::Reset() {
   gestures.clear();
+  sight_left.clear();
   enabled = true;
 }
 
