@@ -26,6 +26,7 @@
 #include "server/handler.h"
 #include "server/handlers/cup_entry.h"
 #include "server/handlers/cup_grades.h"
+#include "server/handlers/friends.h"
 #include "server/handlers/left_matches.h"
 #include "server/handlers/match_transactions.h"
 
@@ -1033,7 +1034,8 @@ API_HANDLER(GetCupMatchOpponent) {
   const int opponent_id = candidates[Draw(cup.type, 0, static_cast<int>(least))].second;
 
   const Club other(db, opponent_id);
-  const Opponent opponent = MatchOpponent(other, DescribeClub(other));
+  // As the caller sees him, a friend or not, as every other match's opponent is described.
+  const Opponent opponent = MatchOpponent(other, Seen(request, opponent_id));
   const auto standing = StandingOf(db, opponent_id, cup.type, cup.schedule, cup.standing.phase_number);
 
   const std::string key =

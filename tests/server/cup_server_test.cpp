@@ -228,6 +228,33 @@ std::vector<int> NationalitiesOf(const Json& ranking) {
 // The in-country cup is played among the clubs of the club's country, which the phase groups of their hometowns
 // gather: every opponent drawn and every club of its table is of the United Kingdom, as in the past in-country cup
 // that the set-up played out with the club's hometown as it saved it.
+// A cup's opponent comes as the club sees him: a friend is drawn as a friend, so that his result offers no request.
+TEST_F(CupServerTest, AFriendIsDrawnAsAFriend) {
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  server.Control("clock +2h");
+  const auto draw = [&] {
+    return Post(Command::GetCupMatchOpponent,
+                R"({"cup_type": 1, "target_schedule_value": 1})")["opponent"]["other_user"];
+  };
+  // Each club drawn becomes a friend, until one drawn is a friend already.
+  std::set<int> friends;
+  for (int i = 0; i < 40; ++i) {
+    const Json drawn = draw();
+    const int id = drawn["user_id"].AsInt();
+    if (friends.contains(id)) {
+      EXPECT_EQ(drawn["friendship"].AsInt(), 3) << "club " << id << " drawn again, a friend";
+      return;
+    }
+    EXPECT_EQ(drawn["friendship"].AsInt(), 0) << "club " << id << ", not yet a friend";
+    ASSERT_EQ(As(std::to_string(id), "ProposeFriendships user_id=@newest"), 0);
+    ASSERT_EQ(StatusOf(Command::AcceptFriendshipProposals, R"({"friend_chat_room_no": "room_)" + std::to_string(id) +
+                                                               R"(", "user_id": )" + std::to_string(id) + "}"),
+              StatusCode::SUCCESS);
+    friends.insert(id);
+  }
+  ADD_FAILURE() << "no club drawn twice";
+}
+
 TEST_F(CupServerTest, TheInCountryCupIsPlayedAmongTheClubsOfTheClubsCountry) {
   const Json past = Ranking(41, 1, 1, 4);
   EXPECT_EQ(past["cup_rankings"].size(), 6u) << "the club and the five rivals of the United Kingdom";

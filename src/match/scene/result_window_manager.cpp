@@ -292,6 +292,9 @@ void ResultWindowManager::configrationSettingOfGameMode() {
     default:
       break;
   }
+  // In every mode, no friend request is offered to a club that is a friend already, as the cup's and the league's
+  // result offered one.
+  if (friend_already(data.m_OpponentOtherUser)) mFriendEnabled = false;
 }
 
 void ResultWindowManager::levelUpProc() {
