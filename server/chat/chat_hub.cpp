@@ -16,6 +16,7 @@
 #include "server/framework/environment.h"
 #include "server/framework/hooks.h"
 #include "server/framework/registry.h"
+#include "server/framework/server_clock.h"
 
 namespace server::Chat {
 namespace {
@@ -275,6 +276,8 @@ void Hub::Closed(int64_t connection) { connections_.erase(connection); }
 void Hub::Receive(Database& db, int64_t connection, std::string_view text) {
   const auto found = connections_.find(connection);
   if (found == connections_.end()) return;
+  // A frame comes outside the requests that bring the clock up to date, and a text posted is dated by it.
+  ServerClock::Tick(db);
   std::optional<ChannelFrame> frame = ChannelFrame::Decode(text);
   if (!frame) {
     // A frame that holds a lone surrogate is refused, as a text that is not valid is.

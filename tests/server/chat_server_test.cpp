@@ -242,6 +242,25 @@ TEST_F(ChatServerTest, TextsAreCheckedStoredAndCountedForWhoeverIsElsewhere) {
   EXPECT_EQ(server.Control("chat-unread ashby"), "0");
 }
 
+// A text is dated when it is posted: the chat's frames come between the requests that bring the server's clock up to
+// date, and two texts a second apart read one second.
+TEST_F(ChatServerTest, TextsPostedASecondApartAreDatedASecondApart) {
+  std::unique_ptr<HandClient> client;
+  ASSERT_NO_FATAL_FAILURE(JoinPair(client));
+  const auto say = [&](const std::string& ref) {
+    client->Send("room:pair", "new:message", ref,
+                 Json::Object({{"event", "text"}, {"data", Json::Object({{"text", "Hi " + ref}})}}));
+    ASSERT_EQ(StatusIn(client->ReplyTo(ref)), "ok");
+  };
+  ASSERT_NO_FATAL_FAILURE(say("1"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  ASSERT_NO_FATAL_FAILURE(say("2"));
+  client->Send("room:pair", "get:messages", "3", Json::Object({{"start_key", nullptr}}));
+  const Json messages = client->ReplyTo("3").payload["response"]["messages"];
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_GE(messages.At(size_t{1})["created"].AsInt64() - messages.At(size_t{0})["created"].AsInt64(), 1'000'000);
+}
+
 // A club whose friendship ended keeps its joined channel, but neither reads nor writes there any more; a frame far
 // larger than any text closes the connection.
 TEST_F(ChatServerTest, AnEndedFriendshipAndAnOversizedFrameShutTheClubOut) {
