@@ -571,6 +571,7 @@ void ItemDialog::FillShopItem() {
   SetTitle(Text(title));
   mInputNumber = INIT_INPUT_NUM;
   const int room = ItemCheck(offer->id);
+  m_noRoom = room == 0;
   const int limit = mInputNumberMax;
   mInputNumberMax = limit >= 0 && limit < room ? limit : room;
   if (mInputNumberMax <= 0) mInputNumberMax = 1;
@@ -735,10 +736,13 @@ void ItemDialog::Press(Result result, Noise noise) {
 void ItemDialog::OnButtonClickPurchase() {
   if (state != Status::Normal) return;
   Sound::PlayDecideSE();
-  if (mShopItemID > 0 && mInputNumber > mInputNumberMax) {
+  // A club that already holds all it may of the offer is told so here, not after the question and the server's refusal.
+  if (mShopItemID > 0 && (mInputNumber > mInputNumberMax || m_noRoom)) {
     mResult = static_cast<int>(Result::Close);
-    DialogManager::GetInstance()->CallAppliDialogBase(Text("MSG_SHOP_D_ITEMOVER"), BaseDialog::ButtonType::Ok,
-                                                      [](Ref<Dialog>, int) {});
+    const bool item_priced = GetPurchaseType() == 5;
+    DialogManager::GetInstance()->CallAppliDialogBase(
+        Formatted(item_priced ? "MSG_TICKET_D_ITEMOVER" : "MSG_SHOP_D_ITEMOVER", GetShopItemName()),
+        BaseDialog::ButtonType::Ok, [](Ref<Dialog>, int) {});
   } else {
     mResult = static_cast<int>(Result::Purchase);
   }

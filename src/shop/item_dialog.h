@@ -83,6 +83,8 @@ class ItemDialog : public Dialog {
   int mInputNumberMax = INIT_INPUT_NUM;
   int64_t mItemNum = -1;
   bool mIsDialog = false;
+  // No quantity of the shop item fits beside what the club holds.
+  bool m_noRoom = false;
 
  private:
   enum class Noise { None, Decide, Cancel };
