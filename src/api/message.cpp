@@ -1,6 +1,7 @@
 #include "api/message.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/user_data.h"
+#include "masterdata/tables/skill_ball_tables.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 #include "platform/base/log.h"
@@ -41,6 +43,7 @@ constexpr Command kDeals[] = {Command::PlayGacha,
                               Command::ExchangeTicketItem,
                               Command::PurchaseShopItem,
                               Command::GetUseItemFootballerGiveSkill,
+                              Command::UseItemFootballerDelSkill,
                               Command::PlayArenaGacha};
 
 // The medal and the ticket exchanges are both in the club's exchange records.
@@ -53,6 +56,25 @@ bool ShareRecords(Command one, Command other) {
 
 // At a deal's first sending: a note still kept of an earlier one whose records are of the same kind, as when the home
 // could not read them, ends where this one begins.
+// The skill ball that an extractor takes out: the slot's now, as its slot is empty once it is done. The set-play and
+// the passive slots are named by the ball's kind.
+int BallTakenOut(const Json& args) {
+  if (!args["user_footballer_id"].IsInt() || !args["normal_skill_slot_number"].IsInt()) return 0;
+  const auto footballer = GameStateManager::mOwnedFootballerData.mValue().get(args["user_footballer_id"].AsInt64());
+  if (!footballer) return 0;
+  const std::array held = {footballer->skill_ball_item_id1, footballer->skill_ball_item_id2,
+                           footballer->skill_ball_item_id3, footballer->setplay_skill_ball_item_id,
+                           footballer->passive_skill_ball_item_id};
+  const int slot = args["normal_skill_slot_number"].AsInt();
+  if (slot >= 1 && slot <= 5) return held[slot - 1];
+  const int kind = args["skill_ball_type"].IsInt() ? args["skill_ball_type"].AsInt() : 0;
+  for (const int ball : {held[3], held[4]}) {
+    const auto row = SkillBallDataManager::GetFromSkillBallItemId(ball);
+    if (row && row->skill_ball_type == kind) return ball;
+  }
+  return 0;
+}
+
 void NoteDealSent(Command command, const Json& args) {
   if (std::ranges::count(kDeals, command) == 0) return;
   auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
@@ -60,7 +82,9 @@ void NoteDealSent(Command command, const Json& args) {
   for (auto& deal : deals) {
     if (deal.until.empty() && ShareRecords(static_cast<Command>(deal.command), command)) deal.until = now;
   }
-  deals.push_back({static_cast<int>(command), now, args.Dump()});
+  Json kept = args;
+  if (command == Command::UseItemFootballerDelSkill) kept["taken_item_id"] = BallTakenOut(args);
+  deals.push_back({static_cast<int>(command), now, kept.Dump()});
   SaveDataManager::Save();
 }
 

@@ -683,6 +683,7 @@ void TopScene::StepTellUnansweredDeals() {
   const auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   if (deals.empty()) return TellGatheredDeals();
   if (deals.front().command == static_cast<int>(Command::GetUseItemFootballerGiveSkill)) return TellUnansweredSkill();
+  if (deals.front().command == static_cast<int>(Command::UseItemFootballerDelSkill)) return TellUnansweredExtraction();
   if (deals.front().command == static_cast<int>(Command::PlayArenaGacha)) return TellUnshownArenaDraw();
   m_state = State::TELL_UNANSWERED_DEALS_WAIT;
   switch (static_cast<Command>(deals.front().command)) {
@@ -762,6 +763,31 @@ void TopScene::TellUnansweredSkill() {
   m_untoldSkills.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_SKILL"),
                                                  footballer->commonData->name, row->SkillName(),
                                                  item ? item->name : row->SkillName()));
+}
+
+// An extractor keeps no record either: it was used if the slot no longer holds the ball that it held at the sending.
+void TopScene::TellUnansweredExtraction() {
+  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  const std::optional<Json> args = Json::Parse(deals.front().args);
+  deals.erase(deals.begin());
+  SaveDataManager::Save();
+  if (!args || !(*args)["user_footballer_id"].IsInt() || !(*args)["item_id"].IsInt() ||
+      !(*args)["taken_item_id"].IsInt() || !(*args)["normal_skill_slot_number"].IsInt())
+    return;
+  const int ball = (*args)["taken_item_id"].AsInt();
+  const auto footballer = GameStateManager::mOwnedFootballerData.mValue().get((*args)["user_footballer_id"].AsInt64());
+  const auto row = SkillBallDataManager::GetFromSkillBallItemId(ball);
+  if (!footballer || !footballer->commonData || !row || row->SkillName().empty()) return;
+  const std::array held = {footballer->skill_ball_item_id1, footballer->skill_ball_item_id2,
+                           footballer->skill_ball_item_id3, footballer->setplay_skill_ball_item_id,
+                           footballer->passive_skill_ball_item_id};
+  const int slot = (*args)["normal_skill_slot_number"].AsInt();
+  const bool still_held = slot >= 1 && slot <= 5 ? held[slot - 1] == ball : held[3] == ball || held[4] == ball;
+  if (still_held) return;
+  const auto extractor = ItemDataManager::Get((*args)["item_id"].AsInt());
+  m_untoldSkills.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_EXTRACTION"),
+                                                 footballer->commonData->name, row->SkillName(),
+                                                 extractor ? extractor->name : ""));
 }
 
 bool TopScene::OnDealHistory(Message& message) {

@@ -78,6 +78,7 @@ class TopScene : public SceneBaseInMenuCommon {
   void StepRecoverPurchasesWait();
   void StepTellUnansweredDeals();
   void TellUnansweredSkill();
+  void TellUnansweredExtraction();
   void TellUnshownArenaDraw();
   bool OnDealHistory(Network::Message& message);
   void TellGatheredDeals();
