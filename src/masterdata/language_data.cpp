@@ -43,9 +43,19 @@ bool LanguageDataManager::IsManualLineBreak() {
 }
 
 std::string LanguageDataManager::Return4byteStringDelete(std::string_view text) {
+  // The same rule as the typing filter: what takes four bytes goes, every other character stays, so that a symbol
+  // shown as emoji by its selector, or a letter with a combining accent, is kept; a joiner or selector that only bound
+  // what went goes with it.
   std::string kept;
-  for (const std::string& cluster : platform::Graphemes(text)) {
-    if (platform::Utf16Length(cluster) == 1) kept += cluster;
+  bool after_dropped = false;
+  for (const char32_t character : platform::ToUtf32(text)) {
+    const bool binds = character == 0x200D || character == 0xFE0E || character == 0xFE0F;
+    if (Trim4ByteValidateInput({}, 0, character) == 0 || (binds && after_dropped)) {
+      after_dropped = true;
+      continue;
+    }
+    after_dropped = false;
+    platform::AppendUtf8(kept, character);
   }
   return kept;
 }

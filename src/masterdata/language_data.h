@@ -37,6 +37,7 @@ class LanguageDataManager : public DataBase::ManagerBase<LanguageDataManager, La
   static std::string CodeOf(int language);
   static bool IsManualLineBreak();
 
+  // The text without its characters of four bytes (see the filter below).
   static std::string Return4byteStringDelete(std::string_view text);
   // An input field's filter: 0 refuses the character.
   static char32_t Trim4ByteValidateInput(std::string_view input, int charIndex, char32_t charToValidate);

@@ -345,7 +345,18 @@ TEST_F(Pipeline, TextsFollowTheLanguageAndBreakOnlyBetweenTags) {
   const Ref<Node> label = Node::Create("Label");
   label->SetWidth(label->Add<platform::Text>()->WidthOf("W") * 2.1f);
   EXPECT_EQ(TextDataManager::HyphenationString("<b>WW</b><i>WW</i>", label, true, false), "<b>WW</b><i>\nWW</i>");
-  EXPECT_EQ(LanguageDataManager::Return4byteStringDelete("a😀bé"), "abé");
+  // Typed, pasted or received, a text keeps what the typing filter keeps: a symbol with its emoji selector and a
+  // combining accent stay, four-byte characters go with the joiners that bound them.
+  for (const auto& [text, kept] :
+       std::vector<std::pair<std::string, std::string>>{{"a😀bé", "abé"},
+                                                        {"Hi \u26BD\uFE0F ok", "Hi \u26BD\uFE0F ok"},
+                                                        {"Hello \u26BD😀", "Hello \u26BD"},
+                                                        {"Caf"
+                                                         "e\u0301",
+                                                         "Cafe\u0301"},
+                                                        {"a👨\u200D👩b❤\uFE0F", "ab❤\uFE0F"}}) {
+    EXPECT_EQ(LanguageDataManager::Return4byteStringDelete(text), kept) << text;
+  }
 }
 
 }  // namespace
