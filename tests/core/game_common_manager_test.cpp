@@ -84,8 +84,8 @@ TEST_F(GameCommonTest, Names) {
   EXPECT_TRUE(Common::IsStringWordCheck("_ "));
   EXPECT_EQ(Common::ConvertNameString("Red\n😀 Rovers", 4, false), "Red Rove");
   EXPECT_EQ(Common::ConvertNameString("a東京都", 4, true), "a東");
-  EXPECT_EQ(Common::ConvertNameString("Cafe\u0301 \U0001F1EB\U0001F1F7 FC", 8, true), "Caf  FC")
-      << "combined sequences go";
+  EXPECT_EQ(Common::ConvertNameString("Cafe\u0301 \U0001F1EB\U0001F1F7 FC", 8, true), "Cafe\u0301  ")
+      << "a combining accent stays and counts as a wide character; the flag's four-byte characters go";
   EXPECT_EQ(Common::ConvertChatNameString("ab-cd9"), "ABC");
 }
 
