@@ -587,7 +587,8 @@ TEST_F(OwnClubPage, TheFiguresAreCountedUpToTheirLimits) {
   EXPECT_EQ(Value("Money"), "1,234") << "figures are grouped as the header groups them";
   EXPECT_EQ(Value("Medals"), "99,999") << "medals stop at their limit without a mark";
   const std::string more = TextDataManager::Change("MSG_COMMON_T_NUMMAX");
-  EXPECT_EQ(Value("Raids"), "3 / 100" + more + " / 0") << "raids stop with the mark";
+  EXPECT_EQ(Value("Raids"), "3 / 0 / 100" + more)
+      << "raids won, drawn and lost, in the raid log's order, stop with the mark";
 
   user->toll_money = 1'000'000;
   replies.Add(R"({"other_user": null})");
