@@ -54,8 +54,6 @@ bool ShareRecords(Command one, Command other) {
   return one == other || (exchange(one) && exchange(other));
 }
 
-// At a deal's first sending: a note still kept of an earlier one whose records are of the same kind, as when the home
-// could not read them, ends where this one begins.
 // The skill ball that an extractor takes out: the slot's now, as its slot is empty once it is done. The set-play and
 // the passive slots are named by the ball's kind.
 int BallTakenOut(const Json& args) {
@@ -75,6 +73,8 @@ int BallTakenOut(const Json& args) {
   return 0;
 }
 
+// At a deal's first sending: a note still kept of an earlier one whose records are of the same kind, as when the home
+// could not read them, ends where this one begins.
 void NoteDealSent(Command command, const Json& args) {
   if (std::ranges::count(kDeals, command) == 0) return;
   auto& deals = SaveDataManager::Data()->m_UnansweredDeals;

@@ -122,7 +122,7 @@ bool GameCommonManager::IsStringWordCheck(std::string_view text) {
       kFillers, [&](std::u32string_view group) { return characters.find_first_not_of(group) != characters.npos; });
 }
 
-// Characters that need two UTF-16 units, and sequences that combine several, go first.
+// Characters of four bytes go first, with a joiner or selector that bound one (Return4byteStringDelete).
 std::string GameCommonManager::ConvertNameString(const std::string& name, int length, bool isByte) {
   int room = isByte ? length : 2 * length;
   std::string kept;
