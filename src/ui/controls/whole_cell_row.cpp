@@ -5,7 +5,6 @@
 
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/scroll_view.h"
-#include "ui/controls/recycling_grid.h"
 
 REGISTER_COMPONENT(WholeCellRow);
 
@@ -25,11 +24,10 @@ float WholeCellRow::ViewWidth() const { return node()->raw_parent() ? node()->ra
 
 void WholeCellRow::OnLateStep() {
   Fit();
-  // The list that scrolls this row lets a hand's move come to rest on its cells, unless it hands its few panels on
-  // from one end to the other as it moves: such a row stays where the hand leaves it.
+  // The list that scrolls this row lets a hand's move come to rest on its cells.
   for (Node* at = node()->raw_parent(); at; at = at->raw_parent()) {
     if (const Ref<platform::ScrollView> list = at->Get<platform::ScrollView>(); list && list->content == node()) {
-      list->rest_step = at->Get<RecyclingGrid>() ? 0 : Pitch();
+      list->rest_step = Pitch();
       break;
     }
   }
