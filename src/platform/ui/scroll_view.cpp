@@ -71,6 +71,7 @@ void ScrollView::SetNormalized(int axis, float value) {
   move[axis] = view.min()[axis] - value * (bounds.size() - view.size())[axis] - bounds.min()[axis];
   if (!std::isfinite(move[axis])) return;
   content->SetAnchoredPosition(content->anchored_position() + move);
+  own_position_ = content->anchored_position();
   velocity[axis] = 0;
   // Put where the code wants it, as a turn of a list's arrows does.
   if (axis == 0) settling_ = false;
@@ -83,6 +84,7 @@ float ScrollView::HiddenWidth() const { return ContentBounds().size().x - View()
 void ScrollView::MoveContent(Vec2 move) {
   move *= FreeAxes();
   if (move != Vec2(0)) content->SetAnchoredPosition(content->anchored_position() + move);
+  own_position_ = content->anchored_position();
 }
 
 void ScrollView::OnPotentialDrag(const PointerEvent&) { StopMovement(); }
@@ -146,6 +148,13 @@ void ScrollView::OnLateStep() {
     dragging_ = false;
     settling_ = rest_step > 0;
   }
+  // Put elsewhere by code while it comes to rest, as a list filled afresh goes back to its start: it rests on the step
+  // nearest to where it was put, and no longer goes on to the one that the hand chose.
+  if (settling_ && !dragging_ && rest_step > 0 && content->anchored_position() != own_position_) {
+    rested_step_ = static_cast<int>(std::lround(HiddenBefore() / rest_step));
+    aim_step_ = -1;
+    velocity.x = 0;
+  }
   // Content that seems too short may only be waiting for its layout.
   if (WayBack({0, 0}) != Vec2(0)) RebuildLayout(content);
   FollowBars();
@@ -155,7 +164,7 @@ void ScrollView::OnLateStep() {
   } else if (inertia && seconds > 0) {
     velocity = Lerp(velocity, (content->anchored_position() - last_position_) / seconds, seconds * 10);
   }
-  last_position_ = content->anchored_position();
+  last_position_ = own_position_ = content->anchored_position();
   Report();
 }
 

@@ -81,6 +81,8 @@ class ScrollView : public Component,
   Vec2 drag_start_pointer_{0, 0};
   Vec2 drag_start_position_{0, 0};
   Vec2 last_position_{0, 0};
+  // Where this view itself last put the content; anywhere else, code has moved it.
+  Vec2 own_position_{0, 0};
   Rect reported_content_, reported_view_;
   // What each bar was last set to: one that differs has been moved by the player or by code.
   Vec2 bar_values_{-1, -1};

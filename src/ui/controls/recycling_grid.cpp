@@ -99,8 +99,11 @@ void RecyclingGrid::Resize() {
   platform::Insets& padding = mLayout()->padding;
   (eVertical ? padding.top : padding.left) = stand_in[0];
   (eVertical ? padding.bottom : padding.right) = stand_in[1];
+  // The cells and the spacings between them: none after the last, so that a row that rests on whole cells reaches
+  // its end on one too.
   Vec2 size = eContentPanel->size();
-  size[Axis()] = base[0] + base[1] + ItemScale() * static_cast<float>(rows);
+  const float trailing = rows > 0 ? mLayout()->gap[Axis()] : 0;
+  size[Axis()] = base[0] + base[1] + ItemScale() * static_cast<float>(rows) - trailing;
   eContentPanel->SetSize(size);
 }
 

@@ -1,15 +1,19 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/input.h"
 #include "platform/ui/scroll_view.h"
 #include "tests/support/ui_test.h"
 #include "ui/controls/dynamic_scroll_list.h"
 #include "ui/controls/scroll_contents_grid_view_control.h"
 #include "ui/controls/scroll_grid_view_control.h"
 #include "ui/controls/scroll_view_control.h"
+#include "ui/controls/whole_cell_row.h"
 
 namespace {
 
@@ -87,7 +91,7 @@ class Lists : public UiTest {
 TEST_F(Lists, ARecyclingGridShowsNoGapsAtAnyPaceInEitherDirection) {
   FillGrid(50);
   EXPECT_EQ(Content()->ChildCount(), 20);
-  EXPECT_EQ(Content()->size().y, 1970);
+  EXPECT_EQ(Content()->size().y, 1960) << "no spacing after the last row";
   for (const float pace : {37.f, 490.f, 1470.f}) {
     for (float y = 0; y <= 1470; y += pace) ScrollTo(y), ExpectNoGaps();
     for (float y = 1470; y >= 0; y -= pace) ScrollTo(y), ExpectNoGaps();
@@ -217,4 +221,73 @@ TEST_F(Lists, AHandLaidListPlacesItsItemsAndSettlesOnOne) {
   EXPECT_EQ(Content()->size().y, 1150);
 }
 
+// A sideways row on a pool of nine panels, fitted to whole cells as the item box's is (three of 224 with gaps of 16 in
+// 720): moved by hand far along it, while its panels are handed on from one end to the other, it comes to rest on
+// whole cells, each showing its own entry, and at its end too; filled afresh as it comes to rest, it stays at its
+// start.
+TEST_F(Lists, ASidewaysRecycledRowMovedByHandRestsOnWholeCellsToItsEnd) {
+  Show(R"(<scroll-frame name="Row" size="720 320" horizontal="true" vertical="false">
+            <NumberGrid eContentPanel="./Viewport/Content" eVertical="false" eLimitCount="9"/>
+            <node name="Viewport" anchor="fill"><Mask/>
+              <grid name="Content" anchor="left" size="232 320" rows="1" cell="216 304" gap="16 0" padding="8 8"
+                    fit="none"><WholeCellRow/></grid></node></scroll-frame>)");
+  grid = Get<NumberGrid>("Row");
+  std::vector<std::shared_ptr<int>> numbers;
+  for (int number = 0; number < 30; ++number) {
+    numbers.push_back(std::make_shared<int>(number));
+    if (grid->IsPanelLimitOver()) {
+      grid->Add(numbers.back());
+      continue;
+    }
+    const Ref<NumberCell> cell = Node::Create("Cell")->Add<NumberCell>();
+    cell->Content = numbers.back();
+    grid->AddPanel(cell);
+  }
+  driver.Step(2);
+  const auto hidden = [&] { return -Content()->anchored_position().x; };
+  // The row rests with a whole number of cells before the view, and the three in it wholly inside it.
+  const auto expect_whole = [&](const std::string& after) {
+    SCOPED_TRACE(after);
+    EXPECT_NEAR(std::remainder(hidden(), 240.0f), 0, 0.05) << hidden();
+    const platform::Rect view = platform::ScreenRect(*Named("Row"));
+    const int first = static_cast<int>(std::lround(hidden() / 240));
+    for (int index = first; index < first + 3; ++index) {
+      const Ref<NumberCell> cell = grid->GetPanel(index - grid->FirstIndex());
+      ASSERT_TRUE(cell) << index;
+      EXPECT_EQ(cell->Content, grid->Get(index));
+      const platform::Rect shown = platform::ScreenRect(*cell->node());
+      EXPECT_NEAR(shown.x - view.x, 8 + 240 * (index - first), 0.05) << index;
+      EXPECT_NEAR(shown.width, 224, 0.05);
+    }
+  };
+  float was = 0;
+  for (int drag = 0; drag < 4; ++drag) {
+    driver.DragBy(Target::Path("Row"), {-500, 0});
+    driver.Wait(1);
+    expect_whole("drag " + std::to_string(drag));
+    EXPECT_GT(hidden(), was + 300);
+    was = hidden();
+  }
+  EXPECT_GT(grid->FirstIndex(), 5) << "the pool has been handed on";
+  driver.Swipe(Target::Path("Row"), {-300, 0});
+  driver.Wait(3);
+  expect_whole("flick");
+  EXPECT_GT(hidden(), was);
+
+  platform::Input::FeedMove(platform::Input::kMouse, platform::ScreenRect(*Named("Row")).center());
+  for (int notch = 0; notch < 40; ++notch) {
+    platform::Input::FeedWheel({0, -1});
+    driver.Step();
+  }
+  EXPECT_NEAR(hidden(), 27 * 240, 0.05) << "at its end";
+  expect_whole("wheel to the end");
+
+  driver.DragBy(Target::Path("Row"), {400, 0});
+  std::ranges::reverse(numbers);
+  grid->SetSortList(numbers);
+  driver.Wait(1);
+  EXPECT_EQ(hidden(), 0);
+  expect_whole("filled afresh");
+  EXPECT_EQ(*grid->GetPanel(0)->Content, 29);
+}
 }  // namespace
