@@ -198,9 +198,7 @@ void ClubInfoDesignSelectWindow::PlaceStrip() {
       std::max(std::min(-(cell * static_cast<float>(m_selecting) + cell * 0.5f), -view / 2), view / 2 - strip);
   // On the nearest whole panel, as a turn of the arrows or a drag comes to rest: the view holds an even number of
   // panels, so that the item in use exactly in its middle left a panel cut at each edge.
-  float hidden = -(view / 2 + left);
-  if (const float step = eScrollRect->rest_step; step > 0)
-    hidden = std::clamp(std::round(hidden / step) * step, 0.0f, std::max(strip - view, 0.0f));
+  const float hidden = eScrollRect->NearestRest(-(view / 2 + left));
   content->SetPivot({0.0f, content->pivot().y});
   content->SetAnchoredPosition({-hidden, content->anchored_position().y});
 }

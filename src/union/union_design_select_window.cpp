@@ -12,6 +12,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "ui/back_button_manager.h"
+#include "ui/controls/whole_cell_row.h"
 #include "ui/dialog_manager.h"
 #include "union/union_messenger.h"
 #include "union/union_texts.h"
@@ -132,23 +133,26 @@ void UnionDesignSelectWindow::redrawMarks() {
     if (m_freeItem[i]) m_freeItem[i]->SetMarks(i == m_selecting, i == m_selected);
 }
 
-// The looked-at entry comes as near the middle as the strip's ends allow. Entry k lies past k cells and k - 1
-// spacings: the strip's left end sits that far, and half a cell more, to the left of the view's middle.
+// The looked-at entry comes as near the middle as the strip's ends allow, on whole entries as a drag or a turn of the
+// arrows comes to rest. Entry k lies past k cells and k - 1 spacings: the strip's left end sits that far, and half a
+// cell more, to the left of the view's middle.
 void UnionDesignSelectWindow::scrollSet() {
   if (!eScrollRect || !eScrollRect->content || !eScrollRect->viewport) return;
   platform::RebuildLayout(eScrollRect->node());
+  if (const Ref<WholeCellRow> cells = eScrollRect->content->Get<WholeCellRow>()) cells->Fit();
+  platform::RebuildLayout(eScrollRect->node());
   const int count = EntryCount();
   const float view = eScrollRect->viewport->size().x;
-  const Ref<platform::RowLayout> row = eLayout ? eLayout->Get<platform::RowLayout>() : nullptr;
-  const float spacing = row ? row->gap : 0;
-  const float cell = eItemObject ? eItemObject->size().x : 0;
+  const Ref<platform::GridLayout> grid = eLayout ? eLayout->Get<platform::GridLayout>() : nullptr;
+  const float spacing = grid ? grid->gap.x : 0;
+  const float cell = grid ? grid->cell.x : 0;
   const float strip = count > 0 ? static_cast<float>(count) * cell + static_cast<float>(count - 1) * spacing : 0;
   if (strip <= view) return eScrollRect->SetNormalizedX(0);
   const int k = m_selecting;
   const float cells = static_cast<float>(k), spacings = static_cast<float>(k != 0 ? k - 1 : 0);
   // The strip's left end against the view's middle, kept so that the strip covers the view from edge to edge.
   const float x = std::max(std::min(-(cells * cell + spacings * spacing + cell / 2), -view / 2), view / 2 - strip);
-  eScrollRect->SetNormalizedX(std::clamp(-(x + view / 2) / (strip - view), 0.0f, 1.0f));
+  eScrollRect->RestNear(-(x + view / 2));
 }
 
 void UnionDesignSelectWindow::OnEnable() {

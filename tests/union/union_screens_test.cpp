@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
@@ -497,9 +499,9 @@ TEST_F(UnionScreensTest, ARefusedSaveGivesTheKitItsPartsBack) {
   EXPECT_EQ(info->GetState(), UnionInfo::STATE::IDLE);
 }
 
-// The chooser brings the entry looked at to the middle of its strip: entry k lies past k cells and k - 1 spacings, and
-// the strip never leaves the view's edges.
-TEST_F(UnionScreensTest, TheDesignChooserCentresTheEntryLookedAtAsFarAsTheStripsEndsAllow) {
+// The chooser brings the entry looked at to the middle of its strip as near as whole entries allow: entry k lies past
+// k cells and k - 1 spacings, the strip never leaves the view's edges, and no entry stands cut at either edge.
+TEST_F(UnionScreensTest, TheDesignChooserCentresTheEntryLookedAtAsFarAsTheStripsEndsAndWholeEntriesAllow) {
   auto info = Panel<UnionInfo>("Scene/Union/UnionInfo");
   std::string rows = "id,name,category,avatar_part_type,avatar_player_type", stacks;
   for (int id = 1; id <= 12; ++id) {
@@ -514,22 +516,31 @@ TEST_F(UnionScreensTest, TheDesignChooserCentresTheEntryLookedAtAsFarAsTheStrips
   driver.Step(3);
   const auto chooser = info->e_UnionDesignWindow;
   ASSERT_EQ(chooser->EntryCount(), 12);
-  const Ref<Node> strip = chooser->node()->FindDeep("Strip");
-  const auto scroll = strip->Get<platform::ScrollView>();
-  const auto row = scroll->content->Get<platform::RowLayout>();
-  const Ref<Node> entry = chooser->node()->FindDeep("Entry");
-  ASSERT_TRUE(row && entry);
-  const float cell = entry->size().x, spacing = row->gap, view = scroll->viewport->size().x;
-  const float width = 12 * cell + 11 * spacing;
-  ASSERT_GT(width, view + 2 * cell) << "the strip is longer than the view";
+  const auto scroll = chooser->node()->FindDeep("Strip")->Get<platform::ScrollView>();
+  const platform::Rect view = platform::ScreenRect(*scroll->viewport);
+  const float scale = view.width / scroll->viewport->size().x;
+  // As the strip lays its entries out.
+  const auto place = [&](int k) { return platform::ScreenRect(*scroll->content->Child(k)); };
+  const float cell = place(0).width / scale, pitch = (place(11).x - place(0).x) / 11 / scale, spacing = pitch - cell;
+  const float edge = (place(0).x - platform::ScreenRect(*scroll->content).x) / scale;
+  const float width = 12 * cell + 11 * spacing, shown = view.width / scale;
+  ASSERT_GT(width, shown + 2 * cell) << "the strip is longer than the view";
+  const float held = (shown - 2 * edge + spacing) / pitch;
+  EXPECT_NEAR(held, std::round(held), 0.01f) << "the view holds whole entries";
   for (const int k : {0, 1, 5, 6, 11}) {
     SCOPED_TRACE(k);
     chooser->Init(k);
     driver.Step(2);
-    // Where the strip's left end lies against the view's left edge.
-    const float wanted = view / 2 - (k * cell + std::max(k - 1, 0) * spacing + cell / 2);
-    const float left = std::clamp(wanted, view - width, 0.f);
-    EXPECT_NEAR(scroll->NormalizedPosition().x, -left / (width - view), 1e-4);
+    const float hidden = (view.x - platform::ScreenRect(*scroll->content).x) / scale;
+    const bool at_end = std::abs(hidden + shown - (2 * edge + width)) < 0.5f;
+    EXPECT_TRUE(at_end || std::abs(std::remainder(hidden, pitch)) < 0.5f) << hidden << " leaves an entry cut";
+    // Where the strip's left end lies against the view's left edge by the exact rule, and how near the rest is.
+    const float wanted = shown / 2 - (k * cell + std::max(k - 1, 0) * spacing + cell / 2);
+    const float left = std::clamp(wanted, shown - width, 0.f);
+    EXPECT_LE(std::abs(hidden + left), pitch / 2 + 0.5f);
+    const platform::Rect entry = place(k);
+    EXPECT_GE(entry.x, view.x - 0.5f);
+    EXPECT_LE(entry.max().x, view.max().x + 0.5f) << "the entry looked at is whole";
   }
 }
 

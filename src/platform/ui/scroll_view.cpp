@@ -81,6 +81,19 @@ float ScrollView::HiddenBefore() const { return View().LocalRect().min().x - Con
 
 float ScrollView::HiddenWidth() const { return ContentBounds().size().x - View().LocalRect().size().x; }
 
+float ScrollView::NearestRest(float hidden) const {
+  if (!content) return 0;
+  if (rest_step > 0) hidden = std::round(hidden / rest_step) * rest_step;
+  return std::clamp(hidden, 0.0f, std::max(HiddenWidth(), 0.0f));
+}
+
+void ScrollView::RestNear(float hidden) {
+  if (!content) return;
+  RebuildLayout(content);
+  const float most = HiddenWidth();
+  SetNormalized(0, most > kNegligible ? NearestRest(hidden) / most : 0);
+}
+
 void ScrollView::MoveContent(Vec2 move) {
   move *= FreeAxes();
   if (move != Vec2(0)) content->SetAnchoredPosition(content->anchored_position() + move);

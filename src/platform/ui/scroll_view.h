@@ -44,6 +44,10 @@ class ScrollView : public Component,
   // (0, 0) shows the content's bottom left and (1, 1) its top right. Outside that while it is pulled past its end.
   Vec2 NormalizedPosition() const;
   void SetNormalizedX(float x) { SetNormalized(0, x); }
+  // Of a sideways list, the place nearest to `hidden` (how much of the content lies hidden before the view) that a
+  // hand's move would come to rest on, within the content's ends; and the list put there, as code puts it.
+  float NearestRest(float hidden) const;
+  void RestNear(float hidden);
   void SetNormalizedY(float y) { SetNormalized(1, y); }
   void StopMovement() { velocity = {0, 0}; }
   bool IsDragging() const { return dragging_; }

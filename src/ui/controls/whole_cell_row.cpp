@@ -22,9 +22,9 @@ void MoveLeftEdge(Node& node, float left) {
 
 float WholeCellRow::ViewWidth() const { return node()->raw_parent() ? node()->raw_parent()->size().x : 0; }
 
-void WholeCellRow::OnLateStep() {
-  Fit();
-  // The list that scrolls this row lets a hand's move come to rest on its cells.
+void WholeCellRow::OnLateStep() { Fit(); }
+
+void WholeCellRow::LendStep() {
   for (Node* at = node()->raw_parent(); at; at = at->raw_parent()) {
     if (const Ref<platform::ScrollView> list = at->Get<platform::ScrollView>(); list && list->content == node()) {
       list->rest_step = Pitch();
@@ -54,6 +54,11 @@ int WholeCellRow::CellsInView() const {
 }
 
 void WholeCellRow::Fit() {
+  FitCells();
+  LendStep();
+}
+
+void WholeCellRow::FitCells() {
   const Ref<platform::GridLayout> grid = Grid();
   const float width = ViewWidth();
   if (!grid || width <= 0 || width == m_fittedWidth || m_cellWidth <= 0) return;

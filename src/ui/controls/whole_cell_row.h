@@ -9,8 +9,8 @@
 // view's edge at the row's start, at its end, after a turn or after a drag, at any screen width.
 class WholeCellRow : public platform::Component {
  public:
-  // Fits the cells to the view's width now; a width fitted already changes nothing. It goes by itself whenever the
-  // view's width changes.
+  // Fits the cells to the view's width now, and gives the list their pitch as its resting step; a width fitted already
+  // changes nothing. It goes by itself whenever the view's width changes.
   void Fit();
   // The cells that the view shows whole, with their gaps; 0 before the view has a width.
   int CellsInView() const;
@@ -22,6 +22,9 @@ class WholeCellRow : public platform::Component {
  private:
   Ref<platform::GridLayout> Grid() const;
   float ViewWidth() const;
+  void FitCells();
+  // The list that scrolls this row lets a hand's move come to rest on its cells.
+  void LendStep();
 
   // As the layout gave them: the cell's own width and the paddings at the row's two ends.
   float m_cellWidth = 0;
