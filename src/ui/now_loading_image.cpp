@@ -1,5 +1,6 @@
 #include "ui/now_loading_image.h"
 
+#include "avatar/render_player.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/singleton.h"
@@ -8,6 +9,7 @@
 #include "masterdata/tables/guidance_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/world.h"
 #include "platform/ui/input.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -60,18 +62,43 @@ void NowLoadingImage::Enable() {
 void NowLoadingImage::Disable(bool fade) {
   if (!IsEnable()) return;
   m_disable = true;
+  m_closeFadedOut = false;
+  m_disableSince = platform::Time::RealNow();
   // On a black screen it is not seen to go, and only the fade-in that follows is needed.
   if (!fade) {
     close();
-  } else if (Fader::Instance()->GetState() != FaderState::FADE_OUT_END) {
+  } else if (!BlackBehind() && !FacesAwaited() && !Fader::Instance()->IsFade()) {
     Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, Fader::DEFAULT_FADE_TIME);
+    m_closeFadedOut = true;
   }
   TipsDataManager::Instance()->Reset();
   BackButtonManager::Instance()->DeleteList(node());
 }
 
+// The overlay goes behind the black of a fade-out: one that a fade still running refused, as the overlay's own fade-in
+// does when the screen is ready at once, is started once that fade has ended, or the fade-in would turn the overlay
+// black in a frame. It starts once the faces that the screen behind asked for are taken, so that the overlay shows
+// while they are, and not the black of the fade-in that would wait for them.
+bool NowLoadingImage::CloseFadesOut() {
+  if (m_closeFadedOut || BlackBehind()) return false;
+  if (FacesAwaited()) return true;
+  Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, Fader::DEFAULT_FADE_TIME);
+  m_closeFadedOut = true;
+  return true;
+}
+
+bool NowLoadingImage::BlackBehind() {
+  const FaderState state = Fader::Instance()->GetState();
+  return state == FaderState::FADE_OUT_END || state == FaderState::FADE_HOLD;
+}
+
+bool NowLoadingImage::FacesAwaited() const {
+  return RenderPlayer::HasPendingRequests() && platform::Time::RealNow() - m_disableSince < kLongestFaceWait;
+}
+
 void NowLoadingImage::OnStep() {
   if (m_disable && !Fader::Instance()->IsFade()) {
+    if (CloseFadesOut()) return;
     Fader::Instance()->FadeStart(Fader::Type::FADE_IN, Fader::DEFAULT_FADE_TIME);
     if (const auto callback = std::exchange(m_callbackFadeInTiming, nullptr)) callback();
     close();

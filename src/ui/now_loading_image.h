@@ -22,6 +22,9 @@ class NowLoadingImage : public platform::Component {
   // How long a change into a screen waits behind its black for the screen's load. A longer load shows this overlay,
   // so that the next picture comes within a tenth of a second of the black and not after a second of it.
   static constexpr float kLongestHiddenLoad = 0.1f;
+  // How long a fading close keeps the overlay up, at most, while the faces that the screen behind it asked for are
+  // taken.
+  static constexpr float kLongestFaceWait = 2;
   // Ends when the overlay has gone, or after the longest hidden load: waited for behind a black, a load that ends at
   // once lets its screen come in whole, and not as this overlay that fades away again straight after.
   static platform::Wait HiddenLoad();
@@ -42,6 +45,10 @@ class NowLoadingImage : public platform::Component {
   void Init();
   void NextTip();
   void close();
+  // True while a fading close has the overlay fade out, or wait to.
+  bool CloseFadesOut();
+  static bool BlackBehind();
+  bool FacesAwaited() const;
 
   static inline Ref<NowLoadingImage> m_instance;
 
@@ -52,6 +59,10 @@ class NowLoadingImage : public platform::Component {
   std::shared_ptr<platform::Texture> eDefaultTexture, eTipsTexture;
 
   bool m_disable = false;  // A fading close is under way.
+  // When the fading close was asked for, as Time::RealNow counts.
+  float m_disableSince = 0;
+  // The fading close has started its fade-out.
+  bool m_closeFadedOut = false;
   bool m_tips = false;
   int m_tips_type = 3;
   size_t m_last_tips_no = 0;

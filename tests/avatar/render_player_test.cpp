@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "tests/avatar/avatar_test_base.h"
 #include "ui/fader.h"
+#include "ui/now_loading_image.h"
 
 namespace {
 
@@ -104,6 +105,41 @@ TEST_F(RenderPlayerTest, AFadeInWaitsBehindTheBlackForTheFacesAskedFor) {
   EXPECT_GT(frames, 1);
   Step(3);
   EXPECT_FALSE(covered());
+  EXPECT_EQ(fader->GetState(), FaderState::FADE_NONE);
+}
+
+// A screen built under the loading overlay, as the deck at half-time is, asks for its faces as it lets the overlay go:
+// the overlay stays while they are taken, and goes behind a fade-out, also when its own fade-in was still running,
+// so that the screen neither turns black in a frame nor waits behind the black for them.
+TEST_F(RenderPlayerTest, TheLoadingOverlayStaysWhileTheFacesAreTakenAndGoesBehindAFade) {
+  const auto avatar = Built();
+  BuildWhatPortraitsDraw(avatar);
+  const Ref<Fader> fader = Fader::Instance();
+  const Ref<platform::Image> black = fader->node()->GetInChildren<platform::Image>(platform::Include::Inactive);
+  const auto shade = [&] { return black->node()->IsActiveInTree() ? black->color.a : 0.f; };
+  const Ref<NowLoadingImage> overlay = NowLoadingImage::Instance();
+  fader->FadeStart(Fader::Type::FADE_OUT, Fader::FADE_NO_TIME, true);
+  Step();
+  overlay->Enable();
+  fader->FadeStart(Fader::Type::FADE_IN, Fader::DEFAULT_FADE_TIME, true);
+  Step(2);
+  setting.mMotion = "OwnClip";  // Taken over frames of its own.
+  Request(avatar, 'a');
+  overlay->Disable(true);
+  int face_at = -1, black_at = -1;
+  float last = shade();
+  for (int frame = 0; frame < 120 && (NowLoadingImage::IsShown() || fader->IsFade()); ++frame) {
+    Step();
+    if (face_at < 0 && !order.empty()) face_at = frame;
+    if (black_at < 0 && shade() >= 1) black_at = frame;
+    EXPECT_FALSE(last < 0.5f && shade() >= 1) << "turned black in a frame, at frame " << frame;
+    last = shade();
+  }
+  EXPECT_EQ(order, "a");
+  ASSERT_GE(face_at, 0);
+  ASSERT_GE(black_at, 0) << "the overlay goes behind a fade-out";
+  EXPECT_LT(face_at, black_at) << "the faces are taken while the overlay shows";
+  EXPECT_FALSE(NowLoadingImage::IsShown());
   EXPECT_EQ(fader->GetState(), FaderState::FADE_NONE);
 }
 
