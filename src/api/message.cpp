@@ -24,6 +24,7 @@
 #include "model/team_data.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "ui/dialog.h"
 
 namespace Network {
 namespace {
@@ -88,8 +89,15 @@ void NoteDealSent(Command command, const Json& args) {
   SaveDataManager::Save();
 }
 
-// A draw's answer is shown by its reveal, which the game can be closed in the middle of.
-constexpr Command kDealsToldWhenShown[] = {Command::PlayGacha, Command::PlayArenaGacha};
+// A draw's answer is shown by its reveal, and a purchase's, an exchange's or a skill item's by the window that names
+// what came, which the game can be closed in the middle of or before.
+constexpr Command kDealsToldWhenShown[] = {Command::PlayGacha,
+                                           Command::PlayArenaGacha,
+                                           Command::PurchaseShopItem,
+                                           Command::ExchangeMedalItem,
+                                           Command::ExchangeTicketItem,
+                                           Command::GetUseItemFootballerGiveSkill,
+                                           Command::UseItemFootballerDelSkill};
 // The server keeps no record of an arena lottery draw: what its answer says it brought and cost is kept with its
 // note.
 constexpr Command kDealsKeptWithTheirAnswer[] = {Command::PlayArenaGacha};
@@ -277,6 +285,10 @@ bool Message::AreFailuresHeld() { return Held().holding; }
 
 void Message::NoteDealShown(Command command) {
   if (std::erase(AnsweredUnshown(), command) > 0) ForgetDeal(command);
+}
+
+void Message::NoteDealShownWhenGone(const Ref<platform::Node>& window, Command command) {
+  Dialog::WhenGone(window, [command] { NoteDealShown(command); });
 }
 
 void Message::ForgetHeldFailures() { Held() = {}; }

@@ -20,6 +20,9 @@
 #include "platform/scene/task.h"
 
 struct UserData;
+namespace platform {
+class Node;
+}  // namespace platform
 
 namespace Network {
 
@@ -87,9 +90,13 @@ class Message : public std::enable_shared_from_this<Message> {
   static bool AreFailuresHeld();
   // Drops what is held, unheard, and ends the hold: for a world that is thrown away.
   static void ForgetHeldFailures();
-  // A scout draw's note stays on the device past its answer, until its screen has shown what it brought, so that a
-  // game closed during the reveal still tells the player at the next start: the scene says when it has shown it.
+  // The note of a deal whose answer is shown by a reveal or a window (a scout draw, a shop purchase, an exchange, a
+  // skill item) stays on the device past its answer, until the player has had what it brought before him, so that a
+  // game closed before still tells him at the next start: the screen says when it has shown it.
   static void NoteDealShown(Command command);
+  // As NoteDealShown, once the window that names what the deal brought goes, however it goes (its button, the back
+  // key, or put away on the way to the title); a game closed while it is open leaves the note for the next start.
+  static void NoteDealShownWhenGone(const Ref<platform::Node>& window, Command command);
 
   Command mCommand;
   bool mUrlEncode = true;

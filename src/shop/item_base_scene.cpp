@@ -56,7 +56,11 @@ Ref<Node> DialogManager::CallItemListDialog(ItemCategoryId category, Dialog::Cal
 }
 
 void ItemBaseScene::Message(const std::string& text, bool yes_no, std::function<void(bool)> answer) {
-  DialogManager::GetInstance()->CallAppliDialogBase(
+  MessageWindow(text, yes_no, std::move(answer));
+}
+
+Ref<Node> ItemBaseScene::MessageWindow(const std::string& text, bool yes_no, std::function<void(bool)> answer) {
+  return DialogManager::GetInstance()->CallAppliDialogBase(
       text, yes_no ? ButtonType::YesNoClose : ButtonType::Ok,
       [answer = std::move(answer)](Ref<Dialog>, int result) {
         if (answer) answer(result == static_cast<int>(BaseDialog::Result::Yes));

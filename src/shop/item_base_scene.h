@@ -94,6 +94,8 @@ class ItemBaseScene : public Dialog {
   float ContentX() const;
   float ViewWidth() const;
   void Message(const std::string& text, bool yes_no, std::function<void(bool yes)> answer = nullptr);
+  // As Message, and gives the window.
+  Ref<Node> MessageWindow(const std::string& text, bool yes_no, std::function<void(bool yes)> answer = nullptr);
 
   // Sale and present.
   void ItemSellCheckDialog(int id, int num, int64_t total_sell_num, bool is_2nd);

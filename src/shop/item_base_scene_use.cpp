@@ -1,5 +1,7 @@
 // What the item box does with an item that the player chose to use.
 
+#include "api/command.h"
+#include "api/message.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -316,7 +318,12 @@ void ItemBaseScene::ItemUseDialog(int item_id) {
         break;
     }
   }
-  Message(text, false, Bind([this](bool) { Reload(true); }));
+  const Ref<Node> window = MessageWindow(text, false, Bind([this](bool) { Reload(true); }));
+  // The window names what a skill item did: once it goes, a later start has nothing of it to tell.
+  if (item && item->category == ItemCategoryId::SKILL_BALL)
+    Network::Message::NoteDealShownWhenGone(window, Network::Command::GetUseItemFootballerGiveSkill);
+  if (item && item->category == ItemCategoryId::SKILL_SPOIT)
+    Network::Message::NoteDealShownWhenGone(window, Network::Command::UseItemFootballerDelSkill);
 }
 
 void ItemBaseScene::UpdateTeamPlayerParam(int64_t footballer_id) {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "api/command.h"
 #include "api/master_messages.h"
+#include "api/message.h"
 #include "core/game_state_manager.h"
 #include "core/scene_changer.h"
 #include "core/user_data.h"
@@ -39,14 +41,18 @@ std::string Formatted(const char* key, const Args&... args) {
   return Utility::StringFormat(Text(key), args...);
 }
 
-void Message(const std::string& text, ButtonType buttons, std::function<void(int)> answer = nullptr) {
+Ref<Node> MessageWindow(const std::string& text, ButtonType buttons, std::function<void(int)> answer = nullptr) {
   const bool question = buttons == ButtonType::YesNo || buttons == ButtonType::YesNoClose;
-  DialogManager::GetInstance()->CallAppliDialogBase(
+  return DialogManager::GetInstance()->CallAppliDialogBase(
       text, buttons,
       [answer = std::move(answer)](Ref<Dialog>, int result) {
         if (answer) answer(result);
       },
       true, question ? Text("MSG_COMMON_B_YES") : std::string(), false, platform::TextAlign::Top);
+}
+
+void Message(const std::string& text, ButtonType buttons, std::function<void(int)> answer = nullptr) {
+  MessageWindow(text, buttons, std::move(answer));
 }
 
 std::string ItemName(int item_id) {
@@ -275,14 +281,18 @@ void ItemShopDialog::ShowSuccess() {
                                                        }));
     return;
   }
+  // The purchase's note is kept until the window that names what came goes.
+  const auto told = [](const Ref<Node>& window) {
+    Network::Message::NoteDealShownWhenGone(window, Network::Command::PurchaseShopItem);
+  };
   if (m_drawType == DrawType::SPIRIT_EXCHANGE) {
-    return Message(Formatted("MSG_TICKET_D_COMPLETION02", m_shopItemName, m_purchaseNum), ButtonType::Ok,
-                   Bind([this](int) { AfterSuccess(); }));
+    return told(MessageWindow(Formatted("MSG_TICKET_D_COMPLETION02", m_shopItemName, m_purchaseNum), ButtonType::Ok,
+                              Bind([this](int) { AfterSuccess(); })));
   }
-  DialogManager::GetInstance()->CallItemBuyDialog(Formatted("MSG_COMMON_D_BUYITEM02", m_shopItemName, m_purchaseNum),
-                                                  Text("MSG_SHOP_T_GETITEM01"), m_shopItemListName, m_totalPurchase,
-                                                  m_purchaseType, ItemBuyDialogButtonType::Ok,
-                                                  Bind([this](Ref<Dialog>, int) { AfterSuccess(); }));
+  told(DialogManager::GetInstance()->CallItemBuyDialog(
+      Formatted("MSG_COMMON_D_BUYITEM02", m_shopItemName, m_purchaseNum), Text("MSG_SHOP_T_GETITEM01"),
+      m_shopItemListName, m_totalPurchase, m_purchaseType, ItemBuyDialogButtonType::Ok,
+      Bind([this](Ref<Dialog>, int) { AfterSuccess(); })));
 }
 
 void ItemShopDialog::ShowStoreFailure() {

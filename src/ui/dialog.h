@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
@@ -18,6 +19,12 @@ class Dialog : public platform::Component {
   virtual void Finish(int result);
 
   void SetCallback(Callback callback) { m_callback = std::move(callback); }
+  // Runs the action once when the dialog goes, answered (a button, the back key) or put away by the manager (as on
+  // the way back to the title), and not when the game itself ends: for what must know that the player has had it
+  // before him. A null window runs nothing.
+  static void WhenGone(const Ref<Node>& window, std::function<void()> action);
+  // Runs what waits for the dialog's going, once.
+  void Gone();
   void SetClose(bool is_close) { mIsClose = is_close; }
   DialogKind CallType() const { return m_callType; }
 
@@ -47,6 +54,9 @@ class Dialog : public platform::Component {
         break;
     }
   }
+
+ private:
+  std::vector<std::function<void()>> m_whenGone;
 
   COMPONENT(Dialog)
 };

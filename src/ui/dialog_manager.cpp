@@ -97,6 +97,7 @@ Task DialogManager::WaitForNoDialog() const {
 void DialogManager::DestroyDialog(CallType type) {
   const Ref<Node> object = std::exchange(objectDialog.at(static_cast<size_t>(type)), nullptr);
   if (!object) return;
+  if (const Ref<Dialog> dialog = object->Get<Dialog>()) dialog->Gone();
   BackButtonManager::Instance()->DeleteList(object);
   object->Destroy();
   SubModal();

@@ -282,8 +282,10 @@ TEST_F(MessageTest, SystemErrorsNeverReachTheScreen) {
 
 // A deal is noted on the device from its first sending until an answer, which a refusal is too, so that a game closed
 // meanwhile tells at its next start what it brought: once, however often it was sent, and without what a later deal
-// whose records are of the same kind brought.
-TEST_F(MessageTest, ADealIsNotedFromItsSendingUntilItsAnswer) {
+// whose records are of the same kind brought. One whose answer a window names (a purchase, an exchange, a skill item)
+// keeps its note past a successful answer until that window goes, however it goes; a game closed while it is open
+// leaves the note for the next start.
+TEST_F(MessageTest, ADealIsNotedFromItsSendingUntilItsAnswerOrTheWindowThatNamesWhatItBrought) {
   auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   deals.clear();
   replies.AddRaw(R"({"result_code": 999})");
@@ -302,13 +304,42 @@ TEST_F(MessageTest, ADealIsNotedFromItsSendingUntilItsAnswer) {
   replies.Add();
   AnswerDialog();
   WaitForTransport();
+  ASSERT_EQ(deals.size(), 2u) << "answered, but what came has not been named yet";
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  const auto named = [&](Command command) {
+    Message::NoteDealShownWhenGone(
+        dialogs->CallAppliDialogBase("You received it.", BaseDialog::ButtonType::Ok, nullptr), command);
+  };
+  named(Command::ExchangeTicketItem);
+  ASSERT_EQ(deals.size(), 2u) << "a window still open, as when the game is closed now";
+  // Put away on the way to the title, unanswered: it has been before the player all the same.
+  dialogs->AllClose();
   ASSERT_EQ(deals.size(), 1u);
   EXPECT_EQ(deals[0].sent_at, "2030-05-15 11:00:00");
-  // A later medal exchange is one of its own: its answer leaves the earlier one's note.
+
+  // A later medal exchange is one of its own: its window's going leaves the earlier one's note.
   replies.Add();
   Call<MessageExchangeMedalItem>(TakeResult, 1, 1);
+  ASSERT_EQ(deals.size(), 2u);
+  named(Command::ExchangeMedalItem);
+  AnswerDialog();
   ASSERT_EQ(deals.size(), 1u);
   EXPECT_EQ(deals[0].sent_at, "2030-05-15 11:00:00");
+  // A window that no answered deal waits for forgets nothing.
+  named(Command::ExchangeMedalItem);
+  AnswerDialog();
+  EXPECT_EQ(deals.size(), 1u);
+
+  // A refused purchase leaves at its answer; a skill item's note waits for its window, as a purchase's does.
+  replies.AddStatus(NOT_ENOUGH_GAME_POINT);
+  Call<MessagePurchaseShopItem>(TakeResult, 1, 1, 1, std::nullopt, std::nullopt, std::vector<std::string>{});
+  EXPECT_EQ(deals.size(), 1u);
+  replies.Add(R"({"user_teams": []})");
+  Call<MessageUseItemFootballerGiveSkill>(TakeResult, 5, 9, 1);
+  ASSERT_EQ(deals.size(), 2u);
+  named(Command::GetUseItemFootballerGiveSkill);
+  AnswerDialog();
+  EXPECT_EQ(deals.size(), 1u);
   deals.clear();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "api/command.h"
+#include "api/message.h"
 #include "avatar/render_player.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
@@ -90,9 +92,13 @@ std::string ExchangeScreen::DoneText(const std::optional<std::vector<ExchangeRes
 
 void ExchangeScreen::ShowDone(const std::optional<std::vector<ExchangeResult>>& results, const char* box_key,
                               const char* plain_key, const std::string& name, int count, std::function<void()> closed) {
-  DialogManager::GetInstance()->CallAppliDialogBase(DoneText(results, box_key, plain_key, name, count),
-                                                    BaseDialog::ButtonType::Ok,
-                                                    [closed = std::move(closed)](Ref<Dialog>, int) { closed(); });
+  const Ref<Node> window = DialogManager::GetInstance()->CallAppliDialogBase(
+      DoneText(results, box_key, plain_key, name, count), BaseDialog::ButtonType::Ok,
+      [closed = std::move(closed)](Ref<Dialog>, int) { closed(); });
+  // Once it goes, what came has been before the player: a later start has nothing to tell. Only the exchange that
+  // waits for its window is forgotten.
+  Network::Message::NoteDealShownWhenGone(window, Network::Command::ExchangeMedalItem);
+  Network::Message::NoteDealShownWhenGone(window, Network::Command::ExchangeTicketItem);
 }
 
 // Opening

@@ -1,5 +1,7 @@
 // What the profile's buttons do: protect, rename, limit break with its presentation, awakening, skill balls.
 
+#include "api/command.h"
+#include "api/message.h"
 #include "api/network_define.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
@@ -41,9 +43,9 @@ namespace {
 
 using ButtonType = BaseDialog::ButtonType;
 
-void OkDialog(const std::string& text, Dialog::Callback callback = nullptr) {
-  DialogManager::GetInstance()->CallAppliDialogBase(text, ButtonType::Ok, std::move(callback), true, {}, false,
-                                                    platform::TextAlign::Top);
+Ref<Node> OkDialog(const std::string& text, Dialog::Callback callback = nullptr) {
+  return DialogManager::GetInstance()->CallAppliDialogBase(text, ButtonType::Ok, std::move(callback), true, {}, false,
+                                                           platform::TextAlign::Top);
 }
 
 ItemStackMap Keyed(const ItemStackList& stacks) {
@@ -448,7 +450,9 @@ bool ProfileWindow::onUsedSkillBallMessage(Network::Message& message, Ref<Node> 
       skill_name = skill->name;
     }
   }
-  OkDialog(Utility::StringFormat(TextDataManager::Change("MSG_ITEM_D_SKILLSET"), skill_name));
+  Network::Message::NoteDealShownWhenGone(
+      OkDialog(Utility::StringFormat(TextDataManager::Change("MSG_ITEM_D_SKILLSET"), skill_name)),
+      Network::Command::GetUseItemFootballerGiveSkill);
   if (window) window->Destroy();
   return true;
 }
@@ -476,7 +480,8 @@ bool ProfileWindow::onUsedSkillSpoitMessage(Network::Message& message, Ref<Node>
   MarkChanged();
   GameStateManager::DecItemStack(reply->ItemId(), 1);
   changeDisplayUseSkillBallButton();
-  OkDialog(TextDataManager::Change("MSG_ITEM_D_SKILLBALLRESET2"));
+  Network::Message::NoteDealShownWhenGone(OkDialog(TextDataManager::Change("MSG_ITEM_D_SKILLBALLRESET2")),
+                                          Network::Command::UseItemFootballerDelSkill);
   if (window) window->Destroy();
   return true;
 }
