@@ -475,18 +475,19 @@ void MatchScene::settingMatchObject(const InfoObject& block, int division_id, bo
     SetShown(block.m_HomeTown, false);
     SetShown(block.m_Position, false);
     SetShown(block.m_TeamPower, true);
-    int param = 0, bonus = 0, boost = 0;
+    // One deck has one power wherever it is shown: the home screen's and the deck's, its line-up's bonus counted.
+    int param = 0, bonus = 0, boost = 0, power = 0;
     if (is_player) {
       std::vector<std::shared_ptr<OwnedFootballerData>> footballers;
       for (const auto& [id, footballer] : GameStateManager::mOwnedFootballerData.mValue())
         footballers.push_back(footballer);
-      Team::GetPower(GameStateManager::GetTeamData(GameStateManager::GetCurrentUnionMainDeckNum()), footballers, param,
-                     bonus, boost, false);
-    } else {
-      Team::GetPower(UnionCupDataManager::GetInstance()->mOpponent, param, bonus, boost);
+      power = Team::GetPower(GameStateManager::GetTeamData(GameStateManager::GetCurrentUnionMainDeckNum()), footballers,
+                             param, bonus, boost, true);
+    } else if (const auto& opponent = UnionCupDataManager::GetInstance()->mOpponent) {
+      power = Team::GetPower(opponent->user_team, opponent->user_footballers, param, bonus, boost, true);
     }
     // Written with its thousands grouped, as every other team power in the game.
-    SetText(block.m_TeamPower, Text("MSG_COMMON_T_TEAM_STRENGTH") + Utility::StringFormat("{0:N0}", param + boost));
+    SetText(block.m_TeamPower, Text("MSG_COMMON_T_TEAM_STRENGTH") + Utility::StringFormat("{0:N0}", power));
     return;
   }
   SetShown(block.m_TeamPower, false);
