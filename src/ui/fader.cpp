@@ -21,6 +21,12 @@ namespace {
 constexpr float kLongestHoldSeconds = 2;
 // How long after its time a fade-in that no step has ended still holds the taps made on it.
 constexpr float kLongestLateSeconds = 0.5f;
+// A screen that has come reads what it shows in a chain of requests, each sent within a frame or two of the fade's end
+// or of the answer before it (the union asks whether the club has one once it has faded in, and builds the lobby two
+// frames after the answer): once no request has been in flight for this many frames, it has read what it shows.
+constexpr std::int64_t kQuietFramesOfARead = 3;
+// The longest that presses wait for a screen to read what it shows, after its fade-in.
+constexpr float kLongestReadSeconds = 10;
 
 platform::Task Fade(Fader::Type type, float sec) {
   if (!Fader::IsInstance()) co_return;
@@ -55,7 +61,10 @@ platform::Task Fader::Around(std::function<void()> act, float sec) {
 Ref<FaderBase> FaderBase::Create(const Ref<Node>& parent, float depth) {
   const Ref<Node> overlay = platform::FindTemplate("Common/Fader");
   const Ref<FaderBase> fader = overlay ? overlay->Clone(parent)->Get<FaderBase>() : nullptr;
-  if (fader) fader->SetCameraDepth(depth);
+  if (fader) {
+    fader->SetCameraDepth(depth);
+    fader->m_isScreens = true;
+  }
   return fader;
 }
 
@@ -111,11 +120,34 @@ bool FaderBase::IsFadingIn() const {
 // to rest, so that it reaches what was under the finger and not the overlay that passes over it. The screen may have
 // changed behind the black or not; either way it is a new sight.
 void FaderBase::BeginsToShow() {
+  if (!m_isScreens) return;
   platform::Input::NewView();
+  m_readsUntil = m_startTime + m_fadeSec + kLongestReadSeconds;
+  m_quietFrom = -1;
   platform::Input::HoldPressesWhile(this, [fader = Ref<FaderBase>(this)] {
-    return fader && fader->IsFadingIn() &&
-           platform::Time::RealNow() < fader->m_startTime + fader->m_fadeSec + kLongestLateSeconds;
+    if (!fader) return false;
+    if (fader->IsFadingIn()) {
+      return platform::Time::RealNow() < fader->m_startTime + fader->m_fadeSec + kLongestLateSeconds;
+    }
+    return fader->StillReads();
   });
+}
+
+bool FaderBase::StillReads() {
+  if (m_readsUntil < 0) return false;
+  const bool asks = DialogManager::IsExistInstance() && DialogManager::GetInstance()->IsNetworkAccess();
+  const bool questioned = DialogManager::IsExistInstance() && DialogManager::GetInstance()->IsExistDialogAll();
+  const std::int64_t frame = platform::Time::Frame();
+  if (asks) {
+    m_quietFrom = -1;
+  } else if (m_quietFrom < 0) {
+    m_quietFrom = frame;
+  }
+  // Another fade has begun, or the screen has read what it shows, or it never will.
+  const bool over = m_state != State::FADE_NONE || questioned || platform::Time::RealNow() >= m_readsUntil ||
+                    (m_quietFrom >= 0 && frame - m_quietFrom >= kQuietFramesOfARead);
+  if (over) m_readsUntil = -1;
+  return !over;
 }
 
 void FaderBase::FadeChange(State state) {

@@ -53,7 +53,9 @@ class FaderBase : public platform::Component {
  public:
   using State = FaderState;
 
-  // A copy of the built-in overlay. Empty when that is missing.
+  // A copy of the built-in overlay, over the whole screen. Empty when that is missing. One cloned from the template for
+  // a part of a screen, as the home's demo is, is not the screen's: its fades change what the player sees nowhere else,
+  // so they start no new sight and hold no press.
   static Ref<FaderBase> Create(const Ref<Node>& parent, float depth);
   // Every overlay there is, faded out or not: what a tap meets first where they lie black over the screen.
   static std::vector<Ref<Node>> Curtains();
@@ -76,6 +78,11 @@ class FaderBase : public platform::Component {
   // The overlay lets what is behind it show and has not yet gone.
   bool IsFadingIn() const;
   void BeginsToShow();
+  // After a fade-in of the whole screen, the screen that has come may still ask for what it shows (a scene that sends
+  // its first request once it has faded in, with the busy mark over its bare backdrop): until those requests have been
+  // answered and what they bring has had a few frames to be built, a press made on it waits, as one made while it fades
+  // in does, and then reaches what it shows. A question that opens (an error) takes the press at once.
+  bool StillReads();
 
   Ref<Node> e_FaderObject;
   Ref<platform::Image> e_Image;
@@ -87,6 +94,12 @@ class FaderBase : public platform::Component {
   float m_holdsSince = -1;
   // The frame that the fade began in, whose drawing is the first to hide what is behind the black.
   std::int64_t m_holdsFrame = -1;
+  // Made by Create: it hides the whole screen.
+  bool m_isScreens = false;
+  // After the last fade-in: until when the screen that came may still be reading what it shows, and the first frame of
+  // the quiet that has followed its last request (-1 while one is in flight or none was seen yet).
+  float m_readsUntil = -1;
+  std::int64_t m_quietFrom = -1;
 
   COMPONENT(FaderBase, FIELDS(e_FaderObject, e_Image, e_Canvas))
 };

@@ -327,7 +327,8 @@ TEST_F(SceneChangerTest, ATapOnTheBlackOrOnTheSceneFadingInWaitsAndReachesItOnce
   EXPECT_EQ(clicks, 0) << "the scene is not there yet";
   ProbeScene::never_ready = INVALID;
   FinishSwitch();
-  Step(4);
+  // The scene that has come has a few frames to ask for what it shows.
+  Step(6);
   EXPECT_EQ(clicks, 1) << "the tap on the black, and not the one on the scene fading out";
 
   ASSERT_TRUE(changer->SceneChange(ITEM, true));
@@ -340,7 +341,7 @@ TEST_F(SceneChangerTest, ATapOnTheBlackOrOnTheSceneFadingInWaitsAndReachesItOnce
   ASSERT_EQ(Fader::Instance()->GetState(), FaderState::FADE_IN);
   tap();
   FinishSwitch();
-  Step(4);
+  Step(6);
   EXPECT_EQ(clicks, 2);
   platform::Input::Reset();
 }

@@ -292,7 +292,8 @@ TEST_F(FaderTest, ATapOnAPageFadingInOrOnTheBlackReachesItAtRestAndOneOnThePageF
 // screen left had a control there: then it was aimed at that one, and reaches no other that has come in its place. One
 // of the same name in its place, as the next chance's "Skip all", or one that stays, as the header's, is the same to
 // the player; so is any control once the screen that came is at rest, and any after a question closed over a screen
-// that stays, which changes no screen.
+// that stays, which changes no screen. The aim lasts a while only: a press on the screen fading in once it has been in
+// sight for a glance, or one on a black that has lasted past it, is for what comes.
 TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentLayThere) {
   using platform::Input;
   const Ref<Fader> fader = Fader::Instance();
@@ -314,7 +315,7 @@ TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentL
   for (const char* path : {"Left/SkipAll", "Left/Skip", "Come/Coin", "Come/Skip", "Come/Fresh", "Header"}) {
     screen->Find(path)->Get<platform::Button>()->on_click.Add([&heard, path] { heard.push_back(path); });
   }
-  enum When { kOnTheBlack, kFadingIn, kAtRest };
+  enum When { kOnTheBlack, kLateOnTheBlack, kFadingIn, kSeenFadingIn, kAtRest };
   // A change of scene notes the sight before the fader's fade-out; a page changed inside the screen has the fader's
   // alone; a question that closes over what stays has no fade.
   enum Change { kScene, kPage, kQuestion };
@@ -326,10 +327,14 @@ TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentL
   };
   const std::vector<Case> cases = {
       {"Come/Coin", kOnTheBlack, kScene, {}},
+      {"Come/Coin", kLateOnTheBlack, kScene, {"Come/Coin"}},
       {"Come/Coin", kFadingIn, kScene, {}},
+      {"Come/Coin", kSeenFadingIn, kScene, {"Come/Coin"}},
       {"Come/Coin", kAtRest, kScene, {"Come/Coin"}},
       {"Come/Coin", kOnTheBlack, kPage, {}},
       {"Come/Coin", kFadingIn, kPage, {}},
+      {"Come/Coin", kSeenFadingIn, kPage, {"Come/Coin"}},
+      {"Come/Coin", kLateOnTheBlack, kPage, {"Come/Coin"}},
       {"Come/Coin", kAtRest, kPage, {"Come/Coin"}},
       {"Come/Coin", kAtRest, kQuestion, {"Come/Coin"}},
       {"Come/Skip", kOnTheBlack, kScene, {"Come/Skip"}},
@@ -364,14 +369,58 @@ TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentL
     screen->Find("Left")->SetActive(false);
     screen->Find("Come")->SetActive(true);
     Step(2);
+    if (c.when == kLateOnTheBlack) {
+      StepSeconds(Input::kAimOutlivesItsSight);
+      tap();
+      Step();
+    }
     fader->FadeStart(Type::FADE_IN, 0.25f, true);
-    StepSeconds(0.1f);
+    Step();
     if (c.when == kFadingIn) tap();
+    StepSeconds(Input::kFirstGlance + 0.05f);
+    if (c.when == kSeenFadingIn) {
+      ASSERT_EQ(fader->GetState(), FaderState::FADE_IN);
+      tap();
+    }
     StepSeconds(0.4f);
     if (c.when == kAtRest) tap();
     Step(3);
     EXPECT_EQ(heard, c.heard);
   }
+  Input::Reset();
+}
+
+// An overlay over a part of a screen, as the home's demo has for each of its turns, changes what the player sees
+// nowhere else: a press on the screen's other controls, on its black or as it fades in, is taken at once.
+TEST_F(FaderTest, AnOverlayOverAPartOfTheScreenHoldsNoPressElsewhere) {
+  using platform::Input;
+  const Ref<platform::Node> screen = platform::BuildTemplate(R"(<canvas>
+      <node name="Demo" anchor="bottom-left" pos="100 100" size="400 300"/>
+      <node name="Other" anchor="bottom-left" pos="700 100" size="200 100"><Image/><Button/></node>
+    </canvas>)",
+                                                             "home.xml")
+                                         ->Clone();
+  int heard = 0;
+  screen->Find("Other")->Get<platform::Button>()->on_click.Add([&heard] { ++heard; });
+  const Ref<FaderBase> demo = platform::FindTemplate("Common/Fader")->Clone(screen->Find("Demo"))->Get<FaderBase>();
+  ASSERT_TRUE(demo);
+  const platform::Vec2 at = platform::ScreenRect(*screen->Find("Other")).center();
+  const auto tap = [&] {
+    Input::FeedDown(Input::kMouse, at);
+    Input::FeedUp(Input::kMouse, at);
+  };
+  Step(2);
+  demo->FadeStart(Type::FADE_OUT, 0.25f);
+  StepSeconds(0.4f);
+  tap();
+  Step(2);
+  EXPECT_EQ(heard, 1) << "on the demo's black";
+  demo->FadeStart(Type::FADE_IN, 0.25f);
+  Step();
+  tap();
+  Step(2);
+  ASSERT_TRUE(demo->IsFade());
+  EXPECT_EQ(heard, 2) << "as the demo fades in";
   Input::Reset();
 }
 

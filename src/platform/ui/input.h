@@ -90,6 +90,13 @@ class Input {
   // it), and reaches nothing. One where none lay, or on a control that stays, as the header's, waits for the screen and
   // reaches it.
   static void NoteSightLeaving(const std::vector<Ref<Node>>& curtains = {});
+  // It is taken so only for a while. An aim outlives its sight by this much from the moment the screen began to go, the
+  // time to see it go and for a hand to stop: a press made later on the black, however long that lasts, is for the
+  // screen that comes.
+  static constexpr float kAimOutlivesItsSight = 1;
+  // No press answers a sight sooner than this after it begins to show, the shortest time in which a hand answers what
+  // the eye sees: one made later on the screen that comes is for it.
+  static constexpr float kFirstGlance = 0.1f;
   // Whether a press made there now would be taken so, once the screen it waits for has come.
   static bool WouldBeAimedAtWhatWent(Vec2 screen_position);
   // Where a black hides the whole screen there, as one screen gives way to another and the next one loads: a press
