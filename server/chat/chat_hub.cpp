@@ -399,8 +399,10 @@ void Hub::Broadcast(Database& db, const std::string& rid, const Json& message) {
     if (state.joined.contains(topic) && std::ranges::find(members, state.user_id) != members.end())
       Send(connection, {topic, "new:message", std::nullopt, message});
   }
+  // A line by or about a club (its text, its joining, its new role) is nothing new to that club itself.
+  const int subject = message["uid"].AsInt();
   for (const int member : members) {
-    if (IsInRoom(member, rid)) continue;
+    if (member == subject || IsInRoom(member, rid)) continue;
     const int unread = Unread(db, member, rid) + 1;
     SetUnread(db, member, rid, unread);
     PushToControl(member, "update:room_state",

@@ -242,6 +242,17 @@ TEST_F(ChatServerTest, TextsAreCheckedStoredAndCountedForWhoeverIsElsewhere) {
   EXPECT_EQ(server.Control("chat-unread ashby"), "0");
 }
 
+// A union room's lines about the club itself are not new to it: the line that tells of its joining counts for the
+// other members, and only the text that a member then posts is new to the club.
+TEST_F(ChatServerTest, AClubsOwnLinesAreNotCountedAsUnreadForIt) {
+  ASSERT_TRUE(LogIn()->mIsSuccess);
+  server.Control("union-invite brightcombe");
+  ASSERT_EQ(server.Control("as newest AcceptGuildScoutProposals guild_id=1"), "0");
+  EXPECT_EQ(server.Control("chat-unread brightcombe"), "0");
+  server.Control("chat-say brightcombe Welcome!");
+  EXPECT_EQ(server.Control("chat-unread brightcombe"), "1");
+}
+
 // A text is dated when it is posted: the chat's frames come between the requests that bring the server's clock up to
 // date, and two texts a second apart read one second.
 TEST_F(ChatServerTest, TextsPostedASecondApartAreDatedASecondApart) {
