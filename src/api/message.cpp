@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <iterator>
+#include <numeric>
 #include <ranges>
 #include <typeinfo>
 #include <utility>
@@ -45,6 +46,7 @@ constexpr Command kDeals[] = {Command::PlayGacha,
                               Command::PurchaseShopItem,
                               Command::GetUseItemFootballerGiveSkill,
                               Command::UseItemFootballerDelSkill,
+                              Command::UseItemFootballerStatusReset,
                               Command::PlayArenaGacha};
 
 // The medal and the ticket exchanges are both in the club's exchange records.
@@ -74,6 +76,16 @@ int BallTakenOut(const Json& args) {
   return 0;
 }
 
+// The ability points spent on the footballer that a Lucky Band is used on, as the game holds him at the sending: the
+// band gives them all back.
+int PointsSpent(const Json& args) {
+  if (!args["user_footballer_id"].IsInt()) return 0;
+  const auto footballer = GameStateManager::mOwnedFootballerData.mValue().get(args["user_footballer_id"].AsInt64());
+  if (!footballer) return 0;
+  const auto spent = footballer->GetAbilityArray();
+  return std::accumulate(spent.begin(), spent.end(), 0);
+}
+
 // At a deal's first sending: a note still kept of an earlier one whose records are of the same kind, as when the home
 // could not read them, ends where this one begins.
 void NoteDealSent(Command command, const Json& args) {
@@ -85,6 +97,7 @@ void NoteDealSent(Command command, const Json& args) {
   }
   Json kept = args;
   if (command == Command::UseItemFootballerDelSkill) kept["taken_item_id"] = BallTakenOut(args);
+  if (command == Command::UseItemFootballerStatusReset) kept["spent_points"] = PointsSpent(args);
   deals.push_back({static_cast<int>(command), now, kept.Dump()});
   SaveDataManager::Save();
 }
@@ -97,7 +110,8 @@ constexpr Command kDealsToldWhenShown[] = {Command::PlayGacha,
                                            Command::ExchangeMedalItem,
                                            Command::ExchangeTicketItem,
                                            Command::GetUseItemFootballerGiveSkill,
-                                           Command::UseItemFootballerDelSkill};
+                                           Command::UseItemFootballerDelSkill,
+                                           Command::UseItemFootballerStatusReset};
 // The server keeps no record of an arena lottery draw: what its answer says it brought and cost is kept with its
 // note.
 constexpr Command kDealsKeptWithTheirAnswer[] = {Command::PlayArenaGacha};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <numeric>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -684,6 +685,7 @@ void TopScene::StepTellUnansweredDeals() {
   if (deals.empty()) return TellGatheredDeals();
   if (deals.front().command == static_cast<int>(Command::GetUseItemFootballerGiveSkill)) return TellUnansweredSkill();
   if (deals.front().command == static_cast<int>(Command::UseItemFootballerDelSkill)) return TellUnansweredExtraction();
+  if (deals.front().command == static_cast<int>(Command::UseItemFootballerStatusReset)) return TellUnansweredReset();
   if (deals.front().command == static_cast<int>(Command::PlayArenaGacha)) return TellUnshownArenaDraw();
   m_state = State::TELL_UNANSWERED_DEALS_WAIT;
   switch (static_cast<Command>(deals.front().command)) {
@@ -788,6 +790,27 @@ void TopScene::TellUnansweredExtraction() {
   m_untoldSkills.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_EXTRACTION"),
                                                  footballer->commonData->name, row->SkillName(),
                                                  extractor ? extractor->name : ""));
+}
+
+// A Lucky Band keeps no record either: it was used if none of the points spent on him at the sending is spent now, as
+// only a band gives spent points back.
+void TopScene::TellUnansweredReset() {
+  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  const std::optional<Json> args = Json::Parse(deals.front().args);
+  deals.erase(deals.begin());
+  SaveDataManager::Save();
+  if (!args || !(*args)["user_footballer_id"].IsInt() || !(*args)["item_id"].IsInt() ||
+      !(*args)["spent_points"].IsInt())
+    return;
+  const int points = (*args)["spent_points"].AsInt();
+  const auto footballer = GameStateManager::mOwnedFootballerData.mValue().get((*args)["user_footballer_id"].AsInt64());
+  if (points <= 0 || !footballer || !footballer->commonData) return;
+  const auto spent = footballer->GetAbilityArray();
+  if (std::accumulate(spent.begin(), spent.end(), 0) != 0) return;
+  const auto band = ItemDataManager::Get((*args)["item_id"].AsInt());
+  if (!band) return;
+  m_untoldSkills.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_RESET"),
+                                                 footballer->commonData->name, points, band->name));
 }
 
 bool TopScene::OnDealHistory(Message& message) {

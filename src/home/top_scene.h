@@ -79,6 +79,7 @@ class TopScene : public SceneBaseInMenuCommon {
   void StepTellUnansweredDeals();
   void TellUnansweredSkill();
   void TellUnansweredExtraction();
+  void TellUnansweredReset();
   void TellUnshownArenaDraw();
   bool OnDealHistory(Network::Message& message);
   void TellGatheredDeals();

@@ -324,6 +324,9 @@ void ItemBaseScene::ItemUseDialog(int item_id) {
     Network::Message::NoteDealShownWhenGone(window, Network::Command::GetUseItemFootballerGiveSkill);
   if (item && item->category == ItemCategoryId::SKILL_SPOIT)
     Network::Message::NoteDealShownWhenGone(window, Network::Command::UseItemFootballerDelSkill);
+  if (item && (item->category == ItemCategoryId::STATUS_RESET || item->category == ItemCategoryId::STATUS_RESET6 ||
+               item->category == ItemCategoryId::STATUS_RESET5 || item->category == ItemCategoryId::STATUS_RESET4))
+    Network::Message::NoteDealShownWhenGone(window, Network::Command::UseItemFootballerStatusReset);
 }
 
 void ItemBaseScene::UpdateTeamPlayerParam(int64_t footballer_id) {

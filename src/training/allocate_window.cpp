@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "api/command.h"
+#include "api/message.h"
 #include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/sound.h"
@@ -552,7 +554,10 @@ bool AllocateWindow::OnReset(Network::Message& message) {
   const auto found = std::ranges::find_if(
       reply->mUserFootballers, [&](const auto& footballer) { return footballer && footballer->id == record->id; });
   // A reply without him leaves the window as it was.
-  if (found != reply->mUserFootballers.end()) TakeRecord(*found);
+  if (found == reply->mUserFootballers.end()) return true;
+  TakeRecord(*found);
+  // The window's figures show the points given back: a later start has nothing of the band to tell.
+  Network::Message::NoteDealShown(Network::Command::UseItemFootballerStatusReset);
   return true;
 }
 
