@@ -329,10 +329,10 @@ def hud(scene):
     """The match read-outs, the commentary, the controls and the curtain."""
     replay = ('<button id="Replay" name="Replay" style="compact" icon="refresh" text="MSG_MATCH_AFTER_T_REPLAY" '
               'on-click="SceneSkipButton.ReplayButtonPushed"/>') if scene.result_scene else ''
-    # The attacking side's counter: its running total of the duels, and a gauge of the same number, its white mark at
-    # the number's place from the attack's end to the defence's, even at the faint middle tick, the attack's colour
-    # filling up to the mark. The user's side is green and the opponent's red in both corners, so that a glance says
-    # whose duel it is.
+    # The attacking side's counter: its running total of the duels, and a gauge of the same number read as a scale,
+    # the defence's end on the left and the attack's on the right, so that the white mark goes towards the side that
+    # is ahead (a total above 0 towards "Attack"), even at the faint middle tick, the attack's colour filling up to the
+    # mark. The user's side is green and the opponent's red in both corners, so that a glance says whose duel it is.
     rate = lambda side, anchor, pos, attack, defence: (
         f'<panel id="{side}Rate" name="{side}Rate" style="glass" anchor="{anchor}" pos="{pos}" size="212 124" active="false">'
         f'<SuccessRateController eDegreeOfSuccessLabel="#{side}Rate/Caption" eDegreeOfSuccessRate="#{side}Rate/Number"/>'
@@ -343,10 +343,10 @@ def hud(scene):
         f'color="{defence}"><box name="Fill" anchor="fill" radius="99" color="{attack}" fill="right" fill-amount="0.5"/>'
         f'<box name="Even" anchor="center" size="2 10" color="#FFFFFF60"/><box name="Mark" anchor="center" size="4 20" '
         f'radius="2" color="text"/></box>'
-        f'<text name="Attack" style="muted one-line" anchor="bottom-left" pos="16 8" size="88 22" font-size="16" '
-        f'text="MSG_MATCH_NOW_T_SUCCESS_ATTACK"/>'
-        f'<text name="Defence" style="muted one-line right" anchor="bottom-right" pos="-16 8" size="88 22" '
-        f'font-size="16" text="MSG_MATCH_NOW_T_SUCCESS_DEFENCE"/></panel>')
+        f'<text name="Defence" style="muted one-line" anchor="bottom-left" pos="16 8" size="88 22" font-size="16" '
+        f'text="MSG_MATCH_NOW_T_SUCCESS_DEFENCE"/>'
+        f'<text name="Attack" style="muted one-line right" anchor="bottom-right" pos="-16 8" size="88 22" '
+        f'font-size="16" text="MSG_MATCH_NOW_T_SUCCESS_ATTACK"/></panel>')
     return f'''  <node id="GUICamera"><Camera clear="Nothing" layers="none" depth="5" orthographic="true"/>
     <canvas name="GUI">
       <safe-area name="SafeArea">

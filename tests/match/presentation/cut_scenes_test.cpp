@@ -312,6 +312,39 @@ TEST_F(CutScenes, TheKickAfterAFoulCountsItsOwnStepOnTheChanceNumber) {
   }
 }
 
+// The gauge reads as a scale under its two names: a total above 0, the attack ahead, takes the white mark to the end
+// named "Attack", and one below 0 to the end named "Defence", in both corners of the screen.
+TEST_F(CutScenes, TheSuccessGaugeGoesTowardsTheSideThatIsAhead) {
+  auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
+  chance->m_SuccessRateLog = {};
+  chance->m_SuccessRateLog[2] = {.m_AttackPower = 60, .m_DefensePower = 140};
+  bool looked = false;
+  Show(PENALTYKICK, chance, 0, false, [&] {
+    const Ref<CutScene> director = platform::World::Find<CutScene>();
+    ASSERT_TRUE(director);
+    for (const char* side : {"HomeRate", "AwayRate"}) {
+      const auto found = platform::World::FindAllNamed(side, platform::Include::Inactive);
+      ASSERT_EQ(found.size(), 1u) << side;
+      const Ref<Node> rate = found.front();
+      rate->SetActive(true);
+      const Ref<DegreesOfSuccess> number = rate->Find("Number")->Get<DegreesOfSuccess>();
+      const Ref<Node> mark = rate->Find("Gauge/Mark");
+      const float attack = platform::ScreenRect(*rate->Find("Attack")).center().x;
+      const float defence = platform::ScreenRect(*rate->Find("Defence")).center().x;
+      ASSERT_TRUE(number && mark);
+      looked = true;
+      for (const int total : {80, -80}) {
+        number->UpdateTheNumber(total, 80);
+        StepSeconds(DegreesOfSuccess::kRollSeconds + 0.1f);
+        const float at = platform::ScreenRect(*mark).center().x;
+        const bool nearer_attack = std::abs(at - attack) < std::abs(at - defence);
+        EXPECT_EQ(nearer_attack, total > 0) << side << " at " << total;
+      }
+    }
+  });
+  EXPECT_TRUE(looked);
+}
+
 TEST_F(CutScenes, CelebrationsAndResultsEndByThemselves) {
   for (const auto scene : {PERFORMANCE_COLLECTBALL, PERFORMANCE_HEAD_SLIDING, PERFORMANCE_KNEE_SLIDING,
                            PERFORMANCE_OVERLAP, PERFORMANCE_VICTORY_POSE}) {
