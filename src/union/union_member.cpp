@@ -11,7 +11,9 @@
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/text_data.h"
+#include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/if_present.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -704,7 +706,34 @@ void UnionMember::procResourceSelect() {
         updateMemberList(&UnionMessenger::Instance()->mGuildMembers(), m_resourceSelectType);
         buidCampaignList(m_resourceSelectType);
         platform::SetShown(e_SearchButton, false);
+        if (m_resourceSelectType != Disp::MEMBER) showFirstActionRow();
       }));
+}
+
+// The roles menu's choice is made on the rows that carry its button, such as the one sub-leader to hand the lead to,
+// who may stand at the list's foot: the list is moved to bring the first of them into view, where it stayed at its
+// top and the choice seemed to do nothing.
+void UnionMember::showFirstActionRow() {
+  const auto carries = [](const Ref<UnionMemberPanel>& panel) {
+    if (!panel) return false;
+    for (int button = 0; button < static_cast<int>(panel->e_ActionButton.size()); ++button) {
+      if (panel->IsButtonShown(button)) return true;
+    }
+    return false;
+  };
+  const auto found = std::ranges::find_if(m_objectList, carries);
+  if (found == m_objectList.end() || !e_ScrollRect || !e_ScrollRect->content) return;
+  platform::RebuildLayout(e_ScrollRect->node());
+  const Ref<Node> viewport = e_ScrollRect->viewport ? e_ScrollRect->viewport : e_ScrollRect->node();
+  const platform::Rect content = platform::ScreenRect(*e_ScrollRect->content);
+  const platform::Rect view = platform::ScreenRect(*viewport);
+  const platform::Rect row = platform::ScreenRect(*(*found)->node());
+  const float hidden = content.height - view.height;
+  // Up is up on the canvas: how far the row's foot lies below the view's foot with the list at its top.
+  const float below = content.y + content.height - row.y - view.height;
+  if (hidden <= 0 || below <= 0) return;
+  e_ScrollRect->StopMovement();
+  e_ScrollRect->SetNormalizedY(1 - std::clamp(below, 0.f, hidden) / hidden);
 }
 
 void UnionMember::procNotBelong() {

@@ -168,6 +168,7 @@ class UnionMember : public UnionPanel {
   void updateMemberList(const std::vector<std::shared_ptr<GuildScoutUser>>* list);
   Ref<UnionMemberPanel> addRow(int index);
   void layoutList(bool empty, const std::string& empty_text);
+  void showFirstActionRow();
   void updateListName(DispType type);
   void deleteMemberListPanel(int list_no, DispType type);
   void procMain();
