@@ -161,7 +161,10 @@ bool CampaignWindow::Init() {
         !platform::DateTime::TryParse(campaign->display_start_at, start) ||
         GameStateManager::IsWithinTheTime(campaign->time_zone_type, campaign->display_start_at, "", left);
     if (begun) {
-      e_CampaignRemainTime->SetType(RemainingTime::RemainingType::DETAIL_DAY_2, RemainingTime::WarningType::DAY_1);
+      // Told as every other countdown to a campaign's end tells it (the home banner, the shop, the scout): whole days
+      // from one day left, the day under way counting as one, then hours, then minutes. Whole days only from two
+      // days left read "3 days" one day and "39:45:06" the next for the same campaign.
+      e_CampaignRemainTime->SetType(RemainingTime::RemainingType::ABOUT_TIME, RemainingTime::WarningType::DAY_1);
       e_CampaignRemainTime->SetTime(campaign->time_zone_type, campaign->display_end_at, true);
       display = DisplayType::OPEN;
     } else {

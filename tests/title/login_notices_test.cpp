@@ -13,6 +13,7 @@
 #include "tests/support/tables.h"
 #include "title/login_bonus_notices.h"
 #include "title/login_bonus_scene.h"
+#include "ui/controls/remaining_time.h"
 
 namespace {
 
@@ -102,6 +103,31 @@ TEST_F(LoginNoticesTest, AFutureDisplayShowsItsScheduleAndARunningOneItsCountdow
   ASSERT_TRUE(window->Init());
   EXPECT_EQ(window->display_type(), Display::NONE);
   EXPECT_FALSE(window->e_CountDownIconObject->active() || window->e_ScheduleText->node()->active());
+}
+
+// A running campaign's end is told in one coarse number, as the home banner tells it: never a clock of 39 hours
+// beside "3 days" on the day before.
+TEST_F(LoginNoticesTest, ARunningCampaignsEndIsToldInWholeDaysThenHoursThenMinutes) {
+  const struct {
+    const char* end;
+    const char* text;
+  } cases[] = {
+      {"2030-05-18 04:00:00", "3 days"},  // 64 hours left
+      {"2030-05-17 03:00:00", "2 days"},  // 39 hours left
+      {"2030-05-16 11:59:58", "23 h"},    // a second short of a day, with the last second
+      {"2030-05-15 17:30:00", "5 h"},    {"2030-05-15 12:12:30", "12 min"},
+  };
+  int id = 0;
+  for (const auto& each : cases) {
+    // Each is shown once a period, so each is a campaign of its own.
+    Campaigns(platform::Format("{0},1207,0,0,scout_week,1,{1},1,2030-05-14 04:00:00,{2}", ++id, kRunning, each.end));
+    const Ref<CampaignWindow> window = Window();
+    ASSERT_TRUE(window->Init());
+    ASSERT_EQ(window->display_type(), Display::OPEN);
+    window->e_CampaignRemainTime->OnStart();
+    window->e_CampaignRemainTime->OnStep();
+    EXPECT_EQ(window->e_CountDownValueText->text(), each.text) << each.end;
+  }
 }
 
 TEST_F(LoginNoticesTest, ACupIsAnnouncedOnlyForAnEnteredOne) {
