@@ -550,8 +550,9 @@ void ItemDialog::ShopItemRows() {
             .number1 = Number(total),
             .label2 = label(1),
             .number2 = Number(held),
-            .label3 = label(2),
-            .number3 = Number(after),
+            // What the club would hold after a purchase it cannot make is not said.
+            .label3 = m_noRoom ? "" : label(2),
+            .number3 = m_noRoom ? "" : Number(after),
             .label4 = items_label,
             .number4 = mItemNum < 0 ? ""
                        : multiple   ? ITEM_NUM_MULTIPLE_TEXT

@@ -103,6 +103,7 @@ void ExchangeCountDialog::Fill(int button_type, const std::shared_ptr<const Exch
   Show(eBaseItems, false);
   Show(e_TimeBase, false);
   mInputNumberMax = 1;
+  m_noRoom = false;
   m_labelConsumption = m_labelPossession = m_labelAfter = m_labelItems = "";
   if (button_type == kChangeClose) {
     mInputNumberMax = 0;
@@ -141,9 +142,11 @@ void ExchangeCountDialog::Fill(int button_type, const std::shared_ptr<const Exch
                                                                       : text.item));
       }
     }
+    m_noRoom = !HasRoomForOne(*offer);
     m_labelConsumption = Text(text.change_rate);
     m_labelPossession = Text(text.possession);
-    m_labelAfter = Text(text.change_after);
+    // What the club would hold after an exchange it cannot make is not said.
+    m_labelAfter = m_noRoom ? "" : Text(text.change_after);
     m_labelItems = mItemNum >= 0 ? Text("MSG_SHOP_T_ITEMNUM") : "";
   }
   SetButtonType(kChangeClose);
@@ -289,9 +292,28 @@ void ExchangeCountDialog::SetResult(int result) {
   state = Status::Out;
 }
 
+// Each item prize (currencies have no stack) must fit once more beside what the club holds, as the server counts.
+bool ExchangeCountDialog::HasRoomForOne(const ExchangeProductData& offer) const {
+  for (const ExchangeItem& prize : offer.exchange_item) {
+    if (prize.target_type != Constant("TARGET_TYPE_ITEM")) continue;
+    const int id = PrizeId(prize.target_value, false);
+    const auto item = ItemDataManager::Get(id);
+    if (!item || item->category >= ItemCategoryId::POINT_CLUB_MONEY) continue;
+    if (int64_t{GameStateManager::HaveItemStack(id)} + prize.cnt > item->max_stack) return false;
+  }
+  return true;
+}
+
 void ExchangeCountDialog::OnButtonClickChange() {
   if (eLockButtonChange && eLockButtonChange->mLocked()) return;
   Sound::PlayDecideSE();
+  // A club that already holds all it may of the prize is told so here, not after the question and the server's
+  // refusal.
+  if (m_noRoom) {
+    DialogManager::GetInstance()->CallAppliDialogBase(Utility::StringFormat(Text(keys().item_over), GetName()),
+                                                      BaseDialog::ButtonType::Ok, [](Ref<Dialog>, int) {});
+    return SetResult(static_cast<int>(Result::Close));
+  }
   SetResult(static_cast<int>(Result::Change));
 }
 
@@ -383,7 +405,8 @@ const ExchangeCountDialog::Keys& ExchangeDialog::keys() const {
                           "MSG_MEDAL_T_HAVE_MEDALS_02",
                           "MSG_MEDAL_T_HAVE_MEDALS_AFTER_02",
                           "MSG_MEDAL_T_EXCHANGE_NUM",
-                          "MSG_MEDAL_T_PLAYERPOWER"};
+                          "MSG_MEDAL_T_PLAYERPOWER",
+                          "MSG_MEDAL_D_ITEMOVER"};
   return medal;
 }
 
@@ -427,7 +450,8 @@ const ExchangeCountDialog::Keys& ExchangeTicketsExchangeDialog::keys() const {
                            "MSG_TICKET_T_HAVE_TICKETS_02",
                            "MSG_TICKET_T_HAVE_TICKETS_AFTER_02",
                            "MSG_TICKET_T_EXCHANGE_NUM",
-                           "MSG_TICKET_T_PLAYERPOWER"};
+                           "MSG_TICKET_T_PLAYERPOWER",
+                           "MSG_TICKET_D_ITEMOVER"};
   return ticket;
 }
 

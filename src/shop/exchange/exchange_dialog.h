@@ -55,6 +55,7 @@ class ExchangeCountDialog : public Dialog {
     const char *change_rate, *possession, *change_after;              // Labels.
     const char *prize_info, *rate_number, *have_number, *have_after;  // Amounts.
     const char *exchange_num, *player_power;
+    const char* item_over;  // No room for the prize beside what the club holds; {0} the prize.
   };
   virtual const Keys& keys() const = 0;
   // The currency that the club holds.
@@ -79,6 +80,7 @@ class ExchangeCountDialog : public Dialog {
   std::string GetInputText() const;
   void SetResult(int result);
   std::string Description() const;
+  bool HasRoomForOne(const ExchangeProductData& offer) const;
   void UpdateText();
   void UpdateStepLocks();
   void InputLimitText();
@@ -107,6 +109,8 @@ class ExchangeCountDialog : public Dialog {
   int mInputNumber = 1;
   int mInputNumberMax = 1;
   int64_t mItemNum = -1;
+  // No exchange of the offer fits beside the items the club holds.
+  bool m_noRoom = false;
   bool m_isTimeLimit = false;
   float m_updateTime = 0;
   platform::DateTime m_endTime;

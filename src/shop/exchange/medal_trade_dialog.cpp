@@ -289,9 +289,9 @@ bool MedalTradeDialog::CallbackMessage(Network::Message& message) {
     return true;
   }
   if (message.mStatusCode == Network::StatusCode::LIMIT_ITEM_STACK) {
-    DialogManager::GetInstance()->CallAppliDialogError(Text("MSG_MEDAL_D_ITEMOVER"), BaseDialog::ButtonType::Ok,
-                                                       Bind([this](Ref<Dialog>, int) { AfterMessage(); }),
-                                                       message.mStatusCode);
+    DialogManager::GetInstance()->CallAppliDialogError(
+        Utility::StringFormat(Text("MSG_MEDAL_D_ITEMOVER"), mSelectItemName), BaseDialog::ButtonType::Ok,
+        Bind([this](Ref<Dialog>, int) { AfterMessage(); }), message.mStatusCode);
     return true;
   }
   return false;
