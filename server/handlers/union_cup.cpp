@@ -920,6 +920,25 @@ CONTROL("union-cup-end", "RANK") {
   EndClosedCups(db);
 }
 
+// The newest club has played a match of today's that brings its week's total to TOTAL points.
+CONTROL("union-cup-week-total", "TOTAL") {
+  Database& db = control.db;
+  const auto [cup, guild_id] = RunningCupOfNewest(db);
+  const int me = Club::Newest(db).id();
+  const int day = OpenDay(*cup);
+  if (day == 0) throw std::runtime_error("the union cup has no play day open");
+  const int total =
+      db.Value("SELECT COALESCE(SUM(point + bonus), 0) FROM guild_cup_points WHERE schedule_id = ? AND user_id = ?",
+               cup->id, me)
+          .Int();
+  const int slot = PlayedToday(db, cup->id, me, day) + 1;
+  db.Run(
+      "INSERT INTO guild_cup_points (transaction_key, schedule_id, user_id, guild_id, day, slot, point, bonus, result, "
+      "scored, conceded, at) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 1, 1, 0, ?)",
+      "played-" + std::to_string(me) + "-" + std::to_string(day) + "-" + std::to_string(slot), cup->id, me, guild_id,
+      day, slot, std::max(0, control.Number(0) - total), DateText());
+}
+
 }  // namespace
 
 GuildCupResult UnionCupStanding(Request& request, int guild_id, int schedule_id) {

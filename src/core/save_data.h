@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/array_element_counter.h"
+#include "core/award_item.h"
 #include "core/common_param.h"
 #include "platform/base/date_time.h"
 #include "platform/base/fields.h"
@@ -232,13 +233,14 @@ class SaveData : public ArrayElementCounter {
   };
   std::vector<UnansweredDeal> m_UnansweredDeals;
   // What a match's save made of the club and its footballers, kept until the result screen has reported their
-  // level-ups, and the cup campaigns that it reached, kept until the result has shown them: when the game closes
-  // first, the next start reports them as the result would have.
+  // level-ups, and the items and cup campaigns that it brought, kept until the result has shown them: when the game
+  // closes first, the next start reports them as the result would have.
   struct MatchGrowth {
     int club_level = 0;                  // Before the match; 0: no level-up kept.
     std::vector<FootballerKept> before;  // Those of the save's footballers whose level rose.
     std::string campaign_items;          // The save's campaign items, as the reply gave them; empty: none.
-    RECORD(MatchGrowth, FIELDS(club_level, before, campaign_items))
+    std::vector<AwardItem> items;        // What the save granted, as the result's Match Rewards show it.
+    RECORD(MatchGrowth, FIELDS(club_level, before, campaign_items, items))
   };
   MatchGrowth m_UnreportedMatchGrowth;
   // Cup campaigns that a match's answer brought, which its result or the next start tells: the cup's next

@@ -79,6 +79,7 @@
 #include "title/tutorial_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
+#include "ui/dialogs/award_param.h"
 
 REGISTER_COMPONENT(TopScene);
 
@@ -624,12 +625,13 @@ void TopScene::StepRecoverPurchasesWait() {
   m_state = State::TELL_UNANSWERED_DEALS;
 }
 
-// A match's save that made the club or its footballers grow, or that reached cup campaigns, is kept on the device until
-// its result has reported the level-ups and shown the campaigns; when the game closed first, they are reported here,
-// from what the club and the footballers were before the match to what they are now, and then the campaigns.
+// A match's save that made the club or its footballers grow, or that granted items or reached cup campaigns, is kept on
+// the device until its result has reported the level-ups and shown the rest; when the game closed first, they are
+// reported here, from what the club and the footballers were before the match to what they are now, then the items,
+// then the campaigns.
 bool TopScene::ReportUnreportedMatchGrowth(std::function<void()> then) {
   SaveData::MatchGrowth growth = std::exchange(SaveDataManager::Data()->m_UnreportedMatchGrowth, {});
-  if (growth.club_level == 0 && growth.campaign_items.empty()) return false;
+  if (growth.club_level == 0 && growth.campaign_items.empty() && growth.items.empty()) return false;
   SaveDataManager::Save();
   std::vector<std::shared_ptr<GetCampaignItem>> campaigns;
   if (const std::optional<Json> items = Json::Parse(growth.campaign_items); items && items->IsArray()) {
@@ -645,6 +647,20 @@ bool TopScene::ReportUnreportedMatchGrowth(std::function<void()> then) {
     if (campaigns.empty() || !IsActiveScene()) return then();
     StartTask(DialogManager::mInstance()->CallCampaignItemDialog(
         std::move(campaigns), nullptr, TextDataManager::Change("MSG_MATCH_RESULT_T_DROPAWARD_01"), std::move(then)));
+  };
+  std::vector<AwardParam> items;
+  for (const AwardItem& item : growth.items) {
+    AwardParam param;
+    param.target_type = item.target_type;
+    param.target_value = item.target_value;
+    param.cnt = item.cnt;
+    items.push_back(param);
+  }
+  auto show_items = [this, items, show_campaigns = std::move(show_campaigns)]() mutable {
+    if (items.empty() || !IsActiveScene()) return show_campaigns();
+    DialogManager::mInstance()->CallAwardDialog(
+        TextDataManager::Change("MSG_MATCH_RESULT_T_DROPAWARD_01"), TextDataManager::Change("MSG_RESULT_D_GETAWARD1"),
+        items, [show_campaigns = std::move(show_campaigns)](Ref<Dialog>, int) mutable { show_campaigns(); });
   };
   LevelUpReportList reports;
   if (growth.club_level != 0) {
@@ -670,11 +686,11 @@ bool TopScene::ReportUnreportedMatchGrowth(std::function<void()> then) {
   }
   if (reports.Count() > 0) {
     reports.SetTitle(TextDataManager::Change("MSG_MATCH_RESULT_D_LAYOUT_02"));
-    reports.StartReport(std::move(show_campaigns));
+    reports.StartReport(std::move(show_items));
     return true;
   }
-  if (campaigns.empty()) return false;
-  show_campaigns();
+  if (items.empty() && campaigns.empty()) return false;
+  show_items();
   return true;
 }
 

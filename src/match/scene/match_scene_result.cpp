@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "core/game_state_manager.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -83,6 +85,14 @@ int GuildPointGain() {
   return now && before ? now->guild_point - before->guild_point : 0;
 }
 
+// The items that the save kept on the device until the result had shown them.
+void ForgetShownItems() {
+  auto& growth = SaveDataManager::Data()->m_UnreportedMatchGrowth;
+  if (growth.items.empty()) return;
+  growth.items.clear();
+  SaveDataManager::Save();
+}
+
 }  // namespace
 
 void MatchScene::GoToStatsWindow() {
@@ -151,6 +161,7 @@ void MatchScene::GoToDropWindow() {
                                                   });
     return;
   }
+  ForgetShownItems();
   if (m_type >= Type::ARENA_LEAGUE && m_type <= Type::ARENA_PRACTICE) return ArenaResultSequence();
   if (m_type == Type::GUILD) return eResultWindow->SetUnionScoreResultWindow();
   ReturnAnyMode();

@@ -14,6 +14,7 @@
 #include "core/session_types.h"
 #include "core/sound.h"
 #include "core/user_data.h"
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/finish_pattern.h"
@@ -138,8 +139,10 @@ void TakeCupEnd(const Reply& cup, const Message& message) {
 // The level-ups that a save brought are kept on the device until the result has reported them, as the game may
 // close during the second half. The session still holds the club and the footballers as they were before the save.
 void KeepGrowthUntilReported(const Message& message, const Network::Footballers& footballers,
-                             const std::vector<std::shared_ptr<GetCampaignItem>>& campaigns = {}) {
+                             const std::vector<std::shared_ptr<GetCampaignItem>>& campaigns = {},
+                             std::vector<AwardItem> items = {}) {
   SaveData::MatchGrowth growth;
+  growth.items = std::move(items);
   if (!campaigns.empty()) {
     platform::Json items = platform::Json::Array();
     for (const auto& item : campaigns) {
@@ -159,10 +162,26 @@ void KeepGrowthUntilReported(const Message& message, const Network::Footballers&
                              .experience = was->experience,
                              .limit_break = was->limit_break});
   }
-  if (!club_rose && growth.before.empty() && growth.campaign_items.empty()) return;
+  if (!club_rose && growth.before.empty() && growth.campaign_items.empty() && growth.items.empty()) return;
   if (club_rose || !growth.before.empty()) growth.club_level = before ? before->level : 0;
   SaveDataManager::Data()->m_UnreportedMatchGrowth = std::move(growth);
   SaveDataManager::Save();
+}
+
+// What a union cup match's save granted, as its result's Match Rewards show it: the pennants that it brought, then the
+// week-total awards that it reached.
+std::vector<AwardItem> ItemsOf(const Message& message, const std::vector<std::shared_ptr<GetItem>>& granted) {
+  std::vector<AwardItem> items;
+  const auto& before = GameStateManager::mUserData.mValue();
+  const int pennants = before && message.mUserData ? message.mUserData->guild_point - before->guild_point : 0;
+  if (pennants > 0) {
+    items.push_back({GameConstantDataManager::Get("TARGET_TYPE_ITEM")->intValue,
+                     GameConstantDataManager::Get("GUILD_POINT_ITEM_ID")->intValue, pennants});
+  }
+  for (const auto& item : granted) {
+    if (item) items.push_back({item->target_type, item->target_value, item->cnt});
+  }
+  return items;
 }
 
 // What a finished save hands to the result screens.
@@ -175,7 +194,7 @@ void TakeSaveReply(Message& message) {
   } else if (const auto cup = message.As<Network::MessageSaveCupMatch>()) {
     KeepGrowthUntilReported(message, cup->mUserFootballers, cup->mGetCampaignItems);
   } else if (const auto guild = message.As<Network::MessageSaveGuildCupMatch>()) {
-    KeepGrowthUntilReported(message, guild->mUserFootballers);
+    KeepGrowthUntilReported(message, guild->mUserFootballers, {}, ItemsOf(message, guild->mGetItems));
   }
   if (const auto career = message.As<Network::MessageSaveDummyCareerMatch>()) {
     data.mNewUserData = ClubOf(message);
