@@ -184,14 +184,25 @@ HeldFailures& Held() {
   return *held;
 }
 
+constexpr size_t kTokensRemembered = 64;
+
+std::deque<std::string>& RecentTokenList() {
+  static auto* recent = new std::deque<std::string>;
+  return *recent;
+}
+
+std::string& Remember(std::string token) {
+  std::deque<std::string>& recent = RecentTokenList();
+  if (recent.size() == kTokensRemembered) recent.pop_front();
+  return recent.emplace_back(std::move(token));
+}
+
 // Each reply sets the clock back to a whole second, so the same instant can come round several requests later.
 std::string UnusedToken() {
-  constexpr size_t kTokensRemembered = 64;
-  static std::deque<std::string> recent;
+  const std::deque<std::string>& recent = RecentTokenList();
   DateTime time = GameStateManager::GetCurrentTime();
   while (std::ranges::count(recent, time.ToString(Message::DATE_TOKEN_FORMAT)) > 0) time = time.AddMilliseconds(1);
-  if (recent.size() == kTokensRemembered) recent.pop_front();
-  return recent.emplace_back(time.ToString(Message::DATE_TOKEN_FORMAT));
+  return Remember(time.ToString(Message::DATE_TOKEN_FORMAT));
 }
 
 void AlignSaveData(const UserData& user) {
@@ -306,6 +317,14 @@ void Message::NoteDealShownWhenGone(const Ref<platform::Node>& window, Command c
 }
 
 void Message::ForgetHeldFailures() { Held() = {}; }
+
+std::vector<std::string> Message::RecentTokens() { return {RecentTokenList().begin(), RecentTokenList().end()}; }
+
+void Message::TakeOverTokens(const std::vector<std::string>& tokens) {
+  for (const std::string& token : tokens) {
+    if (std::ranges::count(RecentTokenList(), token) == 0) Remember(token);
+  }
+}
 
 void Message::CallbackNetwork(bool success, const std::string& html, bool is_timeout, StatusCode local_error_code) {
   const Envelope envelope = success ? OpenEnvelope(html) : Envelope{TransportStatus(is_timeout, local_error_code)};

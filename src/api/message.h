@@ -97,6 +97,12 @@ class Message : public std::enable_shared_from_this<Message> {
   // As NoteDealShown, once the window that names what the deal brought goes, however it goes (its button, the back
   // key, or put away on the way to the title); a game closed while it is open leaves the note for the next start.
   static void NoteDealShownWhenGone(const Ref<platform::Node>& window, Command command);
+  // The tokens of the last requests, which a new request's token never repeats, since the server answers a token it
+  // has seen with the reply it gave it. A run of the game that follows another whose clock may not have passed their
+  // instants yet, as when the journeys' driver restarts the game on its virtual clock, which outruns the server's,
+  // takes them over before its first request.
+  static std::vector<std::string> RecentTokens();
+  static void TakeOverTokens(const std::vector<std::string>& tokens);
 
   Command mCommand;
   bool mUrlEncode = true;

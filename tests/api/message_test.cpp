@@ -117,6 +117,12 @@ TEST_F(MessageTest, NoTwoRequestsShareATokenWhenTheClockStandsStill) {
     SendAny();
     EXPECT_EQ(TokenOf(i), "1970-01-01 00:00:00.00" + std::to_string(i));
   }
+  // Nor those of the run of the game before, once taken over: the server would answer them with its old replies.
+  EXPECT_EQ(Message::RecentTokens().back(), "1970-01-01 00:00:00.002");
+  Message::TakeOverTokens({"1970-01-01 00:00:00.003", "1970-01-01 00:00:00.004"});
+  replies.Add();
+  SendAny();
+  EXPECT_EQ(TokenOf(3), "1970-01-01 00:00:00.005");
 }
 
 TEST_F(MessageTest, ABrokenEnvelopeEndsWithItsOwnCode) {

@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "api/message.h"
 #include "core/game.h"
 #include "platform/app.h"
 #include "platform/base/clock.h"
@@ -59,6 +61,27 @@ struct HandOver {
   // When the game closed itself during a monkey: the number of that line in the run, and the actions left.
   int closed_at_line = -1;
   int monkey_actions_left = 0;
+  // The tokens of the last requests, each ended by a zero. The game's clock runs as fast as the machine plays, the
+  // server's as the wall's, and each reply sets the game's back to the server's: a run that followed another in the
+  // same second of the server would stamp its requests with the same instants, and the server would answer them with
+  // the replies of the run before, as to a resend (a page of notices read before a notice was).
+  static constexpr size_t kTokens = 64, kTokenSize = 32;
+  std::array<std::array<char, kTokenSize>, kTokens> tokens{};
+
+  void KeepTokens(const std::vector<std::string>& recent) {
+    const size_t count = std::min(recent.size(), kTokens);
+    for (size_t i = 0; i < count; ++i) {
+      const std::string& token = recent[recent.size() - count + i];
+      std::copy_n(token.begin(), std::min(token.size(), kTokenSize - 1), tokens[i].begin());
+    }
+  }
+  std::vector<std::string> Tokens() const {
+    std::vector<std::string> kept;
+    for (const std::array<char, kTokenSize>& token : tokens) {
+      if (token[0] != 0) kept.emplace_back(token.data());
+    }
+    return kept;
+  }
 };
 
 struct Run {
@@ -135,6 +158,7 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
                               .signal_level = 4});
   const auto start_game = [&] {
     Game::Configure(run.home / "game", Ask(keeper, {kStartServer}));
+    Network::Message::TakeOverTokens(run.hand_over.Tokens());
     Game::Boot();
   };
   const auto control_server = [&](const std::string& line) {
@@ -226,6 +250,7 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
   // moment earlier loses the last of them and leaves the one before it whole.
   platform::FileWriter::Shared().Finish();
   left.unix_microseconds = Clock::UnixMicroseconds();
+  left.KeepTokens(Network::Message::RecentTokens());
   left.width = platform::Screen::Width();
   left.height = platform::Screen::Height();
   Ask(keeper, kHandOver + std::string(reinterpret_cast<const char*>(&left), sizeof left));
