@@ -547,7 +547,20 @@ void UnionMember::procMain() {
 
 void UnionMember::procListLoad() {
   UnionMessenger* messenger = UnionMessenger::Instance();
+  // The roles that the rows' buttons follow are the union record's: it is read again before the lists, so that a
+  // club whose role another club changed while this screen stood acts on its new role and is told of a new lead.
   if (m_subState == SubState::INIT) {
+    m_positionBeforeLoad = positionOf(myUserId());
+    messenger->GetGuild();
+    m_subState = SubState::WAIT;
+    return;
+  }
+  if (m_subState == SubState::WAIT) {
+    if (messenger->IsConnect()) return;
+    if (messenger->mStatusCode() != Code::SUCCESS) {
+      if (messenger->mNotBelong()) return setState(State::NOT_BELONG);
+      return setState(State::MAIN);
+    }
     messenger->GetGuildUsers();
     m_subState = SubState::MAIN;
     return;
@@ -574,6 +587,9 @@ void UnionMember::procListLoad() {
     buidCampaignList(m_resourceSelectType);
   }
   updateBadge();
+  const int position = positionOf(myUserId());
+  if (position == static_cast<int>(Position::LEADER) && m_positionBeforeLoad != position)
+    UnionMessageDialog(Text("MSG_GUILD_D_GUILDMEMBER4"), BaseDialog::ButtonType::Ok);
   setState(State::MAIN);
 }
 

@@ -204,6 +204,7 @@ class UnionMember : public UnionPanel {
   int m_listNum = 0;
   std::shared_ptr<GuildScoutUser> m_GuildScoutUserData;
   int m_objectListNo = -1;
+  int m_positionBeforeLoad = -1;  // The user's role before a list load read the union again.
   bool m_is_search_start = false;
   bool m_is_resource_start = false;
   int m_lastSearchType = 0;
