@@ -122,12 +122,13 @@ void RefreshResultScreen() {
 
 // What a cup match's end, saved or given up, hands to the result screens and the cup.
 template <class Reply>
-void TakeCupEnd(const Reply& cup, const Message& message) {
+void TakeCupEnd(const Reply& cup, const Message& message, bool given_up) {
   MatchSceneData& data = *MatchSceneData::GetInstance();
   data.mNewUserData = ClubOf(message);
-  data.mGetCampaignItems = cup.mGetCampaignItems;
-  // The result tells the campaigns that the match reached, which the cup then need not announce.
-  if (!cup.mGetCampaignItems.empty())
+  // The result tells the campaigns that the match reached, which the cup then need not announce. A give-up has no
+  // result: the cup that it goes back to announces them.
+  data.mGetCampaignItems = given_up ? std::nullopt : std::optional(cup.mGetCampaignItems);
+  if (!given_up && !cup.mGetCampaignItems.empty())
     Network::MessageGetPossibilityCup::NoteCampaignsToldOnTheDevice(cup.mGetCampaignItems);
   CupInfoAll& current = *GameStateManager::mCurrentCupData;
   const auto before = current.mCurrentResult;
@@ -184,15 +185,16 @@ std::vector<AwardItem> ItemsOf(const Message& message, const std::vector<std::sh
   return items;
 }
 
-// What a finished save hands to the result screens.
-void TakeSaveReply(Message& message) {
+// What a finished save hands to the result screens; a give-up's goes to the mode's screen, with no result.
+void TakeSaveReply(Message& message, bool given_up = false) {
   MatchSceneData& data = *MatchSceneData::GetInstance();
   if (const auto career = message.As<Network::MessageSaveDummyCareerMatch>()) {
     KeepGrowthUntilReported(message, career->mUserFootballers);
   } else if (const auto raid = message.As<Network::MessageSaveDummyRaidMatch>()) {
     KeepGrowthUntilReported(message, raid->mUserFootballers);
   } else if (const auto cup = message.As<Network::MessageSaveCupMatch>()) {
-    KeepGrowthUntilReported(message, cup->mUserFootballers, cup->mGetCampaignItems);
+    KeepGrowthUntilReported(message, cup->mUserFootballers,
+                            given_up ? std::vector<std::shared_ptr<GetCampaignItem>>{} : cup->mGetCampaignItems);
   } else if (const auto guild = message.As<Network::MessageSaveGuildCupMatch>()) {
     KeepGrowthUntilReported(message, guild->mUserFootballers, {}, ItemsOf(message, guild->mGetItems));
   }
@@ -205,7 +207,7 @@ void TakeSaveReply(Message& message) {
     data.mUserItemStack = raid->mUserItemStacks;
     TakeFootballers(raid->mUserFootballers);
   } else if (const auto cup = message.As<Network::MessageSaveCupMatch>()) {
-    TakeCupEnd(*cup, message);
+    TakeCupEnd(*cup, message, given_up);
     TakeFootballers(cup->mUserFootballers);
   } else if (const auto guild = message.As<Network::MessageSaveGuildCupMatch>()) {
     data.mNewUserData = ClubOf(message);
@@ -672,13 +674,13 @@ bool TheGame::CallbackMessage(Message& message) {
 }
 
 bool TheGame::CallbackMessageGiveUpCupClient(Message& message) {
-  if (message.As<Network::MessageSaveCupMatch>() && message.mIsSuccess) TakeSaveReply(message);
+  if (message.As<Network::MessageSaveCupMatch>() && message.mIsSuccess) TakeSaveReply(message, true);
   return AfterGiveUp(message);
 }
 
 bool TheGame::CallbackMessageGiveUpCupServer(Message& message) {
   if (const auto cup = message.As<Network::MessageGiveUpCupMatch>(); cup && message.mIsSuccess)
-    TakeCupEnd(*cup, message);
+    TakeCupEnd(*cup, message, true);
   return AfterGiveUp(message);
 }
 
