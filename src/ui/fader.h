@@ -81,7 +81,8 @@ class FaderBase : public platform::Component {
   // After a fade-in of the whole screen, the screen that has come may still ask for what it shows (a scene that sends
   // its first request once it has faded in, with the busy mark over its bare backdrop): until those requests have been
   // answered and what they bring has had a few frames to be built, a press made on it waits, as one made while it fades
-  // in does, and then reaches what it shows. A question that opens (an error) takes the press at once.
+  // in does, and then reaches what it shows. A question that opens (an error) ends the wait at once: a press made
+  // before it showed reaches nothing, as it was not aimed at it, and one made on it reaches it.
   bool StillReads();
 
   Ref<Node> e_FaderObject;
@@ -100,6 +101,8 @@ class FaderBase : public platform::Component {
   // the quiet that has followed its last request (-1 while one is in flight or none was seen yet).
   float m_readsUntil = -1;
   std::int64_t m_quietFrom = -1;
+  // The read has been seen without a question over it.
+  bool m_readUnquestioned = false;
 
   COMPONENT(FaderBase, FIELDS(e_FaderObject, e_Image, e_Canvas))
 };
