@@ -1,6 +1,7 @@
 #include "server/club/rivals.h"
 
 #include <algorithm>
+#include <set>
 
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/region_tables.h"
@@ -76,8 +77,23 @@ void SignSquad(Club& club, const RivalClubData& row) {
   club.Store(arena);
 }
 
+// The footballer that a club lends to friends and union members for cups: its last outfield footballer, or the one
+// nearest to him (back through the eleven, then the bench) whom no club of `lent` lends, so that a cup's bench and a
+// friend list do not hold one man three times. 0 for an empty squad.
+int Lent(const RivalClubData& row, const std::set<int>& lent) {
+  const std::vector<int>& ids = row.footballer_ids;
+  if (ids.empty()) return 0;
+  const size_t last = std::min<size_t>(10, ids.size() - 1);
+  std::vector<int> order;
+  for (size_t i = last; i >= 1; --i) order.push_back(ids[i]);
+  for (size_t i = last + 1; i < ids.size(); ++i) order.push_back(ids[i]);
+  const auto free = std::ranges::find_if(order, [&](int id) { return !lent.contains(id); });
+  return free != order.end() ? *free : ids[last];
+}
+
 // A club of a row of the content's rivals or, with `country_club`, of its country clubs, kept under the row's id.
-int Found(Database& db, const RivalClubData& row, bool country_club) {
+// `lent` holds the footballers that other clubs lend, and takes this one's.
+int Found(Database& db, const RivalClubData& row, bool country_club, std::set<int>& lent) {
   const int account = Accounts::Create(db, "rival " + row.handle);
   const bool id_free = !db.Row("SELECT 1 FROM clubs WHERE invitation_id = ?", row.invitation_id);
   Club club(db, Club::Create(db, account, row.division_id, id_free ? std::optional(row.invitation_id) : std::nullopt));
@@ -101,9 +117,8 @@ int Found(Database& db, const RivalClubData& row, bool country_club) {
   user.nickname_id = row.nickname_id;
   club.Grant(AwardItem{Constant("TARGET_TYPE_TITLE"), row.nickname_id, 1});
   SignSquad(club, row);
-  // Its last outfield footballer is lent to friends for cups.
-  if (!row.footballer_ids.empty())
-    user.helper_pc_footballer_id = row.footballer_ids[std::min<size_t>(10, row.footballer_ids.size() - 1)];
+  user.helper_pc_footballer_id = Lent(row, lent);
+  lent.insert(user.helper_pc_footballer_id);
   // Enough trade tickets to answer a friend's trade with a full offer.
   club.GrantItem(Constant("TRADE_TICKET_ITEM_ID"), Constant("MAX_TRADE_FOOTBALLER"));
   user.game_point = Constant("INIT_GAME_POINT");
@@ -145,6 +160,14 @@ void Follow(Club& club, const RivalClubData& row) {
 
 HOOK(OnContentLoaded, Database& db) { Refresh(db); }
 
+// What the rivals that have been made lend.
+std::set<int> LentByRivals(Database& db) {
+  std::set<int> lent;
+  for (const SqlRow& row : db.Rows("SELECT user_id FROM rivals"))
+    lent.insert(Club(db, static_cast<int>(row["user_id"].Int())).user.helper_pc_footballer_id);
+  return lent;
+}
+
 // Reads or sets a field of any club's user record: "club ashby friend_count", "club ashby level 30".
 CONTROL("club", "CLUB FIELD [VALUE]") {
   Club club(control.db, ClubNamed(control.db, control.Word(0)));
@@ -167,9 +190,10 @@ void Refresh(Database& db) {
       throw std::runtime_error(std::string("content: table '") + name + "': " + table.LastError());
   }
   Transaction transaction(db);
+  std::set<int> lent = LentByRivals(db);
   for (const auto& row : RivalClubDataManager::AllData()) {
     int user_id = db.Value("SELECT user_id FROM rivals WHERE rival_id = ?", row->id).Int();
-    if (user_id == 0) user_id = Found(db, *row, false);
+    if (user_id == 0) user_id = Found(db, *row, false, lent);
     Club club(db, user_id);
     Follow(club, *row);
   }
@@ -185,7 +209,9 @@ void Refresh(Database& db) {
 
 int CountryClub(Database& db, const RivalClubData& row) {
   if (const int user_id = db.Value("SELECT user_id FROM country_clubs WHERE row_id = ?", row.id).Int()) return user_id;
-  const int user_id = Found(db, row, true);
+  // Its footballers meet no friend or union, so it lends its last outfield footballer whoever else lends him.
+  std::set<int> none;
+  const int user_id = Found(db, row, true, none);
   Club club(db, user_id);
   Follow(club, row);
   return user_id;

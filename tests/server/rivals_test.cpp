@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -57,6 +59,21 @@ TEST_F(RivalsTest, EveryClubOfTheContentWearsACrestOfItsOwn) {
                   ->Setup(catalog::Catalog(platform::DateTime::UtcNow()).Csv("country_clubs")));
   for (const auto& club : CountryClubDataManager::AllData())
     EXPECT_TRUE(club->emblem_item_id < first_choice || club->emblem_item_id > last_choice) << club->handle;
+}
+
+// The clubs that a player meets lend different footballers, so that one man is not on a cup's bench three times when
+// the union's members lend, nor twice in the list of a player's friends.
+TEST_F(RivalsTest, NoTwoRivalsLendTheSameFootballer) {
+  ASSERT_TRUE(DataBase::IManagerBase::Find("rival_clubs")
+                  ->Setup(catalog::Catalog(platform::DateTime::UtcNow()).Csv("rival_clubs")));
+  std::map<std::string, std::string> lender_of;
+  for (const auto& rival : RivalClubDataManager::AllData()) {
+    const std::string lent = server.Control("club " + rival->handle + " helper_pc_footballer_id");
+    EXPECT_NE(lent, "0") << rival->handle;
+    const auto [other, fresh] = lender_of.emplace(lent, rival->handle);
+    EXPECT_TRUE(fresh) << rival->handle << " and " << other->second << " both lend footballer " << lent;
+    EXPECT_TRUE(std::ranges::count(rival->footballer_ids, platform::ParseInt(lent))) << rival->handle;
+  }
 }
 
 // A rival acts through the ordinary handlers: what a handler refuses for a player it refuses for a rival, with its
