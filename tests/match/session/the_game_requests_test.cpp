@@ -134,7 +134,7 @@ TEST_F(CareerMatchRequests, OnTheServerPathAReplyWithoutTheMatchIsAFailedStart) 
   EXPECT_FALSE(game_->m_IsStarting);
 }
 
-TEST_F(CareerMatchRequests, ACupMatchGivenUpOnEitherPathHandsOnTheCupsStandingAndItsCampaignPrizes) {
+TEST_F(CareerMatchRequests, ACupMatchGivenUpOnEitherPathHandsOnTheCupsStandingAndLeavesItsCampaignsToTheCup) {
   const auto on_server = GameConstantDataManager::Get("MATCH_TYPE_CUP_ON_SERVER");
   ASSERT_TRUE(on_server);
   struct Case {
@@ -162,9 +162,8 @@ TEST_F(CareerMatchRequests, ACupMatchGivenUpOnEitherPathHandsOnTheCupsStandingAn
     on_server->intValue = 0;
     EXPECT_EQ(replies_.sent.back().path, test.path);
     EXPECT_EQ(calls, 1);
-    const auto& prizes = MatchSceneData::GetInstance()->mGetCampaignItems;
-    ASSERT_TRUE(prizes && prizes->size() == 1u);
-    EXPECT_EQ(prizes->front()->cup_campaign_type, 3);
+    // A give-up shows no result: the cup that it goes back to announces the campaigns it reached.
+    EXPECT_FALSE(MatchSceneData::GetInstance()->mGetCampaignItems);
     const auto& taken = GameStateManager::mCurrentCupData->mCurrentResult;
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->phase_1_point, 7);
