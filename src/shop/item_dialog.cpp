@@ -406,8 +406,8 @@ void ItemDialog::CommonEnd(const Rows& rows, const std::string& description) {
     if (mItemStack) {
       eButtonItem->SetParamItemStack(mItemStack, ButtonItem::Type::Select);
     }
-    eButtonItem->mIsPreview = true;
-    eButtonItem->SetBuyNumLimit(mInputNumber);
+    eButtonItem->mIsPreview = !m_noRoom;
+    eButtonItem->SetBuyNumLimit(m_noRoom ? 0 : mInputNumber);
   }
   if (m_buttonType != ButtonType::SellClose || !mItemStack) {
     SetMessage(description, rows);
@@ -576,7 +576,8 @@ void ItemDialog::FillShopItem() {
   const int limit = mInputNumberMax;
   mInputNumberMax = limit >= 0 && limit < room ? limit : room;
   if (mInputNumberMax <= 0) mInputNumberMax = 1;
-  if (eButtonItem) eButtonItem->mIsPreview = true;
+  // An offer that the club has no room for is shown as it stands, not as a purchase would leave it.
+  if (eButtonItem) eButtonItem->mIsPreview = !m_noRoom;
   if (eButtonItem) eButtonItem->SetParamShopItem(offer, m_userShop, ButtonItem::Type::Select);
   mItemNum = HaveItemStack(offer->id);
   if (offer->category_type == ShopItemCategoryId::KPX_COIN) {
@@ -586,7 +587,7 @@ void ItemDialog::FillShopItem() {
     ShowQuantity();
   }
   ButtonUpdate();
-  if (eButtonItem) eButtonItem->SetBuyNumLimit(mInputNumber);
+  if (eButtonItem) eButtonItem->SetBuyNumLimit(m_noRoom ? 0 : mInputNumber);
   ShopItemRows();
 }
 
@@ -707,7 +708,7 @@ void ItemDialog::UpdateText() {
       break;
   }
   ButtonUpdate();
-  if (eButtonItem) eButtonItem->SetBuyNumLimit(mInputNumber);
+  if (eButtonItem) eButtonItem->SetBuyNumLimit(m_noRoom ? 0 : mInputNumber);
 }
 
 // Life

@@ -162,7 +162,7 @@ void ExchangeCountDialog::Fill(int button_type, const std::shared_ptr<const Exch
     }
     mInputNumberMax = std::clamp(mInputNumberMax, 1, kMostAtOnce);
   }
-  ShowPreview(mInputNumber + mNowExchangeCount);
+  ShowChosenPreview();
   m_isTimeLimit = false;
   platform::TimeSpan remaining;
   if (GameStateManager::IsWithinTheTime(offer->time_zone_type, offer->start_at, offer->end_at, remaining) &&
@@ -204,7 +204,7 @@ void ExchangeCountDialog::UpdateText() {
   SetMessage(Description(), m_labelConsumption, cost, m_labelPossession, held, m_labelAfter, after, m_labelItems,
              mItemNum);
   UpdateStepLocks();
-  ShowPreview(mInputNumber + mNowExchangeCount);
+  ShowChosenPreview();
 }
 
 void ExchangeCountDialog::UpdateStepLocks() {
@@ -226,6 +226,8 @@ void ExchangeCountDialog::SetMessage(const std::string& message_item, const std:
   eTextPossession->SetText(possession);
   eTextPossessionNumber->SetText(possession.empty() ? ""
                                                     : Utility::StringFormat(Text(text.have_number), possessionNum));
+  // A row with nothing to say leaves no gap among the others.
+  Show(eTextAfterUse->node()->parent(), !afterUse.empty());
   eTextAfterUse->SetText(afterUse);
   eTextAfterUseNumber->SetText(afterUse.empty() ? "" : Utility::StringFormat(Text(text.have_after), afterUseNum));
   eTextAfterUseNumber->color = afterUseNum >= 0 ? Color(1, 1, 1, 1) : Color(1, 0, 0, 1);
@@ -422,7 +424,7 @@ int ExchangeDialog::PrizeId(int id, bool footballer) const {
 
 void ExchangeDialog::ShowPreview(int count) {
   if (!eButtonItem || !mExchangeMedalData) return;
-  eButtonItem->mIsPreview = true;
+  eButtonItem->mIsPreview = !m_noRoom;
   eButtonItem->SetParamMedal(mExchangeMedalData);
   eButtonItem->SetParamMedalExchangeCount(count);
 }
@@ -472,7 +474,7 @@ Ref<ButtonItem> ExchangeTicketsExchangeDialog::Preview() const { return Exchange
 void ExchangeTicketsExchangeDialog::ShowPreview(int count) {
   const Ref<ExchangeButtonItem> preview = ExchangeButton();
   if (!preview || !m_exchangeTicketsData) return;
-  preview->mIsPreview = true;
+  preview->mIsPreview = !m_noRoom;
   preview->SetParamTicketData(m_exchangeTicketsData);
   preview->SetParamExchangeCount(count);
 }

@@ -62,7 +62,8 @@ class ExchangeCountDialog : public Dialog {
   virtual int64_t Held() const = 0;
   // The prize's footballer or item as this exchange shows it.
   virtual int PrizeId(int id, bool footballer) const = 0;
-  // The preview row shows the offer as if `count` exchanges were done.
+  // The preview row shows the offer as if `count` exchanges were done; where none can be made (`m_noRoom`), as it
+  // stands, in the list's words.
   virtual void ShowPreview(int count) = 0;
   virtual Ref<ButtonItem> Preview() const = 0;
 
@@ -70,6 +71,8 @@ class ExchangeCountDialog : public Dialog {
 
   std::shared_ptr<const ExchangeProductData> m_offer;
   int mNowExchangeCount = 0;
+  // No exchange of the offer fits beside the items the club holds.
+  bool m_noRoom = false;
 
  private:
   void SetButtonType(int type);
@@ -82,6 +85,8 @@ class ExchangeCountDialog : public Dialog {
   std::string Description() const;
   bool HasRoomForOne(const ExchangeProductData& offer) const;
   void UpdateText();
+  // The preview as the count chosen would leave the offer.
+  void ShowChosenPreview() { ShowPreview(m_noRoom ? mNowExchangeCount : mInputNumber + mNowExchangeCount); }
   void UpdateStepLocks();
   void InputLimitText();
   void SetPlayerParam(const std::shared_ptr<OwnedFootballerData>& footballer, int level);
@@ -109,8 +114,6 @@ class ExchangeCountDialog : public Dialog {
   int mInputNumber = 1;
   int mInputNumberMax = 1;
   int64_t mItemNum = -1;
-  // No exchange of the offer fits beside the items the club holds.
-  bool m_noRoom = false;
   bool m_isTimeLimit = false;
   float m_updateTime = 0;
   platform::DateTime m_endTime;
