@@ -674,6 +674,8 @@ struct Texture::SizeInMaking {
   bool done = false;
   std::shared_ptr<Texture> made;
   std::pair<std::int64_t, std::int64_t> asked_in = DrawingRound();
+  // The last frame that asked for it.
+  std::int64_t wanted_in = Time::Frame();
 
   // Made, and asked for in an earlier round than this.
   bool IsReady() { return asked_in != DrawingRound() && IsDone(); }
@@ -834,12 +836,21 @@ const Texture* Texture::MakeSized(float scale, bool wait) const {
       auto making = svg_making_.extract(key);
       texture = making ? making.mapped()->Await() : Rasterise(svg_, size(), wanted, repeat);
     } else {
+      // A size in making that no list of this frame or the last asked for, such as one that a zooming picture passed
+      // through, is let go: one not begun is never made, and one made goes with its pixels. Else a zoom that asks for
+      // a new size each frame would hold each of them until it stops.
+      std::erase_if(svg_making_, [&key, frame](const auto& entry) {
+        return entry.first != key && entry.second->wanted_in < frame - 1;
+      });
       std::shared_ptr<SizeInMaking>& making = svg_making_[key];
       if (!making) {
         making = std::make_shared<SizeInMaking>();
         sizes_asked = true;
-        Decoders().Run([making, svg = svg_, size = size(), wanted, repeat = repeat] {
+        Decoders().Run([wanting = std::weak_ptr(making), svg = svg_, size = size(), wanted, repeat = repeat] {
+          if (wanting.expired()) return;
           std::shared_ptr<Texture> rasterised = Rasterise(svg, size, wanted, repeat);
+          const std::shared_ptr<SizeInMaking> making = wanting.lock();
+          if (!making) return;
           const std::lock_guard lock(making->mutex);
           making->made = std::move(rasterised);
           making->done = true;
@@ -847,6 +858,7 @@ const Texture* Texture::MakeSized(float scale, bool wait) const {
         });
         return nullptr;
       }
+      making->wanted_in = frame;
       if (!making->IsReady()) return nullptr;
       texture = making->made;
       // A size that was made and not asked for again, as the scale settled on another, is not kept.

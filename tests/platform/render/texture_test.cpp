@@ -341,6 +341,33 @@ TEST(Texture, TheSizesThatAZoomingDrawingPassedThroughAreLetGoOfButTheLast) {
   EXPECT_TRUE(Texture::AwaitSizesInMaking());
 }
 
+TEST(Texture, ASizeInMakingThatAZoomNoLongerAsksForIsLetGoOf) {
+  const auto live = [] {
+    int count = 0;
+    Texture::ForEachLive([&count](const Texture&) { ++count; });
+    return count;
+  };
+  const auto texture = SlowDrawing(300, 100);
+  const int before = live();
+  // A picture that grows a little each frame, drawn twice in each, asks for a new exact size each frame; each is made
+  // by the frame after, when the zoom has gone on to the next.
+  for (int frame = 0; frame < 20; ++frame) {
+    const float scale = 1.0f + 0.02f * static_cast<float>(frame + 1);
+    texture->AtScaleInTime(scale);
+    texture->AtScaleInTime(scale);
+    Texture::AwaitSizesInMaking();
+    World::Step(0.02f);
+  }
+  // This frame's size and the last's, and the one drawn last.
+  EXPECT_LE(live() - before, 3);
+  // Once the zoom rests, its size is drawn.
+  texture->AtScaleInTime(1.4f);
+  texture->AtScaleInTime(1.4f);
+  Texture::AwaitSizesInMaking();
+  World::Step(0.02f);
+  EXPECT_EQ(texture->AtScaleInTime(1.4f).width(), 420);
+}
+
 TEST(Texture, AScreenLeftBehindLetsGoOfThePicturesMadeForItsDrawingsWhileTheShownOnesKeepTheirs) {
   const auto held = [] {
     std::vector<Memory::Holding> holdings;
