@@ -24,7 +24,7 @@
 #include "platform/ui/text.h"
 #include "ui/controls/client_utility.h"
 #include "ui/controls/league_item_frame.h"
-#include "ui/controls/scroll_page_arrow.h"
+#include "ui/controls/whole_cell_row.h"
 #include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
@@ -246,10 +246,9 @@ void SpecialBonusDialog::Init(const LoginBonusSpecial& bonus) {
   m_isForceClose = false;
 }
 
+// The days only: blank cells at the row's ends would stand in view beside them.
 void SpecialBonusDialog::BuildRow() {
   const Ref<Node> row = e_scrollContent;
-  const auto empty = [&] { e_emptyItemBase->Clone(row)->SetActive(true); };
-  for (int i = 0; i < SIDE_SCROLL_EMPTY_ITEM_NUM; ++i) empty();
   const int days = static_cast<int>(m_bonus.login_items_all_days.size());
   const int today = m_bonus.login_day;
   for (int day = 1; day <= days; ++day) {
@@ -257,27 +256,28 @@ void SpecialBonusDialog::BuildRow() {
     cell->initUI(*getItemList(day), day, std::max(0, day - today), true, day < today, day < today - 1, day < days);
     m_dayBonusList.push_back(cell);
   }
-  for (int i = 0; i < SIDE_SCROLL_EMPTY_ITEM_NUM; ++i) empty();
   CentreToday();
 }
 
-// Today as near the middle of the view as the row allows, once the row has been laid out.
+// Today as near the middle of the view as the row allows, once the row has been laid out with its days fitted to
+// the view, and at whole days: none stands cut at either edge. The arrows turn it by the days that the view holds.
 void SpecialBonusDialog::CentreToday() {
   const int today = m_bonus.login_day;
   if (today < 1 || today > std::ssize(m_dayBonusList) || !m_dayBonusList[today - 1]) return;
   platform::RebuildLayout(node());
   const Ref<Node> content = e_scrollContent, cell = m_dayBonusList[today - 1]->node();
+  const Ref<WholeCellRow> whole = content->Get<WholeCellRow>();
+  if (whole) {
+    whole->Fit();
+    platform::RebuildLayout(node());
+  }
   const float width = content->size().x, view = e_scrollRect->node()->size().x;
+  if (width <= view) return;
   const float from_left = cell->local_position().x - content->LocalRect().x;
-  if (width > view) e_scrollRect->SetNormalizedX(std::clamp((from_left - view / 2) / (width - view), 0.f, 1.f));
-  // An arrow's tap turns the row on by as many days as lie empty on each side, as far as its end.
-  const float pitch =
-      m_dayBonusList.size() > 1 && m_dayBonusList[0] && m_dayBonusList[1]
-          ? std::abs(m_dayBonusList[1]->node()->local_position().x - m_dayBonusList[0]->node()->local_position().x)
-          : 0;
-  const float page = pitch * SIDE_SCROLL_EMPTY_ITEM_NUM;
-  for (const Ref<Node>& arrow : {e_scrollLeftImage, e_scrollRightImage})
-    if (const Ref<ScrollPageArrow> pager = arrow ? arrow->Get<ScrollPageArrow>() : nullptr) pager->e_PageWidth = page;
+  const float pitch = whole ? whole->Pitch() : 0;
+  float offset = std::clamp(from_left - view / 2, 0.f, width - view);
+  if (pitch > 0) offset = std::min(std::round(offset / pitch) * pitch, width - view);
+  e_scrollRect->SetNormalizedX(offset / (width - view));
 }
 
 void SpecialBonusDialog::ShowFeature() {

@@ -101,14 +101,14 @@ TEST_F(SpecialBonusTest, TheStampPlaysUndimmedAndTomorrowStepsAsideToItsPlace) {
   EXPECT_FALSE(root->Find("Presentation")->active());
 }
 
-// An arrow shows while more days lie beyond that end of the row.
+// An arrow shows while more days lie beyond that end of the row; a week's seven days are all in view.
 TEST_F(SpecialBonusTest, TheArrowsPointToTheDaysOutOfView) {
   struct Case {
     int days, today;
     bool left, right;
   };
-  for (const Case& c :
-       {Case{7, 1, false, true}, Case{7, 4, true, true}, Case{7, 7, true, false}, Case{1, 1, false, false}}) {
+  for (const Case& c : {Case{10, 1, false, true}, Case{10, 5, true, true}, Case{10, 10, true, false},
+                        Case{7, 1, false, false}, Case{7, 4, false, false}, Case{1, 1, false, false}}) {
     DialogManager::GetInstance()->CallSpecialBonusDialog(
         Campaign(c.days, c.today, c.today < c.days ? c.today + 1 : 0, 0), nullptr);
     const Ref<SpecialBonusDialog> dialog = Open();
@@ -139,58 +139,66 @@ TEST_F(SpecialBonusTest, ATapOnADayOfSeveralRewardsListsThemAll) {
   EXPECT_THAT(texts, testing::IsSupersetOf({"The rewards of day 2", "Club Money ×200", "Medals ×30"}));
 }
 
-// The row shows days from edge to edge wherever it rests: opened on any day, turned by its arrows to either end or
-// moved by the wheel, no more than its end margin lies blank before the first day or after the last, today is whole in
-// view, and an arrow shows exactly while a day lies out of view on its side.
-TEST_F(SpecialBonusTest, TheRowShowsDaysFromEdgeToEdgeWhereverItRests) {
-  constexpr int kDays = 7;
+// The row shows days from edge to edge wherever it rests, and whole: opened on any day, turned by its arrows to either
+// end or moved by the wheel, no more than its end margin lies blank before the first day or after the last, no day
+// stands cut at either edge of the view (a week's seventh day was, by a third of its width), today is in view, and an
+// arrow shows exactly while a day lies out of view on its side.
+TEST_F(SpecialBonusTest, TheRowShowsWholeDaysFromEdgeToEdgeWhereverItRests) {
   constexpr float kMargin = 48;
-  for (int today = 1; today <= kDays; ++today) {
-    DialogManager::GetInstance()->CallSpecialBonusDialog(Campaign(kDays, today, today < kDays ? today + 1 : 0, kDays),
-                                                         nullptr);
-    const Ref<SpecialBonusDialog> dialog = Open();
-    ASSERT_TRUE(dialog);
-    PlayThrough(dialog);
-    Step(1);
-    const auto scroll = dialog->node()->FindDeep("Days")->Get<platform::ScrollView>();
-    ASSERT_TRUE(scroll);
-    const float view = scroll->node()->size().x;
-    // A day's two edges in the view's units.
-    const auto edges = [&](int day) {
-      const Ref<Node> cell = dialog->days()[day - 1]->node();
-      const float at =
-          scroll->content->anchored_position().x + cell->local_position().x - scroll->content->LocalRect().x;
-      return std::pair{at - cell->size().x / 2, at + cell->size().x / 2};
-    };
-    const auto check = [&](const std::string& when) {
-      const std::string where = "on day " + std::to_string(today) + ", " + when;
-      EXPECT_LE(edges(1).first, kMargin) << where;
-      EXPECT_GE(edges(kDays).second, view - kMargin) << where;
-      EXPECT_EQ(dialog->node()->Find("ArrowLeft")->active(), edges(1).first < -1) << where;
-      EXPECT_EQ(dialog->node()->Find("ArrowRight")->active(), edges(kDays).second > view + 1) << where;
-    };
-    check("at its opening");
-    EXPECT_GE(edges(today).first, -1) << "today whole on day " << today;
-    EXPECT_LE(edges(today).second, view + 1) << "today whole on day " << today;
-    for (const char* arrow : {"ArrowRight", "ArrowRight", "ArrowLeft", "ArrowLeft"}) {
-      if (const Ref<Node> node = dialog->node()->Find(arrow); node && node->active()) {
-        node->Get<ScrollPageArrow>()->OnClickArrow();
-        StepSeconds(1);
+  for (const int days : {7, 10}) {
+    for (int today = 1; today <= days; ++today) {
+      DialogManager::GetInstance()->CallSpecialBonusDialog(Campaign(days, today, today < days ? today + 1 : 0, days),
+                                                           nullptr);
+      const Ref<SpecialBonusDialog> dialog = Open();
+      ASSERT_TRUE(dialog);
+      PlayThrough(dialog);
+      Step(1);
+      const auto scroll = dialog->node()->FindDeep("Days")->Get<platform::ScrollView>();
+      ASSERT_TRUE(scroll);
+      const float view = scroll->node()->size().x;
+      // A day's two edges in the view's units.
+      const auto edges = [&](int day) {
+        const Ref<Node> cell = dialog->days()[day - 1]->node();
+        const float at =
+            scroll->content->anchored_position().x + cell->local_position().x - scroll->content->LocalRect().x;
+        return std::pair{at - cell->size().x / 2, at + cell->size().x / 2};
+      };
+      const auto check = [&](const std::string& when) {
+        const std::string where = std::to_string(days) + " days, on day " + std::to_string(today) + ", " + when;
+        EXPECT_LE(edges(1).first, kMargin) << where;
+        EXPECT_GE(edges(days).second, view - kMargin) << where;
+        for (int day = 1; day <= days; ++day) {
+          const auto [left, right] = edges(day);
+          const bool inside = left >= -1 && right <= view + 1, outside = right <= 1 || left >= view - 1;
+          EXPECT_TRUE(inside || outside) << "day " << day << " cut, from " << left << " to " << right
+                                         << " in a view of " << view << ", " << where;
+        }
+        EXPECT_EQ(dialog->node()->Find("ArrowLeft")->active(), edges(1).first < -1) << where;
+        EXPECT_EQ(dialog->node()->Find("ArrowRight")->active(), edges(days).second > view + 1) << where;
+      };
+      check("at its opening");
+      EXPECT_GE(edges(today).first, -1) << "today in view on day " << today;
+      EXPECT_LE(edges(today).second, view + 1) << "today in view on day " << today;
+      for (const char* arrow : {"ArrowRight", "ArrowRight", "ArrowLeft", "ArrowLeft"}) {
+        if (const Ref<Node> node = dialog->node()->Find(arrow); node && node->active()) {
+          node->Get<ScrollPageArrow>()->OnClickArrow();
+          StepSeconds(1);
+        }
+        check(std::string("after ") + arrow);
       }
-      check(std::string("after ") + arrow);
-    }
-    platform::PointerEvent wheel;
-    for (const float notch : {-1.f, 1.f}) {
-      for (int i = 0; i < 30; ++i) {
-        wheel.wheel = {0, notch};
-        scroll->OnWheel(wheel);
-        Step(1);
+      platform::PointerEvent wheel;
+      for (const float notch : {-1.f, 1.f}) {
+        for (int i = 0; i < 30; ++i) {
+          wheel.wheel = {0, notch};
+          scroll->OnWheel(wheel);
+          Step(1);
+        }
+        StepSeconds(0.5f);
+        check(notch < 0 ? "wheeled to the end" : "wheeled to the start");
       }
-      StepSeconds(0.5f);
-      check(notch < 0 ? "wheeled to the end" : "wheeled to the start");
+      dialog->OnClickButtonClose();
+      Step(2);
     }
-    dialog->OnClickButtonClose();
-    Step(2);
   }
 }
 
