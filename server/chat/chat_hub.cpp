@@ -89,13 +89,13 @@ Json MessageJson(const SqlRow& row) {
                        {"body", Json::Parse(row["body"].Text()).value_or(Json::Object())}});
 }
 
-// Stores a message and hands it to the room; returns it.
-Json Store(Database& db, const std::string& rid, int uid, const Json& body) {
+// Stores a message and hands it to the room; returns it. `by` is the club whose action it tells of, when not `uid`.
+Json Store(Database& db, const std::string& rid, int uid, const Json& body, int by = 0) {
   const int64_t created = NextMessageTime(db);
   const int64_t id = db.Insert("INSERT INTO chat_messages (rid, uid, created, body) VALUES (?, ?, ?, ?)", rid, uid,
                                created, body.Dump());
   const Json message = MessageJson(*db.Row("SELECT * FROM chat_messages WHERE id = ?", id));
-  Hub::Get().Broadcast(db, rid, message);
+  Hub::Get().Broadcast(db, rid, message, by);
   return message;
 }
 
@@ -229,13 +229,13 @@ void RoomRenamed(Database& db, const std::string& from, const std::string& to) {
   db.Run("UPDATE chat_rooms SET rid = ? WHERE rid = ?", to, from);
 }
 
-void PostNotice(Database& db, const std::string& rid, int user_id, const std::string& event, Json extra) {
+void PostNotice(Database& db, const std::string& rid, int user_id, const std::string& event, Json extra, int by) {
   const Club club(db, user_id);
   Json payload = std::move(extra);
   if (!payload.IsObject()) payload = Json::Object();
   payload["club_name"] = club.user.club_name;
   payload["chat_name"] = club.user.short_club_name;
-  Store(db, rid, user_id, Json::Object({{"event", event}, {"payload", payload}}));
+  Store(db, rid, user_id, Json::Object({{"event", event}, {"payload", payload}}), by);
 }
 
 void PostDraw(Database& db, int user_id, const std::vector<int>& footballer_ids) {
@@ -392,17 +392,19 @@ bool Hub::IsInRoom(int user_id, const std::string& rid) const {
   });
 }
 
-void Hub::Broadcast(Database& db, const std::string& rid, const Json& message) {
+void Hub::Broadcast(Database& db, const std::string& rid, const Json& message, int by) {
   const std::string topic = kRoomPrefix + rid;
   const std::vector<int> members = MembersOf(db, rid);
   for (const auto& [connection, state] : connections_) {
     if (state.joined.contains(topic) && std::ranges::find(members, state.user_id) != members.end())
       Send(connection, {topic, "new:message", std::nullopt, message});
   }
-  // A line by or about a club (its text, its joining, its new role) is nothing new to that club itself.
+  // A line by or about a club (its text, its joining, its new role) is nothing new to that club itself, nor is one that
+  // tells of what a club did to another (the lead it handed over, the member it admitted or expelled) to the club that
+  // did it.
   const int subject = message["uid"].AsInt();
   for (const int member : members) {
-    if (member == subject || IsInRoom(member, rid)) continue;
+    if (member == subject || member == by || IsInRoom(member, rid)) continue;
     const int unread = Unread(db, member, rid) + 1;
     SetUnread(db, member, rid, unread);
     PushToControl(member, "update:room_state",

@@ -49,8 +49,9 @@ class Hub {
 
   // Pushes to every connection of the club that has joined its control channel.
   void PushToControl(int user_id, const std::string& event, const platform::Json& payload);
-  // A stored message reaches the connections in its room; the members elsewhere count it unread.
-  void Broadcast(Database& db, const std::string& rid, const platform::Json& message);
+  // A stored message reaches the connections in its room; the members elsewhere count it unread, except the club it is
+  // by or about and the club whose action made it (`by`, 0 for none).
+  void Broadcast(Database& db, const std::string& rid, const platform::Json& message, int by = 0);
   bool IsInRoom(int user_id, const std::string& rid) const;
 
   // For journeys: cut every connection; hold back every frame until the release; count the frames that arrived.

@@ -48,9 +48,10 @@ void RoomRemoved(Database& db, const std::string& rid);
 void RoomRenamed(Database& db, const std::string& from, const std::string& to);
 
 // A notice of the server in a group room, shown in colour: "JOIN", "LEAVE" or "ASSIGN" (with "role" "master" or
-// "submaster") about a member, or "GACHA" with the "player_ids" that the member drew.
+// "submaster") about a member, or "GACHA" with the "player_ids" that the member drew. `by` is the club whose action
+// made it, when another than the member (0 for none): it is nothing new to that club.
 void PostNotice(Database& db, const std::string& rid, int user_id, const std::string& event,
-                platform::Json extra = platform::Json::Object());
+                platform::Json extra = platform::Json::Object(), int by = 0);
 
 // A member drew footballers of the highest rarity: the union's room, when there is one, hears their master ids.
 void PostDraw(Database& db, int user_id, const std::vector<int>& footballer_ids);

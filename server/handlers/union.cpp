@@ -160,8 +160,9 @@ Guild LedGuild(Request& request) {
   return guild;
 }
 
+// `by` is the club whose request made the line (0 for none): what its room says of it is nothing new to it.
 void Note(Database& db, int guild_id, NoticeType type, int target_user_id, const std::string& target_club_name,
-          std::optional<int> value1 = std::nullopt, std::optional<int> value2 = std::nullopt) {
+          std::optional<int> value1 = std::nullopt, std::optional<int> value2 = std::nullopt, int by = 0) {
   db.Run(
       "INSERT INTO guild_notices (guild_id, type, target_user_id, target_club_name, value1, value2, value3, at) "
       "VALUES (?, ?, ?, ?, ?, ?, NULL, ?)",
@@ -172,17 +173,17 @@ void Note(Database& db, int guild_id, NoticeType type, int target_user_id, const
   switch (type) {
     case kJoined:
       Chat::RoomAdded(db, room);
-      Chat::PostNotice(db, room, target_user_id, "JOIN");
+      Chat::PostNotice(db, room, target_user_id, "JOIN", Json::Object(), by);
       break;
     case kLeft:
     case kExpelled:
-      Chat::PostNotice(db, room, target_user_id, "LEAVE");
+      Chat::PostNotice(db, room, target_user_id, "LEAVE", Json::Object(), by);
       break;
     case kBecameLeader:
-      Chat::PostNotice(db, room, target_user_id, "ASSIGN", Json::Object({{"role", "master"}}));
+      Chat::PostNotice(db, room, target_user_id, "ASSIGN", Json::Object({{"role", "master"}}), by);
       break;
     case kBecameSubLeader:
-      Chat::PostNotice(db, room, target_user_id, "ASSIGN", Json::Object({{"role", "submaster"}}));
+      Chat::PostNotice(db, room, target_user_id, "ASSIGN", Json::Object({{"role", "submaster"}}), by);
       break;
     default:
       break;
@@ -192,6 +193,12 @@ void Note(Database& db, int guild_id, NoticeType type, int target_user_id, const
 std::string ClubNameOf(Request& request, int user_id) {
   if (user_id == request.club().id()) return request.club().user.club_name;
   return Club(request.db, user_id).user.club_name;
+}
+
+// A line about a member that the calling club's request made.
+void Note(Request& request, int guild_id, NoticeType type, int target_user_id) {
+  Note(request.db, guild_id, type, target_user_id, ClubNameOf(request, target_user_id), std::nullopt, std::nullopt,
+       request.club().id());
 }
 
 // What a member's user record says of its union; a club outside any union has none of it.
@@ -272,7 +279,7 @@ void Join(Request& request, int guild_id, int user_id, bool noted = true) {
   db.Run("DELETE FROM guild_join_proposals WHERE user_id = ?", user_id);
   db.Run("DELETE FROM guild_scout_proposals WHERE user_id = ?", user_id);
   db.Run("DELETE FROM guild_scout_users WHERE user_id = ?", user_id);
-  if (noted) Note(db, guild_id, kJoined, user_id, ClubNameOf(request, user_id));
+  if (noted) Note(request, guild_id, kJoined, user_id);
   Follow(request, user_id);
   AwardTrophies(db, guild_id, noted);
 }
@@ -283,7 +290,7 @@ void Leave(Request& request, int guild_id, int user_id, NoticeType type) {
   db.Run("DELETE FROM guild_members WHERE user_id = ?", user_id);
   db.Run("UPDATE guilds SET sub1_id = 0 WHERE guild_id = ? AND sub1_id = ?", guild_id, user_id);
   db.Run("UPDATE guilds SET sub2_id = 0 WHERE guild_id = ? AND sub2_id = ?", guild_id, user_id);
-  Note(db, guild_id, type, user_id, ClubNameOf(request, user_id));
+  Note(request, guild_id, type, user_id);
   Follow(request, user_id);
 }
 
@@ -736,15 +743,15 @@ API_HANDLER(SaveGuild) {
 
   const std::string actor = request.club().user.club_name;
   if (new_master != before.master_user_id) {
-    Note(db, before.guild_id, takes_over ? kTookOver : kBecameLeader, new_master, ClubNameOf(request, new_master));
+    Note(request, before.guild_id, takes_over ? kTookOver : kBecameLeader, new_master);
   }
   for (const int held : {before.sub_master1_user_id, before.sub_master2_user_id}) {
     if (held != 0 && held != new_sub1 && held != new_sub2 && held != new_master && GuildOf(db, held) != 0)
-      Note(db, before.guild_id, kLostSubLeader, held, ClubNameOf(request, held));
+      Note(request, before.guild_id, kLostSubLeader, held);
   }
   for (const int holds : {new_sub1, new_sub2}) {
     if (holds != 0 && holds != before.sub_master1_user_id && holds != before.sub_master2_user_id)
-      Note(db, before.guild_id, kBecameSubLeader, holds, ClubNameOf(request, holds));
+      Note(request, before.guild_id, kBecameSubLeader, holds);
   }
   if ((nationality && *nationality != before.nationality_id) || (language && *language != before.language_id) ||
       (stance && *stance != before.guild_stance_id) || (comment && new_comment != before.guild_comment) ||

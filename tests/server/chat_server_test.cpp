@@ -253,6 +253,20 @@ TEST_F(ChatServerTest, AClubsOwnLinesAreNotCountedAsUnreadForIt) {
   EXPECT_EQ(server.Control("chat-unread brightcombe"), "1");
 }
 
+// Nor is a line that tells of what a club did to another: the leader who hands the lead over does not find "… is now
+// the union's leader" new, where the lines of what others did still are.
+TEST_F(ChatServerTest, TheLineOfALeadHandedOverIsNotNewToTheClubThatHandedItOver) {
+  ASSERT_TRUE(LogIn()->mIsSuccess);
+  server.Control("union-invite brightcombe");
+  ASSERT_EQ(server.Control("as newest AcceptGuildScoutProposals guild_id=1"), "0");
+  ASSERT_EQ(server.Control("as brightcombe SaveGuild master_user_id=@newest"), "0");
+  EXPECT_EQ(server.Control("chat-unread brightcombe"), "0");
+  ASSERT_EQ(server.Control("as newest SaveGuild master_user_id=@brightcombe"), "0");
+  EXPECT_EQ(server.Control("chat-unread brightcombe"), "0");
+  server.Control("chat-say brightcombe Thank you!");
+  EXPECT_EQ(server.Control("chat-unread brightcombe"), "1");
+}
+
 // A text is dated when it is posted: the chat's frames come between the requests that bring the server's clock up to
 // date, and two texts a second apart read one second.
 TEST_F(ChatServerTest, TextsPostedASecondApartAreDatedASecondApart) {
