@@ -13,6 +13,7 @@
 #include "platform/scene/animator.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/world.h"
+#include "platform/ui/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/controls/animation_controler.h"
@@ -355,18 +356,21 @@ MiniGameDefine::GRADE Header::Achive() const {
 // ButtonController
 
 void ButtonController::SetEnableBtn(bool enable, bool wait) {
-  if (!wait || !node()->IsActiveInTree()) {
-    m_enabled = enable;
-    return;
-  }
+  if (!wait || !node()->IsActiveInTree()) return Enable(enable);
   if (!enable) m_isReserveDisableBtn = true;
   StartTask(WaitThenEnable(enable));
 }
 
 platform::Task ButtonController::WaitThenEnable(bool enable) {
   co_await platform::Until([this] { return IsFinish(); });
-  m_enabled = enable;
+  Enable(enable);
   m_isReserveDisableBtn = false;
+}
+
+// A button that takes no press looks switched off, as the theme draws a control that cannot be tapped.
+void ButtonController::Enable(bool enable) {
+  m_enabled = enable;
+  if (const auto control = node()->Get<platform::Control>()) control->SetInteractable(enable);
 }
 
 // With no animation of its own, a button is free at once.

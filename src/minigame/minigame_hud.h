@@ -234,7 +234,8 @@ class Header : public platform::Component {
   COMPONENT(Header, FIELDS(eTotal, eScore, ePoint, eLife), OPTIONAL(eTimer, e_ItemRemainingTime))
 };
 
-// One action button: a press counts only while it is enabled, and it stays busy until its press animation ends.
+// One action button: a press counts only while it is enabled, and it stays busy until its press animation ends. It
+// looks switched off while it is not enabled.
 class ButtonController : public platform::Component {
  public:
   using OnClickCallback = std::function<void()>;
@@ -248,6 +249,7 @@ class ButtonController : public platform::Component {
 
  private:
   platform::Task WaitThenEnable(bool enable);
+  void Enable(bool enable);
 
   OnClickCallback m_callback;
   bool m_enabled = true;
