@@ -90,4 +90,7 @@ class CupInfoAll {
   int mAwardDrawExp = 0;
   std::vector<std::shared_ptr<CupHelper>> mCupFriendList;
   bool mAwardNotReceiveJoin = false;
+  // A match given up reached campaigns that no result showed: the hub that it goes back to reads the cups again once
+  // it rests, which announces them and brings the club money that they paid into the header.
+  bool mReadAgainAtRest = false;
 };

@@ -131,6 +131,7 @@ void TakeCupEnd(const Reply& cup, const Message& message, bool given_up) {
   if (!given_up && !cup.mGetCampaignItems.empty())
     Network::MessageGetPossibilityCup::NoteCampaignsToldOnTheDevice(cup.mGetCampaignItems);
   CupInfoAll& current = *GameStateManager::mCurrentCupData;
+  if (given_up && !cup.mGetCampaignItems.empty()) current.mReadAgainAtRest = true;
   const auto before = current.mCurrentResult;
   current.mCurrentResult = cup.mCurrentCupResult;
   CountTheMatchForTheOpponent(current, before);

@@ -1,6 +1,7 @@
 // The cup hub's life and states: what each state shows, how the hub starts, returns from the deck and match screens,
 // and passes from state to state behind a fade or a slide.
 #include <array>
+#include <utility>
 
 #include "api/cup_records.h"
 #include "core/cup_info_all.h"
@@ -226,12 +227,13 @@ void CupScene::CupInit() {
     obj.scrollPosX = 0;
   }
   m_chgRegistCupInfo = nullptr;
-  m_clockTurned = false;
   m_isRankCup = m_isOpenWebview = m_isLastCampaignOnly = false;
   m_lastCupListId = 0;
   m_lastCampaignAwardCount = m_registPanelId = m_lastCampaignListCount = -1;
   m_nextState = STATE::INVALID;
   const auto& cup = GameStateManager::mCurrentCupData;
+  // Read again once at rest, as when the day turns, where what the hub holds is not all there is to show.
+  m_clockTurned = std::exchange(cup->mReadAgainAtRest, false);
   if (cup->mPossibilityCup) {
     m_lastCupResult = cup->mPossibilityCup->finished_cup_result;
     m_selectCurrentCup = nullptr;
