@@ -190,33 +190,42 @@ TexturePtr AvatarGenerator::mergeTexture(const std::vector<TexturePtr>& layers) 
   return merged;
 }
 
-TexturePtr AvatarGenerator::CreateAtlasBodyTexture(TexturePtr base, const TexturePtr& skin, const TexturePtr& number,
+TexturePtr AvatarGenerator::CreateAtlasBodyTexture(const TexturePtr& skin, const TexturePtr& number,
                                                    const AvatarInfomation& info) {
+  const std::vector<TexturePtr> figures = number ? std::vector{number} : DigitTextures(info);
+  const auto same = [](const std::weak_ptr<Texture>& known, const TexturePtr& picture) {
+    return !known.owner_before(picture) && !picture.owner_before(known);
+  };
+  std::erase_if(m_atlases, [](const ComposedAtlas& composed) { return composed.atlas.expired(); });
+  for (const ComposedAtlas& composed : m_atlases) {
+    if (&*composed.kit == &*info.bodyTextureArray && same(composed.skin, skin) &&
+        std::ranges::equal(composed.figures, figures, same) && composed.playerType == info.playerType) {
+      return composed.atlas.lock();
+    }
+  }
   // Positions count in the places of the body pixels, each of them `kScale` pixels across.
   constexpr int kScale = GameStateManager::BODY_ATLAS_SCALE;
   constexpr int kSide = AvatarDefine::ATLAS_PIX_LENGTH * kScale;
-  if (!base) {
-    base = std::make_shared<Texture>(kSide, kSide);
-    base->mipmaps = true;  // So that a kit far from the camera does not shimmer.
-  }
   std::vector<platform::Pixel> pixels = *info.bodyTextureArray;
   pixels.resize(kSide * kSide);
-  base->SetPixels(std::move(pixels));
+  const auto atlas = std::make_shared<Texture>(kSide, kSide, std::move(pixels));
+  atlas->mipmaps = true;  // So that a kit far from the camera does not shimmer.
 
   const auto stamp = [&](const TexturePtr& texture, int x, int y) {
     if (!texture) return;
     std::shared_ptr<Texture> made;
     const Texture& stamped = GameStateManager::Enlarged(*texture, kScale, made);
-    base->Overlay(stamped, x * kScale, kSide - y * kScale - stamped.height(), Texture::Mix::Stamp);
+    atlas->Overlay(stamped, x * kScale, kSide - y * kScale - stamped.height(), Texture::Mix::Stamp);
   };
   stamp(skin, TEX_POS_X[0], TEX_POS_Y[0]);
   // The units land left of the tens: the bodies show this part of the atlas mirrored.
   int x = TEX_POS_X[1] + (info.playerType == PlayerType::GoalKeeper ? KEEPER_NUMBER_COLLECT_X : 0);
-  for (const TexturePtr& figure : number ? std::vector{number} : DigitTextures(info)) {
+  for (const TexturePtr& figure : figures) {
     stamp(figure, x, TEX_POS_Y[1]);
     x += HALF_UNIFORM_NUMBER_SIZE_WIDTH;
   }
-  return base;
+  m_atlases.push_back({info.bodyTextureArray, skin, {figures.begin(), figures.end()}, info.playerType, atlas});
+  return atlas;
 }
 
 AvatarGenerator::MergeResult AvatarGenerator::MergeMesh(const Ref<SkinnedRenderer>& pack,

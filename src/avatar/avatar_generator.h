@@ -94,9 +94,11 @@ class AvatarGenerator : public platform::Component {
   // Lays the others over the first. Null when one is missing or of another size.
   static TexturePtr mergeTexture(const std::vector<TexturePtr>& layers);
 
-  // Reuses `base` when there is one. Without a number texture, the number is made of digits.
-  TexturePtr CreateAtlasBodyTexture(TexturePtr base, const TexturePtr& skin, const TexturePtr& number,
-                                    const AvatarInfomation& info);
+  // The kit's atlas with the skin and the number stamped on it; without a number texture, the number is made of
+  // digits. Avatars in one kit with one skin and number, such as a footballer on a ceremony's two stages and in the
+  // match team beside them, wear one atlas while any of them is shown; a change of kit or number takes another, and
+  // no atlas is changed once made.
+  TexturePtr CreateAtlasBodyTexture(const TexturePtr& skin, const TexturePtr& number, const AvatarInfomation& info);
   MergeResult MergeMesh(const Ref<platform::SkinnedRenderer>& pack, const Ref<platform::SkinnedRenderer>& body,
                         const Ref<platform::SkinnedRenderer>& head, const Ref<platform::SkinnedRenderer>& hair,
                         bool useOriginalBody);
@@ -133,6 +135,16 @@ class AvatarGenerator : public platform::Component {
   FaceLookTextures m_faceLookTextureSad;
   // The faces that some avatar wears, by the names of their layers.
   std::map<std::string, std::weak_ptr<platform::Texture>> m_mergedFaces;
+  // The atlases that some avatar wears, with what each was composed of. A picture is known by its owner, so that
+  // one made where another was is not taken for it.
+  struct ComposedAtlas {
+    BodyPixels kit;
+    std::weak_ptr<platform::Texture> skin;
+    std::vector<std::weak_ptr<platform::Texture>> figures;
+    PlayerType playerType = PlayerType::FieldPlayer;
+    std::weak_ptr<platform::Texture> atlas;
+  };
+  std::vector<ComposedAtlas> m_atlases;
 };
 
 }  // namespace PlayerAvatar

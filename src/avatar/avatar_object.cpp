@@ -146,8 +146,7 @@ void AvatarObject::PaintHair(BuildWork& work) {
 }
 
 void AvatarObject::ComposeAtlas() {
-  m_bodyAtrasTex =
-      AvatarGenerator::Instance()->CreateAtlasBodyTexture(m_bodyAtrasTex, m_skinTex, m_numberTex, *m_avatarInfo);
+  m_bodyAtrasTex = AvatarGenerator::Instance()->CreateAtlasBodyTexture(m_skinTex, m_numberTex, *m_avatarInfo);
   m_packRenderer->OwnMaterial(0)->SetMainTexture(m_bodyAtrasTex);
 }
 

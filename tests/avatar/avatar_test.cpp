@@ -120,7 +120,7 @@ TEST_F(AvatarTest, StampsDigitsUnitsFirstAndFurtherLeftOnKeepers) {
   info.uniformNumber = 23;
   for (const auto [type, x] : {std::pair(PlayerType::FieldPlayer, 45), {PlayerType::GoalKeeper, 27}}) {
     info.playerType = type;
-    const auto atlas = AvatarGenerator::Instance()->CreateAtlasBodyTexture(nullptr, nullptr, nullptr, info);
+    const auto atlas = AvatarGenerator::Instance()->CreateAtlasBodyTexture(nullptr, nullptr, info);
     EXPECT_TRUE(holds_digit(*atlas, 3, x));
     EXPECT_TRUE(holds_digit(*atlas, 2, x + 12));
   }
@@ -128,7 +128,7 @@ TEST_F(AvatarTest, StampsDigitsUnitsFirstAndFurtherLeftOnKeepers) {
 
 TEST_F(AvatarTest, TexturesOfTheWrongSizeAreClippedOrRefused) {
   const auto huge = std::make_shared<Texture>(600, 600, Pixel{255, 0, 0, 255});
-  const auto atlas = AvatarGenerator::Instance()->CreateAtlasBodyTexture(nullptr, huge, huge, {});
+  const auto atlas = AvatarGenerator::Instance()->CreateAtlasBodyTexture(huge, huge, {});
   EXPECT_EQ(atlas->GetPixel(atlas->width() - 1, atlas->height() - 1).r, 1);
   EXPECT_EQ(atlas->GetPixel(0, 100).a, 0) << "nothing wraps into the next row";
   EXPECT_FALSE(AvatarGenerator::mergeTexture({atlas, huge}));
@@ -166,6 +166,27 @@ TEST_F(AvatarTest, AFootballerShownTwiceWearsOneFaceUntilNeitherIsShown) {
   Step();
   EXPECT_TRUE(shared.expired());
   EXPECT_TRUE(face(Built(7, 1))->pixels() == pixels) << "merged again as it was";
+}
+
+TEST_F(AvatarTest, AFootballerShownTwiceInOneKitWearsOneAtlasAndAChangeOfNumberTakesAnother) {
+  const auto atlas = [](const Ref<AvatarController>& avatar) { return Pack(avatar)->materials.at(0)->MainTexture(); };
+  auto first = Built(7, 1);
+  auto second = Built(7, 1);
+  EXPECT_EQ(atlas(second), atlas(first));
+  EXPECT_NE(atlas(Built(9, 1)), atlas(first)) << "another shirt number";
+  const std::vector<Pixel> seven = atlas(first)->pixels();
+  second->UpdateUniformNumber(9);
+  EXPECT_NE(atlas(second), atlas(first));
+  EXPECT_TRUE(atlas(first)->pixels() == seven) << "the other keeps his number";
+  second->UpdateUniformNumber(7);
+  EXPECT_EQ(atlas(second), atlas(first));
+  const std::weak_ptr<Texture> shared = atlas(first);
+  first->node()->DestroyNow();
+  second->node()->DestroyNow();
+  first = second = nullptr;
+  Step();
+  EXPECT_TRUE(shared.expired());
+  EXPECT_TRUE(atlas(Built(7, 1))->pixels() == seven) << "composed again as it was";
 }
 
 TEST_F(AvatarTest, QueuedBuildsFinishOneAtATimeInOrder) {
