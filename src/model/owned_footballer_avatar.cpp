@@ -36,21 +36,14 @@ void Fill(Player& player, const OwnedFootballerData& owned, int position_id) {
 Ref<PlayerAvatar::AvatarController> OwnedFootballerData::CreateAvatar(const Ref<Node>& parent,
                                                                       const std::shared_ptr<OtherUser>& other_user,
                                                                       bool create, int position_id) const {
-  const std::shared_ptr<UserData> club =
-      other_user ? other_user->GetConvertUserData() : GameStateManager::mUserData.mValue();
-  if (!club || !commonData) return nullptr;
-
+  if (!commonData) return nullptr;
   const FootballerPositionType position = commonData->position_id;
   const bool has_position = position != FootballerPositionType::Non;
   const bool is_keeper = commonData->IsGoalKeeper();
-  const auto uniform = std::make_shared<UniformAvatarInfomation>();
-  PlayerAvatar::BodyPixels pixels;
-  if (has_position) {
-    const auto items = club->UniformItemSetFor(position);
-    uniform->CopyFrom(club->UniformFor(position));
-    if (items) uniform->SetItem(*items);
-    if (create) pixels = TeamManager::FastCreateUserUniformTexture(items, !is_keeper);
-  }
+  if (!other_user && !GameStateManager::mUserData.mValue()) return nullptr;
+  const TeamManager::ClubKit kit = TeamManager::KitOf(other_user, position, create);
+  const auto& uniform = kit.uniform;
+  const auto& pixels = kit.body;
 
   const auto avatar = TeamManager::CreateAvatarCommon(kShownNumber, commonData->GetPersonAvatarInfomation(), uniform,
                                                       pixels, parent, create, false);

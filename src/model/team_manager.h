@@ -13,6 +13,7 @@
 #include "platform/scene/component.h"
 
 struct UserData;
+struct OtherUser;
 namespace PlayerSort {
 class SettingData;
 }
@@ -121,6 +122,14 @@ class TeamManager : public platform::Component {
   // The same with another club's emblem.
   static BodyAtlas FastCreateUserUniformTexture(const std::shared_ptr<UniformItemSet>& items, bool is_field_player,
                                                 std::optional<int> emblem_item_id);
+  // What a footballer of that position wears for `club` (the user's own club when null): the club's kit with its
+  // emblem on the shirt, the body drawn only when `draw_body`. A footballer of another club is drawn in that club's
+  // colours wherever he shows, never in the user's.
+  struct ClubKit {
+    std::shared_ptr<UniformAvatarInfomation> uniform;
+    BodyAtlas body;
+  };
+  static ClubKit KitOf(const std::shared_ptr<OtherUser>& club, FootballerPositionType position, bool draw_body = true);
 
   // Field effects and passive skills
 

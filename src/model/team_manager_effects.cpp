@@ -4,6 +4,7 @@
 
 #include "avatar/avatar_controller.h"
 #include "core/game_state_manager.h"
+#include "core/other_user.h"
 #include "masterdata/tables/arena_ranking_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/field_effect_tables.h"
@@ -85,6 +86,19 @@ TeamManager::BodyAtlas TeamManager::FastCreateUserUniformTexture(const std::shar
   BodyAtlas atlas = GameStateManager::AtlasBodyTex(parts, base.empty() ? nullptr : &base);
   if (parts[GameStateManager::SHIRT] >= 0) GameStateManager::WearEmblem(atlas, emblem_item_id);
   return atlas;
+}
+
+TeamManager::ClubKit TeamManager::KitOf(const std::shared_ptr<OtherUser>& club, FootballerPositionType position,
+                                        bool draw_body) {
+  ClubKit kit{std::make_shared<UniformAvatarInfomation>(), {}};
+  const std::shared_ptr<UserData> user = club ? club->GetConvertUserData() : GameStateManager::mUserData.mValue();
+  if (!user || position == FootballerPositionType::Non) return kit;
+  const auto items = user->UniformItemSetFor(position);
+  if (const auto uniform = user->UniformFor(position)) kit.uniform->CopyFrom(uniform);
+  if (items) kit.uniform->SetItem(*items);
+  if (draw_body)
+    kit.body = FastCreateUserUniformTexture(items, position != FootballerPositionType::GK, user->emblem_item_id);
+  return kit;
 }
 
 bool TeamManager::IsFieldEffectValidGameMode() {

@@ -17,6 +17,7 @@
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
 #include "model/player.h"
+#include "model/team_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -36,11 +37,18 @@ void ClubBasicInfoPanel::SetHelper(int helper_pc_footballer_id, const std::share
   for (const Ref<Node>& shown : {eHelperPicture ? eHelperPicture->node() : nullptr,
                                  eHelperPosition ? eHelperPosition->node()->parent() : nullptr})
     if (shown) shown->SetActive(true);
-  const auto info = std::make_shared<PlayerAvatar::AvatarInfomation>();
-  info->SetInfomation(master->GetPersonAvatarInfomation());
-  info->SetInfomation(std::make_shared<UniformAvatarInfomation>(), master->position_id);
-  info->uniformNumber = 1;
-  m_avatar = PlayerAvatar::AvatarController::Create(info, true, false);
+  if (other_user) {
+    // Another club's helper is drawn in that club's kit and emblem.
+    const TeamManager::ClubKit kit = TeamManager::KitOf(other_user, master->position_id);
+    m_avatar = TeamManager::CreateAvatarCommon(1, master->GetPersonAvatarInfomation(), kit.uniform, kit.body, node(),
+                                               true, false);
+  } else {
+    const auto info = std::make_shared<PlayerAvatar::AvatarInfomation>();
+    info->SetInfomation(master->GetPersonAvatarInfomation());
+    info->SetInfomation(std::make_shared<UniformAvatarInfomation>(), master->position_id);
+    info->uniformNumber = 1;
+    m_avatar = PlayerAvatar::AvatarController::Create(info, true, false);
+  }
   if (m_avatar) {
     m_avatar->node()->SetParent(node());
     m_avatar->node()->name = master->name;

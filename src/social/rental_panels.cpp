@@ -117,7 +117,7 @@ void PlayerPanel::UpdateParam() {
   const CommonFootballerData& master = *f->commonData;
   const bool keeper = master.position_id == FootballerPositionType::GK;
 
-  // The figure that the face is rendered from, in the user's own kit, the union's body colours for a member's.
+  // The figure that the face is rendered from.
   const bool same = m_figure && m_figure->name == master.name &&
                     (keeper ? static_cast<bool>(m_goal_keeper) : static_cast<bool>(m_field_player));
   if (!same) {
@@ -125,14 +125,17 @@ void PlayerPanel::UpdateParam() {
     m_figure = nullptr;
     m_field_player = nullptr;
     m_goal_keeper = nullptr;
-    auto uniform = std::make_shared<UniformAvatarInfomation>();
-    if (u) {
-      if (const auto own = u->UniformFor(master.position_id)) uniform->CopyFrom(own);
-      if (const auto items = u->UniformItemSetFor(master.position_id)) uniform->SetItem(*items);
+    // A friend's helper wears his own club's kit and emblem; the user's own footballers, and a union's helpers in the
+    // union's colours, are drawn over the user's kit.
+    const auto& lender = m_Helper->other_user;
+    const bool others = !m_is_union && lender && (!u || lender->user_id != u->user_id);
+    TeamManager::ClubKit kit = TeamManager::KitOf(others ? lender : nullptr, master.position_id, others);
+    if (!others) {
+      const auto& session = *GameStateManager::GetInstance();
+      kit.body = keeper ? session.GetGoalKeeperBodyTexture(m_is_union) : session.GetFeildPlayerBodyTexture(m_is_union);
     }
-    const auto& session = *GameStateManager::GetInstance();
-    const auto pixels =
-        keeper ? session.GetGoalKeeperBodyTexture(m_is_union) : session.GetFeildPlayerBodyTexture(m_is_union);
+    const auto& uniform = kit.uniform;
+    const auto& pixels = kit.body;
     const auto avatar =
         TeamManager::CreateAvatarCommon(1, master.GetPersonAvatarInfomation(), uniform, pixels, node(), true, false);
     if (avatar) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "avatar/avatar_controller.h"
+#include "avatar/uniform_item_set.h"
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
 #include "core/scene_changer.h"
@@ -13,6 +15,7 @@
 #include "core/utility.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/footballer_tables.h"
+#include "masterdata/tables/npc_club_tables.h"
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/pc_footballer_data.h"
@@ -396,6 +399,34 @@ TEST_F(OtherClubPage, ATradeRefusedByTheServerSaysWhy) {
 namespace {
 
 // One frame, in the colour of the helper's position, and his specialty's mark when it has one (a regular has none).
+// Another club's helper is drawn in that club's kit, where he wore the user's shirt and emblem.
+TEST_F(OtherClubPage, TheHelperWearsHisClubsKit) {
+  const auto mine = NpcClubDataManager::Get(1);
+  const auto theirs = NpcClubDataManager::Get(2);
+  ASSERT_NE(mine->field_uniform->shirt_id, theirs->field_uniform->shirt_id);
+  user->field_uniform_items = mine->field_uniform->ToItemSet();
+  user->keeper_uniform_items = mine->keeper_uniform->ToItemSet();
+  user->UpdateWorkUniform();
+  club->field_uniform_items = std::make_shared<FieldUniformItems>();
+  club->keeper_uniform_items = std::make_shared<KeeperUniformItems>();
+  static_cast<UniformItems&>(*club->field_uniform_items) = *theirs->field_uniform->ToItemSet();
+  static_cast<UniformItems&>(*club->keeper_uniform_items) = *theirs->keeper_uniform->ToItemSet();
+  const auto forward = PcFootballerDataManager::First(
+      [](const PcFootballerData& row) { return row.position_id == FootballerPositionType::FW; });
+  ASSERT_TRUE(forward);
+  club->helper_pc_footballer_id = forward->id;
+  window = ClubInformation::CreateInstance();
+  ASSERT_TRUE(window);
+  window->SetActive(true);
+  window->SetOtherClubInfo(club);
+  // The figure stands until his photograph is taken.
+  const auto figure = window->node()->FindDeep("Basic")->GetInChildren<PlayerAvatar::AvatarController>();
+  ASSERT_TRUE(figure);
+  const auto kit = figure->mInfomation()->GetUniformAvatarInfomation();
+  EXPECT_EQ(kit->shirt_id, theirs->field_uniform->shirt_id);
+  EXPECT_EQ(kit->pants_id, theirs->field_uniform->pants_id);
+}
+
 TEST_F(OtherClubPage, TheHelperShowsHisPositionAndSpecialty) {
   const char* frames[] = {nullptr, "FrameFw", "FrameMf", "FrameDf", "FrameGk"};
   for (const bool special : {true, false}) {

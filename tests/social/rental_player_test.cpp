@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "avatar/avatar_controller.h"
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
 #include "core/scene_changer.h"
@@ -108,10 +109,17 @@ class RentalPlayerTest : public GameTest {
       Step();
     }
   }
-  // A friend's helper: club `user_id`, lending master footballer 205.
-  static Json Helper(int user_id) {
+  // A friend's helper: club `user_id`, lending master footballer 205, in the kit of the sample club `kit` when given.
+  static Json Helper(int user_id, int kit = 0) {
     OtherUser club;
     club.user_id = user_id;
+    if (const auto sample = kit ? NpcClubDataManager::Get(kit) : nullptr) {
+      club.field_uniform_items = std::make_shared<FieldUniformItems>();
+      club.keeper_uniform_items = std::make_shared<KeeperUniformItems>();
+      static_cast<UniformItems&>(*club.field_uniform_items) = *sample->field_uniform->ToItemSet();
+      static_cast<UniformItems&>(*club.keeper_uniform_items) = *sample->keeper_uniform->ToItemSet();
+      club.emblem_item_id = 1;
+    }
     club.club_name = "Club " + std::to_string(user_id);
     club.played_at = "2030-05-10 10:0" + std::to_string(9 - user_id % 10) + ":00";
     club.language_id = 1;
@@ -314,6 +322,29 @@ TEST_F(RentalPlayerTest, TheFriendWindowShowsTheStoredPlacesAndOnlyTheFirstFille
   EXPECT_EQ(Places(), (std::vector<int>{0, 6, 0, 9, 7}));
   EXPECT_FALSE(scene->GetRentalPlayerPanel(2)->m_Helper);
   EXPECT_FALSE(scene->GetRentalPlayerPanel(5)) << "no sixth place";
+}
+
+// A friend's helper is drawn in his own club's kit, on his card and so in the profile opened from it, where he wore the
+// user's shirt and emblem.
+TEST_F(RentalPlayerTest, AFriendsHelperWearsHisOwnClubsKit) {
+  // Footballer 205 keeps goal.
+  const auto theirs = NpcClubDataManager::Get(2)->keeper_uniform;
+  ASSERT_NE(theirs->shirt_id, user_->keeper_uniform->shirt_id);
+  Json reply = FriendSetting(1, {}, {7, 0, 0, 0, 0}, std::nullopt);
+  Json helpers = Json::Array();
+  helpers.Add(Helper(7, 2));
+  reply["helpers"] = helpers;
+  replies.Add(reply);
+  Open(WINDOW::FRIEND);
+  const int index = IndexOfLender(7);
+  ASSERT_GE(index, 0);
+  const Ref<Player> figure = scene->CandidateCard(index)->GetPlayer();
+  ASSERT_TRUE(figure);
+  const auto avatar = figure->node()->Get<PlayerAvatar::AvatarController>();
+  ASSERT_TRUE(avatar);
+  const auto kit = avatar->mInfomation()->GetUniformAvatarInfomation();
+  EXPECT_EQ(kit->shirt_id, theirs->shirt_id);
+  EXPECT_EQ(kit->pants_id, theirs->pants_id);
 }
 
 // The automatic choice covers the places and keeps their ids; switching back shows them again.
