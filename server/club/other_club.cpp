@@ -10,6 +10,9 @@ namespace server {
 namespace {
 
 SCHEMA("CREATE TABLE IF NOT EXISTS club_editions (user_id INTEGER PRIMARY KEY, client_edition INTEGER NOT NULL)");
+// Each club that a reply has shown to a club.
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS shown_clubs (viewer_id INTEGER NOT NULL, other_id INTEGER NOT NULL,
+  PRIMARY KEY (viewer_id, other_id)) WITHOUT ROWID)");
 
 void RememberEdition(Request& request) {
   const Json& edition = request.body["common"]["client_edition"];
@@ -21,6 +24,23 @@ HOOK(OnLogin, Request& request) { RememberEdition(request); }
 HOOK(OnSignUp, Request& request) { RememberEdition(request); }
 
 }  // namespace
+
+void NoteShown(Request& request, int other_id) {
+  if (request.HasClub()) NoteShown(request.db, request.club().id(), other_id);
+}
+
+void NoteShown(Database& db, int viewer_id, int other_id) {
+  if (other_id != viewer_id) db.Run("INSERT OR IGNORE INTO shown_clubs VALUES (?, ?)", viewer_id, other_id);
+}
+
+bool WasShown(Database& db, int viewer_id, int other_id) {
+  return db.Row("SELECT 1 FROM shown_clubs WHERE viewer_id = ? AND other_id = ?", viewer_id, other_id).has_value();
+}
+
+OtherUser ShownClub(Request& request, const Club& club) {
+  NoteShown(request, club.id());
+  return DescribeClub(club);
+}
 
 int ClientEditionOf(const Club& club) {
   const SqlValue edition = club.db.Value("SELECT client_edition FROM club_editions WHERE user_id = ?", club.id());

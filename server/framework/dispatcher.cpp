@@ -12,6 +12,7 @@
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "server/club/club.h"
+#include "server/club/other_club.h"
 #include "server/club/rivals.h"
 #include "server/framework/environment.h"
 #include "server/framework/faults.h"
@@ -190,8 +191,9 @@ const std::pair<const std::string, Registry::Handler>& HandlerNamed(const std::s
   throw std::runtime_error("no command " + name);
 }
 
-// "KEY=VALUE": a value that reads as JSON is taken so, "@CLUB" is that club's user id, anything else is a text.
-Json ArgumentsOf(Database& db, const std::vector<std::string>& words) {
+// "KEY=VALUE": a value that reads as JSON is taken so, "@CLUB" is that club's user id, anything else is a text. The
+// clubs named so are put in `named`.
+Json ArgumentsOf(Database& db, const std::vector<std::string>& words, std::vector<int>& named) {
   Json body = Json::Object();
   for (const std::string& word : words) {
     const size_t equals = word.find('=');
@@ -199,7 +201,8 @@ Json ArgumentsOf(Database& db, const std::vector<std::string>& words) {
     const std::string key = word.substr(0, equals);
     const std::string value = word.substr(equals + 1);
     if (value.starts_with('@')) {
-      body[key] = Rivals::ClubNamed(db, value.substr(1));
+      named.push_back(Rivals::ClubNamed(db, value.substr(1)));
+      body[key] = named.back();
     } else if (std::optional<Json> parsed = Json::Parse(value)) {
       body[key] = std::move(*parsed);
     } else {
@@ -210,11 +213,14 @@ Json ArgumentsOf(Database& db, const std::vector<std::string>& words) {
 }
 
 // Sends a command as another club: the ordinary handler runs with every check that guards a player's own request,
-// as if that club's game had sent it. The answer is the reply's status code.
+// as if that club's game had sent it. A club that the line names by its name ("@CLUB") is one that the acting club's
+// game shows; one named by its id is not. The answer is the reply's status code.
 CONTROL("as", "CLUB COMMAND [KEY=VALUE ...]") {
   const int user_id = Rivals::ClubNamed(control.db, control.Word(0));
   const auto& [path, handler] = HandlerNamed(control.Word(1));
-  Json body = ArgumentsOf(control.db, std::vector(control.words.begin() + 2, control.words.end()));
+  std::vector<int> named;
+  Json body = ArgumentsOf(control.db, std::vector(control.words.begin() + 2, control.words.end()), named);
+  for (const int other_id : named) NoteShown(control.db, user_id, other_id);
   // Each request is new: its token follows the replies remembered so far.
   const int64_t last_reply = control.db.Value("SELECT COALESCE(MAX(id), 0) FROM replies").Long();
   body["common"] = Json::Object({{"token", "as " + std::to_string(user_id) + " " + std::to_string(last_reply)},

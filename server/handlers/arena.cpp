@@ -684,6 +684,11 @@ API_HANDLER(GetArenaRanking) {
   const auto current = RankingOf(request.db, OpenRankingId(), user_id);
   const auto before = RankingOf(request.db, BeforeRankingId(), user_id);
   const auto overall = RankingOf(request.db, 0, user_id, true);
+  for (const auto& ranking : {current, before, overall}) {
+    if (!ranking) continue;
+    for (const auto& list : {ranking->top, ranking->rival})
+      for (const auto& values : list) NoteShown(request, values->other_user->user_id);
+  }
   request.Reply("current_ranking", current ? platform::ToJson(*current) : Json());
   request.Reply("before_ranking", before ? platform::ToJson(*before) : Json());
   request.Reply("total_league_ranking", platform::ToJson(*overall));
@@ -717,8 +722,12 @@ API_HANDLER(GetArenaMatchResultHistories) {
   const int user_id = request.club().id();
   const ArenaStanding standing = ArenaStanding::Load(request.db, user_id);
   request.Reply("total_match_result", standing.total_result);
-  request.Reply("match_histories", Histories(request.db, user_id, false));
-  request.Reply("practice_histories", Histories(request.db, user_id, true));
+  for (const bool practice : {false, true}) {
+    const std::vector<ArenaMatchResultHistory> histories = Histories(request.db, user_id, practice);
+    for (const ArenaMatchResultHistory& history : histories)
+      if (history.opponent_type == kPcOpponent) NoteShown(request, history.opponent_id);
+    request.Reply(practice ? "practice_histories" : "match_histories", histories);
+  }
 }
 
 // --- The match.

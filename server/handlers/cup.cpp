@@ -1091,7 +1091,7 @@ API_HANDLER(GetCupRankUsers) {
   std::vector<CupRanking> rows;
   for (size_t i = static_cast<size_t>((page - 1) * kPageSize); i < table.size() && rows.size() < kPageSize; ++i) {
     const Standing& s = table[i];
-    rows.emplace_back(s.ranking, std::make_shared<OtherUser>(DescribeClub(Club(db, s.user_id))),
+    rows.emplace_back(s.ranking, std::make_shared<OtherUser>(ShownClub(request, Club(db, s.user_id))),
                       std::make_shared<OtherResult>(OtherResultOf(s)));
   }
   CupResult result = ResultOf(db, club.id(), type, schedule);
@@ -1117,10 +1117,12 @@ API_HANDLER(GetUserCupStats) {
   if (const std::optional<int> phase_id = request.OptionalArg("target_phase_id"); phase_id && type != kChallenge)
     number = PhaseNumberOf(type, *phase_id).value_or(number);
   Json stats = Json::Array();
-  for (const SqlRow& row : request.db.Rows("SELECT stats FROM cup_matches WHERE user_id = ? AND cup_type = ? AND "
-                                           "schedule_id = ? AND phase_number = ? ORDER BY id",
-                                           request.club().id(), type, schedule, number))
+  for (const SqlRow& row : request.db.Rows("SELECT opponent_id, stats FROM cup_matches WHERE user_id = ? AND "
+                                           "cup_type = ? AND schedule_id = ? AND phase_number = ? ORDER BY id",
+                                           request.club().id(), type, schedule, number)) {
     stats.Add(*Json::Parse(row["stats"].Text()));
+    NoteShown(request, row["opponent_id"].Int());
+  }
   Require(stats.size() > 0, StatusCode::CUP_NOT_STATS);
   request.Reply("cup_stats", stats);
 }

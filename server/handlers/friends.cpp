@@ -56,11 +56,6 @@ int FriendLimit(const Club& club) {
   return level ? level->friend_cnt_max : 0;
 }
 
-bool AreFriends(Database& db, int a, int b) {
-  return db.Row("SELECT 1 FROM friendships WHERE low_id = ? AND high_id = ?", std::min(a, b), std::max(a, b))
-      .has_value();
-}
-
 bool HasAsked(Database& db, int from, int to) {
   return db.Row("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", from, to).has_value();
 }
@@ -89,7 +84,10 @@ void RecountBoth(Request& request, int other_id) {
 
 }  // namespace
 
-OtherUser Seen(Request& request, int other_id) {
+namespace {
+
+// The club with what depends on the caller, without noting it as shown.
+OtherUser AsTheCallerSees(Request& request, int other_id) {
   const Club other(request.db, other_id);
   OtherUser seen = DescribeClub(other);
   const int viewer = request.club().id();
@@ -100,6 +98,19 @@ OtherUser Seen(Request& request, int other_id) {
   // A club in a running trade can start no other, which the lists mark.
   seen.trade_alive = request.db.Row("SELECT 1 FROM trades WHERE from_id = ?1 OR to_id = ?1", other_id) ? 1 : 0;
   return seen;
+}
+
+}  // namespace
+
+OtherUser Seen(Request& request, int other_id) {
+  OtherUser seen = AsTheCallerSees(request, other_id);
+  NoteShown(request, other_id);
+  return seen;
+}
+
+bool AreFriends(Database& db, int a, int b) {
+  return db.Row("SELECT 1 FROM friendships WHERE low_id = ? AND high_id = ?", std::min(a, b), std::max(a, b))
+      .has_value();
 }
 
 namespace {
@@ -164,10 +175,11 @@ API_HANDLER(GetFriendChatRooms) {
   request.Reply("friend_chat_rooms", rooms);
 }
 
-// Any club, the caller's own among them: its own page reads it to show the club as the server holds it.
+// Any club, the caller's own among them: its own page reads it to show the club as the server holds it, and the club
+// information window reads again a club that a list showed it. Reading a club by its id shows it to no screen.
 API_HANDLER(GetUser) {
   const int id = request.Arg("user_id");
-  request.Reply("other_user", Seen(request, id == request.club().id() ? id : OtherClub(request)));
+  request.Reply("other_user", AsTheCallerSees(request, id == request.club().id() ? id : OtherClub(request)));
 }
 
 // Clubs of the caller's division that fit one condition, the caller left out; a club name matches in part.
@@ -219,12 +231,17 @@ void Propose(Request& request, int other_id) {
   Require(!AreFriends(db, me.id(), other_id), StatusCode::ALREADY_FRIEND);
   Require(!HasAsked(db, me.id(), other_id), StatusCode::ALREADY_INVITING);
   Require(!HasAsked(db, other_id, me.id()), StatusCode::ALREADY_INVITED);
+  // Only a club that the caller's screens have shown: ids run in order, and a game that names one it never showed
+  // would reach every club.
+  Require(WasShown(db, me.id(), other_id), StatusCode::USER_NOT_FOUND);
   Recount(me);
   Require(me.user.friend_count < FriendLimit(me), StatusCode::INVITER_REACHED_MAX_NUM_FRIEND);
   Club other(db, other_id);
   Recount(other);
   Require(other.user.friend_count < FriendLimit(other), StatusCode::TARGET_REACHED_MAX_NUM_FRIEND);
   db.Run("INSERT INTO friend_requests VALUES (?, ?, ?)", me.id(), other_id, DateText());
+  // The other club's news and requests show the club that asked.
+  NoteShown(db, other_id, me.id());
   RecountBoth(request, other_id);
   Tell(request, other_id, "NOTICE_TYPE_FRIEND_PROPOSE");
 }
@@ -459,7 +476,15 @@ API_HANDLER(SaveUserGuildCupHelperSetting) {
   });
 }
 
-// The friendly match. Any club of the division can be the opponent; its main deck plays.
+// The friendly match. Any club of the division that the caller's lists showed can be the opponent; its main deck plays.
+
+void RequireFriendlyOpponent(Request& request, int other_id) {
+  Require(other_id != request.club().id());
+  Require(
+      request.db.Row("SELECT 1 FROM clubs WHERE id = ? AND division_id = ?", other_id, request.club().user.division_id),
+      StatusCode::USER_NOT_FOUND);
+  Require(WasShown(request.db, request.club().id(), other_id), StatusCode::USER_NOT_FOUND);
+}
 
 std::shared_ptr<FriendMatchData> FriendlyRules() {
   return FriendMatchDataManager::AllData().empty() ? nullptr : FriendMatchDataManager::AllData().front();
@@ -467,10 +492,7 @@ std::shared_ptr<FriendMatchData> FriendlyRules() {
 
 API_HANDLER(GetFriendMatchOpponents) {
   const int other_id = request.Arg("opponent_id");
-  Require(other_id != request.club().id());
-  Require(
-      request.db.Row("SELECT 1 FROM clubs WHERE id = ? AND division_id = ?", other_id, request.club().user.division_id),
-      StatusCode::USER_NOT_FOUND);
+  RequireFriendlyOpponent(request, other_id);
   const Club other(request.db, other_id);
   const Opponent opponent = MatchOpponent(other, Seen(request, other_id));
   request.Reply("opponent", opponent);
@@ -479,8 +501,7 @@ API_HANDLER(GetFriendMatchOpponents) {
 // With `on_server`, the server plays the first half and sends it.
 void StartFriendly(Request& request, bool on_server) {
   const int other_id = request.Arg("opponent_id");
-  Require(other_id != request.club().id());
-  Require(request.db.Row("SELECT 1 FROM clubs WHERE id = ?", other_id), StatusCode::USER_NOT_FOUND);
+  RequireFriendlyOpponent(request, other_id);
   const auto rules = FriendlyRules();
   MatchTransaction transaction{.user_id = request.club().id(),
                                .mode = "friend",

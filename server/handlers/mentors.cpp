@@ -208,7 +208,7 @@ API_HANDLER(GetTeacherCandidates) {
     if (type == Constant("TEACHER_SEARCH_TYPE_CLUB_NAME")) {
       fits = !value.empty() && platform::ContainsIgnoreCase(user.club_name, value);
     } else if (type == Constant("TEACHER_SEARCH_TYPE_FRIEND")) {
-      fits = Seen(request, id).friendship == 3;
+      fits = AreFriends(request.db, me.id(), id);
     } else if (type == Constant("TEACHER_SEARCH_TYPE_HOMETOWN")) {
       fits = is_number && user.hometown_id == number;
     } else if (type == Constant("TEACHER_SEARCH_TYPE_NATIONAL")) {

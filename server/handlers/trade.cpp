@@ -21,6 +21,7 @@
 #include "server/club/rivals.h"
 #include "server/club/stored_record.h"
 #include "server/handler.h"
+#include "server/handlers/friends.h"
 #include "social/trade_records.h"
 
 namespace server {
@@ -68,11 +69,6 @@ void Notify(Club& other, const Club& actor, const char* type, bool in_inbox = tr
   notice.target_user_id = actor.id();
   notice.target_club_name = actor.user.club_name;
   other.AddNotice(notice);
-}
-
-bool AreFriends(Database& db, int a, int b) {
-  return db.Row("SELECT 1 FROM friendships WHERE low_id = ? AND high_id = ?", std::min(a, b), std::max(a, b))
-      .has_value();
 }
 
 // What both clubs need before they may trade: friendship, enough login days, one division and one edition.
@@ -226,7 +222,7 @@ void Write(Trade& trade, const Club& club, const Offer& offer, bool from_side) {
 Trade SeenBy(Request& request, Trade trade, Club& viewer) {
   const bool from_side = trade.from_user_id == viewer.id();
   Club other(request.db, from_side ? trade.to_user_id : trade.from_user_id);
-  OtherUser seen = DescribeClub(other);
+  OtherUser seen = ShownClub(request, other);
   seen.trade_alive = 1;
   trade.other_user = std::make_shared<OtherUser>(seen);
   for (int64_t id : FootballersOf(trade, from_side))
@@ -252,7 +248,7 @@ Json Friends(Request& request) {
                        "WHERE low_id = ?1 OR high_id = ?1 ORDER BY since, rowid",
                        me)) {
     const Club other(request.db, row["other_id"].Int());
-    OtherUser seen = DescribeClub(other);
+    OtherUser seen = ShownClub(request, other);
     seen.friendship = 3;
     seen.trade_alive = RunningTrade(request.db, other.id()) ? 1 : 0;
     list.push_back({std::make_shared<OtherUser>(seen), row["since"].Text()});

@@ -993,6 +993,8 @@ API_HANDLER(ProposeGuildScouts) {
   const int user_id = request.Arg("user_id");
   Require(user_id != request.club().id());
   Club(db, user_id);  // Refuses a club that does not exist.
+  // Only a club that the caller's screens have shown, as for a friend request.
+  Require(WasShown(db, request.club().id(), user_id), StatusCode::USER_NOT_FOUND);
   Require(GuildOf(db, user_id) == 0, StatusCode::GUILD_ALREADY_BELONGS);
   Require(!db.Row("SELECT 1 FROM guild_scout_proposals WHERE guild_id = ? AND user_id = ?", guild.guild_id, user_id),
           StatusCode::GUILD_ALREADY_INVITED);

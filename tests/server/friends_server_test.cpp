@@ -84,11 +84,33 @@ TEST_F(FriendsServerTest, DeclineAndWithdrawNeedTheirRequest) {
   EXPECT_EQ(StatusOf(Command::DeclineFriendshipProposals, With("harwick")), StatusCode::SUCCESS);
   EXPECT_EQ(server.Control("club harwick friend_inviting_count"), "0");
 
+  Find("stanmoor");
   EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("stanmoor")), StatusCode::SUCCESS);
   EXPECT_EQ(server.Control("club stanmoor friend_invited_count"), "1");
   EXPECT_EQ(As("stanmoor", "DeclineFriendshipProposals user_id=@newest"), 0);
   EXPECT_EQ(StatusOf(Command::WithdrawFriendshipProposals, With("stanmoor")), StatusCode::INCONSISTENT);
   EXPECT_EQ(StatusOf(Command::ProposeFriendships, R"({"user_id": 987654})"), StatusCode::USER_NOT_FOUND);
+}
+
+// Club ids run in order, so a game could name any club: a request and a friendly go only to a club that a reply has
+// shown to the caller (a search, a list, a ranking, an opponent, a request received). Reading a club by its id shows
+// it to no screen.
+TEST_F(FriendsServerTest, ARequestOrAFriendlyGoesOnlyToAClubThatTheCallersScreensShowed) {
+  const std::string opponent = R"({"opponent_id": )" + std::to_string(Rival("stanmoor")) + "}";
+  ASSERT_EQ(StatusOf(Command::GetUser, With("stanmoor")), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("stanmoor")), StatusCode::USER_NOT_FOUND);
+  EXPECT_EQ(StatusOf(Command::GetFriendMatchOpponents, opponent), StatusCode::USER_NOT_FOUND);
+  EXPECT_EQ(StatusOf(Command::StartFriendMatch, opponent), StatusCode::USER_NOT_FOUND);
+  EXPECT_EQ(server.Control("club stanmoor friend_invited_count"), "0");
+
+  Find("stanmoor");
+  EXPECT_EQ(StatusOf(Command::GetFriendMatchOpponents, opponent), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("stanmoor")), StatusCode::SUCCESS);
+
+  // Harwick asks the player and is turned down: the request showed it, and the player may ask back.
+  ASSERT_EQ(As("harwick", "ProposeFriendships user_id=@newest"), 0);
+  ASSERT_EQ(StatusOf(Command::DeclineFriendshipProposals, With("harwick")), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("harwick")), StatusCode::SUCCESS);
 }
 
 // Limits are the club level's: a full club takes no request, and a full inviter sends none.
@@ -100,6 +122,7 @@ TEST_F(FriendsServerTest, AFullClubTakesNoMoreFriends) {
     ASSERT_EQ(As(rival, "ProposeFriendships user_id=@elm"), 0) << rival;
     ASSERT_EQ(As("elm", std::string("AcceptFriendshipProposals user_id=@") + rival), 0) << rival;
   }
+  Find("elm");
   EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("elm")), StatusCode::TARGET_REACHED_MAX_NUM_FRIEND);
   EXPECT_EQ(As("elm", "ProposeFriendships user_id=@newest"),
             static_cast<int>(StatusCode::INVITER_REACHED_MAX_NUM_FRIEND));
@@ -129,6 +152,7 @@ TEST_F(FriendsServerTest, TheSearchFindsClubsByEachCondition) {
 // A friendly match is played against a club's main deck, and its one save grows the player's footballers.
 TEST_F(FriendsServerTest, AFriendlyMatchIsStartedAndSavedOnce) {
   const std::string rival = std::to_string(Rival("ashby"));
+  Find("ashby");
   const Json opponent = Post(Command::GetFriendMatchOpponents, R"({"opponent_id": )" + rival + "}")["opponent"];
   EXPECT_EQ(opponent["other_user"]["club_name"].AsString(), "Ashby Wanderers");
   EXPECT_EQ(opponent["user_footballers"].items().size(), 18u);
@@ -145,6 +169,7 @@ TEST_F(FriendsServerTest, AFriendlyMatchIsStartedAndSavedOnce) {
 // The server plays the friendly: the start sends the first half, the save both, and the outcome's money is paid once.
 TEST_F(FriendsServerTest, TheServerPlaysAFriendlyHalfByHalfAndPaysItOnce) {
   const std::string rival = std::to_string(Rival("ashby"));
+  Find("ashby");
   const std::string lineup = MainDeckLineUp();
   const Json start = Post(Command::StartFriendMatchServer, R"({"opponent_id": )" + rival + ", " + lineup + "}");
   ASSERT_EQ(start["result_code"].AsInt(), 0) << start.Dump();
@@ -168,6 +193,7 @@ TEST_F(FriendsServerTest, TheServerPlaysAFriendlyHalfByHalfAndPaysItOnce) {
 // nothing, and the refused save sent once more later pays nothing either.
 TEST_F(FriendsServerTest, AFriendlyWhoseResultMaintenanceRefusedIsVoid) {
   const std::string rival = std::to_string(Rival("ashby"));
+  Find("ashby");
   const std::string lineup = MainDeckLineUp();
   for (const auto& [start, save] : {std::pair{Command::StartFriendMatch, Command::SaveFriendMatch},
                                     std::pair{Command::StartFriendMatchServer, Command::SaveFriendMatchServer}}) {

@@ -332,6 +332,9 @@ TEST_F(UnionServerTest, TheLimitsHoldUnderRepeatedRequests) {
   ASSERT_EQ(Found("Kelo Union"), StatusCode::SUCCESS);
   const std::vector<std::string> invited = {"ashby", "harwick",  "torrelinda", "rosenfeld", "beaurive", "montsoleil",
                                             "claro", "hautbois", "brzeg",      "fjellstad", "yesiltepe"};
+  // An invitation, like a friend request, goes only to a club that the leader's screens showed.
+  EXPECT_EQ(StatusOf(Command::ProposeGuildScouts, With(invited[0])), StatusCode::USER_NOT_FOUND);
+  for (const std::string& rival : invited) Find(rival);
   for (size_t i = 0; i < 10; ++i)
     ASSERT_EQ(StatusOf(Command::ProposeGuildScouts, With(invited[i])), StatusCode::SUCCESS);
   EXPECT_EQ(StatusOf(Command::ProposeGuildScouts, With(invited[10])), StatusCode::GUILD_LIMIT_SCOUT);
@@ -353,6 +356,7 @@ TEST_F(UnionServerTest, TheLimitsHoldUnderRepeatedRequests) {
     ASSERT_EQ(StatusOf(Command::AcceptGuildJoinProposals, With(rival)), StatusCode::SUCCESS) << rival;
   EXPECT_EQ(StatusOf(Command::AcceptGuildJoinProposals, With("ashby")), StatusCode::GUILD_INCONSISTENT);
   EXPECT_EQ(StatusOf(Command::AcceptGuildJoinProposals, With("elm")), StatusCode::GUILD_LIMIT_JOIN);
+  Find("lysborg");
   EXPECT_EQ(StatusOf(Command::ProposeGuildScouts, With("lysborg")), StatusCode::GUILD_LIMIT_JOIN);
   EXPECT_EQ(Post(Command::GetGuild)["guild"]["guild_member_count"].AsInt(), 20);
   EXPECT_EQ(server.Control("club elm guild_id"), "0");

@@ -107,6 +107,16 @@ std::string RivalsServerTest::With(const std::string& handle) {
   return R"({"user_id": )" + std::to_string(Rival(handle)) + "}";
 }
 
+void RivalsServerTest::Find(const std::string& handle) {
+  const platform::Json found =
+      Post(Network::Command::GetFriendCandidates, R"({"cnt": 20, "type": 3, "own_nationality": 0, "value": ")" +
+                                                      server.Control("club " + handle + " club_name") + "\"}");
+  bool shown = false;
+  for (const platform::Json& club : found["friend_candidates"].items())
+    shown = shown || club["user_id"].AsInt() == Rival(handle);
+  ASSERT_TRUE(shown) << handle << " not found: " << found.Dump();
+}
+
 std::string RivalsServerTest::Founding(const std::string& name) {
   return R"({"guild_name": ")" + name + R"(",
       "field_guild_uniform_items": {"shirt_guild_item_id": 2, "pants_guild_item_id": 3, "socks_guild_item_id": 4,

@@ -43,6 +43,9 @@ class RivalsServerTest : public ServerTest {
   int Rival(const std::string& handle);
   // The parameters that name a rival.
   std::string With(const std::string& handle);
+  // The player's club search finds the rival by its name, as the friend search shows it; a club that the player's
+  // screens never showed cannot be asked to be a friend nor met in a friendly.
+  void Find(const std::string& handle);
   // The parameters of founding a union of this name, as the game sends them.
   static std::string Founding(const std::string& name);
 };
