@@ -104,6 +104,7 @@ Offer ReadOffer(Request& request, const Club& club, int trade_type) {
       Require(std::ranges::find(offer.footballers, *id) == offer.footballers.end(), StatusCode::INCONSISTENT);
       const OwnedFootballerData footballer = club.Footballer(*id);  // 14 when not his
       Require(footballer.other_trade == 0, StatusCode::CANNOT_TRADE_FOOTBALLER);
+      Require(!footballer.IsAbroad(), StatusCode::CANNOT_TRADE_ON_ABROAD);
       Require(!club.IsInDeck(*id), StatusCode::CANNOT_TRADE_ON_DECK);
       offer.footballers.push_back(*id);
     }

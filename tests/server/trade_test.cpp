@@ -70,6 +70,10 @@ TEST_F(TradeServerTest, AProposalBindsTheOfferAndACancelGivesItBack) {
   EXPECT_EQ(StatusOf(Command::ProposeTrade, to + "}"), StatusCode::INCONSISTENT);
   EXPECT_EQ(StatusOf(Command::ProposeTrade, to + R"(, "user_footballer_id1": 987654})"),
             StatusCode::USER_FOOTBALLER_NOT_FOUND);
+  // One away studying abroad stays with his club: traded, he would come back to a club that no longer has him.
+  server.Control("footballer " + std::to_string(free_id) + " other_abroad 1");
+  EXPECT_EQ(StatusOf(Command::ProposeTrade, offer), StatusCode::CANNOT_TRADE_ON_ABROAD);
+  server.Control("footballer " + std::to_string(free_id) + " other_abroad 0");
 
   const Json proposed = Post(Command::ProposeTrade, offer);
   ASSERT_FALSE(proposed["trade"].IsNull());
