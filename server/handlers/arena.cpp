@@ -824,7 +824,7 @@ API_HANDLER(SaveArenaLeagueMatch) {
   CommitMatchTransaction(request.db, transaction, ReportedOutcome(request));
   const auto opponent = standing.cached ? standing.cached->selected_arena_opponent : nullptr;
   standing.cached = nullptr;
-  request.Reply("user_footballers", GrowReportedFootballers(request));
+  request.Reply("user_footballers", GrowReportedFootballers(request, transaction));
 
   // A ranking period that ended during the match takes no result.
   if (type == static_cast<int>(Type::Ranking) && standing.match_ranking_id != OpenRankingId()) {

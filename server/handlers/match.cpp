@@ -1,13 +1,18 @@
 // The road of a match on the server: its transaction, the starts that charge for it, the saves that grow the
 // footballers, and the commits that close it. The server trusts the client's report of a match it computed.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 #include "api/match_commit_records.h"
 #include "core/reply_records.h"
+#include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/exchange_tables.h"
 #include "match/engine/match_records.h"
+#include "match/engine/player_evaluation_grading.h"
+#include "model/team_define.h"
 #include "platform/base/random.h"
 #include "server/handler.h"
 #include "server/handlers/left_matches.h"
@@ -66,7 +71,7 @@ void SaveDummy(Request& request, std::string_view mode) {
   MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::STARTED);
   TakeReportedScore(request, transaction);
   Club& club = request.club();
-  const std::vector<OwnedFootballerData> grown = GrowReportedFootballers(request);
+  const std::vector<OwnedFootballerData> grown = GrowReportedFootballers(request, transaction);
   club.AddSupporters(SupportersFor(transaction.user_score, transaction.opponent_score));
   transaction.state = MatchTransaction::SAVED;
   StoreMatchTransaction(request.db, transaction);
@@ -120,7 +125,7 @@ API_HANDLER(SaveCupMatch) {
   MatchTransaction transaction = RequireMatchTransaction(request, "cup", MatchTransaction::STARTED);
   TakeReportedScore(request, transaction);
   Club& club = request.club();
-  const std::vector<OwnedFootballerData> grown = GrowReportedFootballers(request);
+  const std::vector<OwnedFootballerData> grown = GrowReportedFootballers(request, transaction);
   club.AddSupporters(SupportersFor(transaction.user_score, transaction.opponent_score));
   CommitMatchTransaction(request.db, transaction, ReportedOutcome(request));
   OnCupMatchCommitted::Run(request, transaction);
@@ -216,6 +221,13 @@ CONTROL("match-transaction", "MODE LEAGUE OPPONENT_TYPE OPPONENT_ID COST") {
                                .opponent_type = control.Number(2),
                                .opponent_id = control.Number(3),
                                .match_point_cost = control.Number(4)};
+  // A league match gives its footballers what the league's does.
+  if (const auto league = CareerLeaguesDataManager::Get(transaction.league_id);
+      league && transaction.mode == "career") {
+    transaction.win_experience = league->award_win_footballer_exp;
+    transaction.lose_experience = league->award_lose_footballer_exp;
+    transaction.draw_experience = league->award_draw_footballer_exp;
+  }
   control.answer = IssueMatchTransaction(control.db, transaction);
 }
 
@@ -243,13 +255,20 @@ HOOK(OnLoadContent, Database& db) {
 
 }  // namespace
 
-std::vector<OwnedFootballerData> GrowReportedFootballers(Request& request) {
+// The eleven and the bench.
+constexpr size_t kLineUpSize = TeamDefine::FIELD_PLAYER_NUM + 1 + TeamDefine::SUB_PLAYER_NUM;
+
+std::vector<OwnedFootballerData> GrowReportedFootballers(Request& request, const MatchTransaction& transaction) {
   Club& club = request.club();
+  const int most = PlayerEvaluationGrading::HighestExp(
+      std::max({transaction.win_experience, transaction.lose_experience, transaction.draw_experience}));
+  std::set<int64_t> reported;
   std::vector<OwnedFootballerData> grown;
   for (const Experience& gain :
        request.OptionalArg<std::vector<Experience>>("experiences").value_or(std::vector<Experience>())) {
     OwnedFootballerData footballer = club.Footballer(gain.user_footballer_id);
-    club.AddExperience(footballer, WithExperienceBoost(club, gain.experience));
+    if (reported.size() >= kLineUpSize || !reported.insert(footballer.id).second) continue;
+    club.AddExperience(footballer, WithExperienceBoost(club, std::clamp(gain.experience, 0, most)));
     grown.push_back(club.Footballer(footballer.id));
   }
   return grown;

@@ -147,7 +147,7 @@ SecondHalf PlaySecondHalfOnServer(Request& request, MatchTransaction& transactio
 
 SecondHalf TakeSecondHalf(Request& request, MatchTransaction& transaction, bool on_server) {
   if (on_server) return PlaySecondHalfOnServer(request, transaction);
-  SecondHalf second{.grown = GrowReportedFootballers(request),
+  SecondHalf second{.grown = GrowReportedFootballers(request, transaction),
                     .user_possession = request.OptionalArg("user_possession").value_or(0),
                     .opponent_possession = request.OptionalArg("opponent_possession").value_or(0)};
   transaction.user_score = request.OptionalArg("user_score").value_or(0);

@@ -67,8 +67,10 @@ bool ReportsGiveUp(const Request& request);
 MatchTransaction::Outcome ReportedOutcome(const Request& request);
 // The started raid's experience for each footballer, by outcome, in the start command's reply.
 void ReplyRaidExperience(Request& request);
-// Adds the experience that the report's "experiences" give each footballer, and returns them grown.
-std::vector<OwnedFootballerData> GrowReportedFootballers(Request& request);
+// Adds the experience that the report's "experiences" give each footballer, and returns them grown. A report counts
+// each footballer of the club once, a line-up's worth of them at most, and none for more than the match's high grade
+// gives, whatever the game sent.
+std::vector<OwnedFootballerData> GrowReportedFootballers(Request& request, const MatchTransaction& transaction);
 // A footballer's match experience, raised by the club's experience ticket while its boost runs.
 int WithExperienceBoost(const Club& club, int experience);
 

@@ -297,9 +297,27 @@ TEST_F(MatchServerTest, ARunningExperienceTicketRaisesWhatTheMatchGives) {
   const auto& [first, footballer] = *login->mOwnedFootballers.begin();
   const Json saved =
       Post(Command::SaveDummyCareerMatch,
-           Report(1, 0, platform::Format(R"(,"experiences":[{{"user_footballer_id":{0},"experience":100}}])", first)));
+           Report(1, 0, platform::Format(R"(,"experiences":[{{"user_footballer_id":{0},"experience":30}}])", first)));
   ASSERT_EQ(saved["user_footballers"].size(), 1u) << saved.Dump();
-  EXPECT_EQ(saved["user_footballers"].At(0)["experience"].AsInt(), footballer->experience + 150);
+  EXPECT_EQ(saved["user_footballers"].At(0)["experience"].AsInt(), footballer->experience + 45);
+}
+
+// The game reports each footballer's experience, which the server holds to what the match can give: the league's
+// win gives 30, and its high grade 33. A footballer reported twice grows once.
+TEST_F(MatchServerTest, AReportGrowsEachFootballerOnceAndByNoMoreThanTheMatchGives) {
+  ASSERT_EQ(Post(Command::StartCareerMatch, Report(1, 0))["result_code"].AsInt(), 0);
+  auto footballers = login->mOwnedFootballers.begin();
+  const auto& [first, one] = *footballers++;
+  const auto& [second, other] = *footballers;
+  const Json saved = Post(Command::SaveDummyCareerMatch,
+                          Report(1, 0,
+                                 platform::Format(R"(,"experiences":[{{"user_footballer_id":{0},"experience":)"
+                                                  R"(900000}},{{"user_footballer_id":{0},"experience":900000}},)"
+                                                  R"({{"user_footballer_id":{1},"experience":10}}])",
+                                                  first, second)));
+  ASSERT_EQ(saved["user_footballers"].size(), 2u) << saved.Dump();
+  EXPECT_EQ(saved["user_footballers"].At(0)["experience"].AsInt(), one->experience + 33);
+  EXPECT_EQ(saved["user_footballers"].At(1)["experience"].AsInt(), other->experience + 10);
 }
 
 TEST_F(MatchServerTest, ARefusedStartLeavesTheMatchToBeStartedAgainAndASurrenderNeedsNoSave) {

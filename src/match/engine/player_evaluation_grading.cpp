@@ -176,9 +176,13 @@ void PlayerEvaluationGrading::GradeLastChance(const Match& match, const FinishPa
   }
 }
 
+int PlayerEvaluationGrading::HighestExp(int exp_base) {
+  return exp_base < 1 ? 0 : exp_base + std::max(exp_base / EXP_BOUNUS_PERCENT, 1);
+}
+
 void PlayerEvaluationGrading::gainExp(const Team& player_team, int exp_base) const {
   if (exp_base < 1) return;
-  const int spread = std::max(exp_base / EXP_BOUNUS_PERCENT, 1);
+  const int spread = HighestExp(exp_base) - exp_base;
   for (const auto& member : AllMembers(player_team))
     setExp(*member, exp_base + spread, exp_base, std::max(exp_base - spread, 1));
 }

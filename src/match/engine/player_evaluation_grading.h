@@ -21,6 +21,8 @@ class PlayerEvaluationGrading {
   // The logs hold the whole match so far, so the second half's grading replaces the first's.
   void Grading(const GameResult& game_result, const Ref<Team>& player_team, const Ref<Team>& opponent_team,
                int exp_base, bool is_second_half);
+  // The most experience that one footballer earns in a match of this base: the high grade.
+  static int HighestExp(int exp_base);
   // A multiple of RATIO_UNIT, within the range for that goal difference.
   static float calculateRatioFromResult(int gap, float rating);
 
