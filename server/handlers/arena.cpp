@@ -750,6 +750,14 @@ API_HANDLER(StartArenaLeagueMatch) {
     transaction.opponent_type = standing.cached->selected_arena_opponent->opponent_type;
     transaction.opponent_id = standing.cached->selected_arena_opponent->opponent_id;
   }
+  // One match at a time: a kick-off while another is under way replaces it, so that a list paid once, or a promotion
+  // opened once, is played and counted once however often the game kicks off.
+  for (const SqlRow& row : request.db.Rows("SELECT * FROM match_transactions WHERE user_id = ? AND mode = 'arena' AND "
+                                           "state = ? ORDER BY rowid",
+                                           request.club().id(), static_cast<int>(MatchTransaction::STARTED))) {
+    MatchTransaction replaced = ReadTransaction(row);
+    CommitMatchTransaction(request.db, replaced, MatchTransaction::REPLACED);
+  }
   transaction.key = IssueMatchTransaction(request.db, transaction);
   transaction.main_deck_num = request.OptionalArg("deck_num");
   // The start reports the first half, which a match left at half time is given up on.

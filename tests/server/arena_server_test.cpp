@@ -233,6 +233,34 @@ TEST_F(ArenaServerTest, LeaguePointsOpenThePromotionAndAWonPromotionMovesTheClub
   EXPECT_EQ(histories["practice_histories"].items().size(), 0u);
 }
 
+// A list is paid once and played once: a second kick-off against the chosen club replaces the first, whose result
+// then counts for nothing, and a promotion opened once moves the club up once however often it is kicked off.
+TEST_F(ArenaServerTest, ASecondKickOffReplacesTheFirstSoThatAMatchCountsOnce) {
+  const auto kick_off = [&](int type) {
+    return Post(Command::StartArenaLeagueMatch,
+                "{\"league_type\": " + std::to_string(type) + ", \"deck_num\": 101}")["transaction_key"]
+        .Dump();
+  };
+  const auto save = [&](const std::string& key) {
+    return StatusOf(Command::SaveArenaLeagueMatch,
+                    "{\"transaction_key\": " + key + R"(, "user_score": 2, "opponent_score": 0})");
+  };
+  Info();
+  ChooseFirstDrawn();
+  const std::string first = kick_off(1);
+  const std::string second = kick_off(1);
+  EXPECT_EQ(save(second), StatusCode::SUCCESS);
+  EXPECT_EQ(save(first), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+  EXPECT_EQ(Info()["league_point"].AsInt(), 10);
+
+  server.Control("arena-points 30");
+  const std::string promotion = kick_off(2);
+  const std::string again = kick_off(2);
+  EXPECT_EQ(save(promotion), StatusCode::TRANSACTION_ALREADY_COMMITTED);
+  EXPECT_EQ(save(again), StatusCode::SUCCESS);
+  EXPECT_EQ(Info()["class"].AsInt(), 2);
+}
+
 // A ranking class plays the open period: its record, today's marks and a rank; the period's end brings awards that
 // are granted once, when the club has seen them.
 TEST_F(ArenaServerTest, ARankingMatchCountsInThePeriodAndItsAwardsAreGrantedOnceWhenSeen) {
