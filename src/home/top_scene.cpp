@@ -703,16 +703,28 @@ void TopScene::StepTellUnansweredDeals() {
   if (deals.front().command == static_cast<int>(Command::UseItemFootballerDelSkill)) return TellUnansweredExtraction();
   if (deals.front().command == static_cast<int>(Command::UseItemFootballerStatusReset)) return TellUnansweredReset();
   if (deals.front().command == static_cast<int>(Command::PlayArenaGacha)) return TellUnshownArenaDraw();
+  m_dealPages = nullptr;
+  SendDealHistoryPage(deals.front().command, 1);
+}
+
+struct TopScene::DealPages {
+  std::vector<std::shared_ptr<GachaHistory>> draws;
+  std::vector<std::shared_ptr<ShopHistory>> purchases;
+  std::vector<UserExchangeHistory> exchanges;
+};
+
+// A page of the club's records of the deal's kind, newest first.
+void TopScene::SendDealHistoryPage(int command, int page) {
   m_state = State::TELL_UNANSWERED_DEALS_WAIT;
-  switch (static_cast<Command>(deals.front().command)) {
+  switch (static_cast<Command>(command)) {
     case Command::PlayGacha:
-      Send<MessageGetGachaHistories>(Bind(&TopScene::OnDealHistory), 1);
+      Send<MessageGetGachaHistories>(Bind(&TopScene::OnDealHistory), page);
       return;
     case Command::PurchaseShopItem:
-      Send<MessageGetShopHistories>(Bind(&TopScene::OnDealHistory), 1);
+      Send<MessageGetShopHistories>(Bind(&TopScene::OnDealHistory), page);
       return;
     default:
-      Send<MessageGetExchangeHistories>(Bind(&TopScene::OnDealHistory), 1);
+      Send<MessageGetExchangeHistories>(Bind(&TopScene::OnDealHistory), page);
       return;
   }
 }
@@ -832,6 +844,7 @@ void TopScene::TellUnansweredReset() {
 bool TopScene::OnDealHistory(Message& message) {
   if (!message.mIsSuccess) {
     // This deal is kept for the next visit; those already read are told now, as their notes are gone.
+    m_dealPages = nullptr;
     TellGatheredDeals();
     return false;
   }
@@ -842,6 +855,30 @@ bool TopScene::OnDealHistory(Message& message) {
   // What a later deal of the same records brought was that deal's, which the player has seen or will be told of.
   const std::optional<platform::DateTime> until =
       deals.front().until.empty() ? std::nullopt : std::optional(platform::DateTime::Parse(deals.front().until));
+  // The records come newest first, a page at a time: later deals' records, or many of this one's, can fill the first
+  // pages, so the pages are read on while the oldest record of the last one read is still of the deal's time.
+  if (!m_dealPages) m_dealPages = std::make_shared<DealPages>();
+  int page = 0, pages = 0;
+  std::optional<std::string> oldest;
+  if (const auto draws = message.As<MessageGetGachaHistories>()) {
+    for (const auto& entry : draws->mGachaHistories.value_or(std::vector<std::shared_ptr<GachaHistory>>{}))
+      if (entry) m_dealPages->draws.push_back(entry), oldest = entry->created;
+    page = draws->mNowPage, pages = draws->mMaxPage;
+  } else if (const auto purchases = message.As<MessageGetShopHistories>()) {
+    for (const auto& entry : purchases->mShopHistories)
+      if (entry) m_dealPages->purchases.push_back(entry), oldest = entry->created;
+    page = purchases->mNowPage, pages = purchases->mMaxPage;
+  } else if (const auto exchanges = message.As<MessageGetExchangeHistories>()) {
+    for (const auto& entry : exchanges->mUserExchangeHistories.value_or(std::vector<UserExchangeHistory>{}))
+      m_dealPages->exchanges.push_back(entry), oldest = entry.created;
+    page = exchanges->mNowPage, pages = exchanges->mMaxPage;
+  }
+  if (oldest && platform::DateTime::Parse(*oldest) >= since && page >= 1 && page < pages) {
+    SendDealHistoryPage(deals.front().command, page + 1);
+    return true;
+  }
+  const std::shared_ptr<DealPages> read = std::exchange(m_dealPages, nullptr);
+  const auto command = static_cast<Command>(deals.front().command);
   deals.erase(deals.begin());
   SaveDataManager::Save();
   m_state = State::TELL_UNANSWERED_DEALS;
@@ -852,7 +889,7 @@ bool TopScene::OnDealHistory(Message& message) {
   // The records come newest first; the deal is told as it was made: what it cost, then what it brought.
   std::vector<AwardItem> got, paid;
   std::string heading;
-  if (const auto draws = message.As<MessageGetGachaHistories>()) {
+  if (command == Command::PlayGacha) {
     // The records hold a draw's prizes; the bonus of its step, which came on top of them into the present box (for
     // every draw but one taken after its retries), has no record and is named after them.
     std::shared_ptr<GachaHistory> play;
@@ -867,8 +904,8 @@ bool TopScene::OnDealHistory(Message& message) {
       for (const GachaAdditionItem& item : step->addition_item_data | std::views::reverse)
         got.insert(got.end() - play_prizes, {item.target_type, item.target_value, item.cnt});
     };
-    for (const auto& entry : draws->mGachaHistories.value_or(std::vector<std::shared_ptr<GachaHistory>>{})) {
-      if (!entry || !after(entry->created)) continue;
+    for (const auto& entry : read->draws) {
+      if (!after(entry->created)) continue;
       any = true;
       if (!play || entry->gacha_schedule_id != play->gacha_schedule_id || entry->step != play->step ||
           entry->created != play->created) {
@@ -887,19 +924,19 @@ bool TopScene::OnDealHistory(Message& message) {
     }
     bonus();
     if (any) heading = paid.empty() ? "MSG_DEALS_T_DRAW_FREE" : "MSG_DEALS_T_DRAW";
-  } else if (const auto purchases = message.As<MessageGetShopHistories>()) {
-    for (const auto& entry : purchases->mShopHistories) {
-      if (!entry || !after(entry->created)) continue;
+  } else if (command == Command::PurchaseShopItem) {
+    for (const auto& entry : read->purchases) {
+      if (!after(entry->created)) continue;
       for (const BuyItem& item : entry->purchase_result) got.push_back(item);
       const auto offer = ShopItemDataManager::Get(entry->shop_item_id);
       if (entry->cost_value >= 1)
         paid.push_back(DealPriceOf(entry->cost_type, entry->cost_value, offer ? offer->cost_target_value : 0, false));
       heading = "MSG_DEALS_T_PURCHASE";
     }
-  } else if (const auto exchanges = message.As<MessageGetExchangeHistories>()) {
+  } else {
     // Each prize of an exchange is a record of its own, and each names the exchange's whole price.
     std::string priced;
-    for (const auto& entry : exchanges->mUserExchangeHistories.value_or(std::vector<UserExchangeHistory>{})) {
+    for (const auto& entry : read->exchanges) {
       if (!after(entry.created)) continue;
       got.push_back({entry.target_type, entry.target_value, entry.cnt});
       const std::string exchange = entry.created + "/" + std::to_string(entry.exchange_medal_id);

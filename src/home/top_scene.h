@@ -82,6 +82,7 @@ class TopScene : public SceneBaseInMenuCommon {
   void TellUnansweredReset();
   void TellUnshownArenaDraw();
   bool OnDealHistory(Network::Message& message);
+  void SendDealHistoryPage(int command, int page);
   void TellGatheredDeals();
   bool ReportUnreportedMatchGrowth(std::function<void()> then);
   void StepIdle();
@@ -151,6 +152,9 @@ class TopScene : public SceneBaseInMenuCommon {
   std::vector<std::string> m_unlockContentNames;
   std::string m_recoveredText;     // What the start found to tell, once the home has opened what it opens itself.
   bool m_reportingGrowth = false;  // The level-ups of a match that the game was closed in are being reported.
+  // The records read so far of the deal being told, over as many pages as its time reaches back through.
+  struct DealPages;
+  std::shared_ptr<DealPages> m_dealPages;
   std::vector<std::string> m_untoldDeals;   // What the deals whose answers never came brought, a line each.
   std::vector<std::string> m_untoldSkills;  // The skills that footballers learnt from such skill balls.
   size_t m_unlockMsgIndex = 0;
