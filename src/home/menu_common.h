@@ -242,6 +242,10 @@ class MenuCommon : public platform::Component {
   void OpenSubMenu(FOOTER_MENUS menu);
   Task SwitchSubMenu(FOOTER_MENUS menu);
   void ReopenSubMenu();
+  // While the way back has shown a sub-menu again, a press elsewhere closes it and goes on to what lies under the
+  // shade.
+  void SetSubMenuCameBack(bool came_back);
+  void CloseSubMenuCameBackOnPressElsewhere();
   void onCloseSubMenu();
   Task FinishClosingSubMenu();
   void goNextScene(FOOTER_MENUS pressed_menu, SceneName next_scene);
@@ -323,6 +327,8 @@ class MenuCommon : public platform::Component {
   FOOTER_MENUS m_pressedStartFooterMenu = FOOTER_MENUS::NUM;
   FOOTER_MENUS m_pressedCurrentFooterMenu = FOOTER_MENUS::NUM;
   bool m_isFooterMenuOpen = false;
+  // The open sub-menu is one that the way back to the top screen showed, not one that the player opened.
+  bool m_subMenuCameBack = false;
   // These four live from the tap that leaves a scene to its ExitMenu.
   bool m_isBackToTopScene = false;
   bool m_isBackToScene = false;

@@ -210,6 +210,7 @@ bool MenuCommon::HaveBarsArrived() const {
 }
 
 void MenuCommon::OnStep() {
+  CloseSubMenuCameBackOnPressElsewhere();
   if (m_state == MENU_STATE::ENABLE) {
     if (!m_masterWait) StepHeader();
   } else if (m_state != MENU_STATE::DISABLE && HaveBarsArrived()) {

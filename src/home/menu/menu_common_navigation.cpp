@@ -10,6 +10,8 @@
 #include "platform/scene/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input.h"
+#include "platform/ui/pointer_dispatcher.h"
 #include "services/kelo_flurry_manager.h"
 #include "title/tutorial_manager.h"
 #include "ui/controls/alpha_animation_helper.h"
@@ -104,6 +106,7 @@ void MenuCommon::resetTutorialCursorIfNeed(FOOTER_MENUS pressed_menu) {
 }
 
 void MenuCommon::OpenSubMenu(FOOTER_MENUS menu) {
+  SetSubMenuCameBack(false);
   m_currentFooterMenu = m_oldFooterMenu = menu;
   m_isFooterMenuOpen = true;
   StartTask(SubMenu(menu)->Show());
@@ -132,6 +135,8 @@ void MenuCommon::CloseCurrentFooterSubMenu() {
 }
 
 void MenuCommon::onCloseSubMenu() {
+  // The shade lets the press that closed it through until it is gone, so that its release reaches the same control.
+  m_subMenuCameBack = false;
   m_oldFooterMenu = m_currentScene;
   m_currentFooterMenu = FOOTER_MENUS::TOP;
   e_FooterSubMenuBackgroundHideAnimation->Play();
@@ -142,6 +147,7 @@ void MenuCommon::onCloseSubMenu() {
 Task MenuCommon::FinishClosingSubMenu() {
   co_await platform::While([this] { return IsFooterSubMenuAnimation(); });
   e_FooterSubMenuBackGround->SetActive(false);
+  SetSubMenuCameBack(false);
   m_isFooterMenuOpen = false;
 }
 
@@ -221,6 +227,7 @@ void MenuCommon::ExitMenu() {
   m_pressedStartFooterMenu = m_pressedCurrentFooterMenu = FOOTER_MENUS::NUM;
   m_currentScene = m_currentFooterMenu;
   m_isFooterMenuOpen = false;
+  SetSubMenuCameBack(false);
   e_FooterSubMenuBackGround->SetActive(false);
   m_buttonLocker->SetActive(false);
   // A return to the title has ended the session, whose figures the sub-menu's badges read.
@@ -241,4 +248,20 @@ void MenuCommon::ReopenSubMenu() {
   m_menuFooter->OpenMenu(m_oldFooterMenu);
   m_isFooterMenuOpen = true;
   m_currentFooterMenu = m_oldFooterMenu;
+  // The player came back to the home, not to this menu: his first press on the home is for the home.
+  SetSubMenuCameBack(!TutorialManager::GetInstance()->IsButtonDisable());
+}
+
+void MenuCommon::SetSubMenuCameBack(bool came_back) {
+  m_subMenuCameBack = came_back;
+  if (e_BackgroundImage) e_BackgroundImage->hit_target = !came_back;
+}
+
+void MenuCommon::CloseSubMenuCameBackOnPressElsewhere() {
+  if (!m_subMenuCameBack || !m_isFooterMenuOpen || !platform::Input::PointerPressed()) return;
+  const Ref<FooterSubMenu> shown = ShownSubMenu();
+  if (!shown || shown->IsAnimationRunning()) return;
+  const Ref<Node> hit = platform::PointerDispatcher::NodeAt(platform::Input::PointerPosition());
+  if (hit && (hit->IsInside(shown->node()) || (e_MenuFooterRoot && hit->IsInside(e_MenuFooterRoot)))) return;
+  CloseCurrentFooterSubMenu();
 }
