@@ -1127,6 +1127,28 @@ API_HANDLER(GetUserCupStats) {
   request.Reply("cup_stats", stats);
 }
 
+// Each draw issues a match of its own, and the phase's count is checked at the draw: a kick-off takes one of the
+// matches that the phase has left, counting those already kicked off and not yet saved, so that drawn opponents
+// kicked off side by side play no more than the phase's matches.
+HOOK(OnCupMatchKickOff, Request& request, const MatchTransaction& transaction) {
+  const auto keyed = request.db.Row("SELECT * FROM cup_match_keys WHERE transaction_key = ?", transaction.key);
+  Require(keyed, StatusCode::TRANSACTION_NOT_FOUND);
+  const int type = (*keyed)["cup_type"].Int(), schedule = (*keyed)["schedule_id"].Int();
+  const int number = (*keyed)["phase_number"].Int();
+  const auto phase = PhaseOf(type, schedule, number);
+  Require(phase, StatusCode::CUP_NOT_OPEN);
+  const std::optional<Standing> standing = StandingOf(request.db, transaction.user_id, type, schedule, number);
+  const int under_way =
+      request.db
+          .Value(
+              "SELECT COUNT(*) FROM match_transactions t JOIN cup_match_keys k ON k.transaction_key = "
+              "t.transaction_key WHERE t.user_id = ? AND t.mode = 'cup' AND t.state = ? AND k.cup_type = ? AND "
+              "k.schedule_id = ? AND k.phase_number = ?",
+              transaction.user_id, static_cast<int>(MatchTransaction::STARTED), type, schedule, number)
+          .Int();
+  Require((standing ? standing->Games() : 0) + under_way < phase->max_games, StatusCode::CUP_NOT_OPEN);
+}
+
 // A cup match has been committed with its final score: both clubs' standings move, and the reply carries the new one.
 HOOK(OnCupMatchCommitted, Request& request, const MatchTransaction& transaction) {
   const auto keyed = request.db.Row("SELECT * FROM cup_match_keys WHERE transaction_key = ?", transaction.key);

@@ -59,6 +59,7 @@ void TakeReportedScore(const Request& request, MatchTransaction& transaction) {
 
 void Start(Request& request, std::string_view mode) {
   MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::ISSUED);
+  if (mode == "cup") OnCupMatchKickOff::Run(request, transaction);
   request.club().SpendMatchPoints(transaction.match_point_cost);
   transaction.main_deck_num = request.OptionalArg("main_deck_num");
   TakeReportedScore(request, transaction);

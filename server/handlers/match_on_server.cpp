@@ -160,6 +160,7 @@ namespace {
 // Charges the start, and plays and sends the first half.
 void StartOnServer(Request& request, std::string_view mode) {
   MatchTransaction transaction = RequireMatchTransaction(request, mode, MatchTransaction::ISSUED);
+  if (mode == "cup") OnCupMatchKickOff::Run(request, transaction);
   request.club().SpendMatchPoints(transaction.match_point_cost);
   transaction.main_deck_num = request.OptionalArg("main_deck_num");
   transaction.state = MatchTransaction::STARTED;

@@ -82,6 +82,8 @@ using OnRaidMatchCommitted = Hook<struct RaidMatchCommitted, Request&, const Mat
 // A cup match has been committed with its final score. The cup moves both clubs' standings here and replies with the
 // player's new one.
 using OnCupMatchCommitted = Hook<struct CupMatchCommitted, Request&, const MatchTransaction&>;
+// A cup match is about to kick off: the cup refuses it when its phase's matches are all played or under way.
+using OnCupMatchKickOff = Hook<struct CupMatchKickOff, Request&, const MatchTransaction&>;
 // Replies with the commit's records.
 void ReplyCommit(Request& request, const LeagueMatchCommitReply& reply);
 void ReplyCommit(Request& request, const RaidMatchCommitReply& reply);

@@ -603,6 +603,27 @@ TEST_F(CupServerTest, ASeasonedClubIsNotOfferedTheBeginnerCup) {
   for (const Json& cup : cups.items()) EXPECT_NE(cup["cup_type"].AsInt(), 5);
 }
 
+// A phase has five matches: two opponents drawn for the last of them are not both played, however the game kicks
+// them off.
+TEST_F(CupServerTest, OpponentsDrawnSideBySidePlayNoMoreThanThePhasesMatches) {
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  server.Control("clock +2h");
+  for (int match = 0; match < 4; ++match) Play(1, 0);
+  const auto draw = [&] {
+    return Post(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})")["transaction_key"]
+        .Dump();
+  };
+  const std::string first = draw(), second = draw();
+  const std::string score = R"(, "user_score": 1, "opponent_score": 0})";
+  EXPECT_EQ(StatusOf(Command::StartCupMatch, R"({"transaction_key": )" + first + score), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::StartCupMatch, R"({"transaction_key": )" + second + score), StatusCode::CUP_NOT_OPEN);
+  EXPECT_EQ(StatusOf(Command::SaveCupMatch, R"({"transaction_key": )" + first + score), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::SaveCupMatch, R"({"transaction_key": )" + second + score),
+            StatusCode::INVALID_TRANSACTION_STATE);
+  const Json info = Post(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 1})")["current_cup_result"];
+  EXPECT_EQ(info["phase_1_win"].AsInt(), 5);
+}
+
 TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) {
   const Json past = Post(Command::GetUserCupResults);
   ASSERT_EQ(past["cup_results"].size(), 4u) << "a normal, a regulation and two challenge cups";
