@@ -1,5 +1,7 @@
 // What the profile's buttons do: protect, rename, limit break with its presentation, awakening, skill balls.
 
+#include <array>
+
 #include "api/command.h"
 #include "api/message.h"
 #include "api/network_define.h"
@@ -466,22 +468,31 @@ bool ProfileWindow::onUsedSkillSpoitMessage(Network::Message& message, Ref<Node>
   OwnedFootballerMap squad;
   for (const auto& footballer : reply->mUserFootballers) squad[footballer->id] = footballer;
   GameStateManager::mOwnedFootballerData.mValue(squad);
+  int slot = reply->Slot();
+  if (slot == 0) {
+    slot = reply->SkillballType() == SkillBallTypeSetplay()   ? 4
+           : reply->SkillballType() == SkillBallTypePassive() ? 5
+                                                              : 0;
+  }
+  // The ball that the slot held until now is the one taken out, which the result names.
+  int taken_out = 0;
+  if (m_ownedPlayerData && slot >= 1 && slot <= 5) {
+    const OwnedFootballerData& held = *m_ownedPlayerData;
+    taken_out = std::array{held.skill_ball_item_id1, held.skill_ball_item_id2, held.skill_ball_item_id3,
+                           held.setplay_skill_ball_item_id, held.passive_skill_ball_item_id}[slot - 1];
+  }
+  const auto ball = ItemDataManager::Get(taken_out);
   if (const auto fresh = m_ownedPlayerData ? squad.get(m_ownedPlayerData->id) : nullptr) {
     updateUseSkillballPlayer(fresh, nullptr, 0);
   } else {
-    int slot = reply->Slot();
-    if (slot == 0) {
-      slot = reply->SkillballType() == SkillBallTypeSetplay()   ? 4
-             : reply->SkillballType() == SkillBallTypePassive() ? 5
-                                                                : 0;
-    }
     updateUseSkillballPlayer(nullptr, nullptr, slot);
   }
   MarkChanged();
   GameStateManager::DecItemStack(reply->ItemId(), 1);
   changeDisplayUseSkillBallButton();
-  Network::Message::NoteDealShownWhenGone(OkDialog(TextDataManager::Change("MSG_ITEM_D_SKILLBALLRESET2")),
-                                          Network::Command::UseItemFootballerDelSkill);
+  Network::Message::NoteDealShownWhenGone(
+      OkDialog(Utility::StringFormat(TextDataManager::Change("MSG_ITEM_D_SKILLBALLRESET2"), ball ? ball->name : "")),
+      Network::Command::UseItemFootballerDelSkill);
   if (window) window->Destroy();
   return true;
 }
