@@ -218,6 +218,50 @@ TEST_F(SquadServerTest, SellingADuplicateKeepsTheTrainedCopy) {
   EXPECT_FALSE(std::ranges::any_of(sale->mUserFootballers, [&](const Footballer& f) { return f->id == fresh; }));
 }
 
+// A release is whole or not at all: its lost reply's resend pays nothing more, and after a kill of the server and a
+// start on the same home the footballer is still gone and the money and the item he left behind are there once. (A
+// later "squad-fill" signs a new copy of him, as it signs anyone the club does not hold.)
+TEST_F(SquadServerTest, AReleaseHoldsAcrossALostReplyAndAKillOfTheServer) {
+  server.Control("squad-fill");
+  const auto free = Free();
+  const auto chosen = std::ranges::find_if(
+      free, [](const Footballer& f) { return f->pcData->other_can_sell == 1 && !f->IsTrade() && f->level == 1; });
+  ASSERT_NE(chosen, free.end());
+  const Footballer sold = *chosen;
+  const int held = std::stoi(server.Control("footballers"));
+  const int money = std::stoi(server.Control("user game_point"));
+
+  server.Control("lose-reply sell_item");
+  const auto sale = Call<MessageSellItem>(TakeResult, std::vector{SellItem{2, sold->footballer_id, 1}});
+  ASSERT_TRUE(sale->mIsSuccess) << platform::EnumName(sale->mStatusCode);
+  EXPECT_EQ(server.Control("count sell_item"), "2");
+  std::vector<std::pair<int, int>> items;  // Each item that the release brought, with the count held after it.
+  const int paid = sale->mUserData->game_point - money;
+  ASSERT_GT(paid, 0);
+  for (const auto& got : sale->mGetItems) {
+    if (got->get_result == static_cast<int>(GetItem::SendType::POSSESSION_ITEM))
+      items.emplace_back(got->target_value, std::stoi(server.Control(fmt::format("item {}", got->target_value))));
+  }
+  ASSERT_FALSE(items.empty()) << "he leaves his limit-break item behind";
+
+  server.Stop();
+  server.Start();
+  const auto login = LogIn();
+  ASSERT_TRUE(login->mIsSuccess);
+  EXPECT_FALSE(login->mOwnedFootballers.contains(sold->id));
+  EXPECT_EQ(server.Control("footballers"), std::to_string(held - 1));
+  EXPECT_EQ(login->mUserData->game_point, money + paid);
+  for (const auto& [item, count] : items)
+    EXPECT_EQ(server.Control(fmt::format("item {}", item)), std::to_string(count));
+
+  server.Control("squad-fill");
+  EXPECT_EQ(server.Control("footballers"), std::to_string(held));
+  const auto again = LogIn();
+  EXPECT_TRUE(std::ranges::any_of(again->mOwnedFootballers.values(), [&](const Footballer& f) {
+    return f->footballer_id == sold->footballer_id && f->id != sold->id;
+  }));
+}
+
 // The footballer whom the club lends to its friends and union stays lent while a copy of him is left, and once the
 // last copy is sold the club lends no one, where its information went on showing the man it had sold.
 TEST_F(SquadServerTest, SellingTheLentFootballerEmptiesTheLentPlaceOnceNoCopyIsLeft) {
