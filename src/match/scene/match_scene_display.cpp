@@ -277,6 +277,9 @@ void MatchScene::setupCommons(bool is_player) {
               Format(is_player ? "MSG_MATCH_BEFORE_T_UNION_SCORE_02" : "MSG_MATCH_BEFORE_T_UNION_SCORE_03",
                      standing.m_Point));
       SetText(view.m_GuildRanking, rank);
+      // The union cup keeps no wins, draws and losses: its score is the week's best beside its title, and no line
+      // left from an earlier cup or league match in this scene may read there.
+      SetText(view.m_Score, std::string());
     }
     if (no_ranking) return;
     // A league match's result is counted into the table only when Next saves it: until then the table is the one
