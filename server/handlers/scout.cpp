@@ -41,6 +41,13 @@ SCHEMA(R"(
     cost_value INTEGER NOT NULL, ticket_item_id INTEGER NOT NULL, ticket_value INTEGER NOT NULL,
     personal INTEGER NOT NULL, created TEXT NOT NULL))");
 
+// A home kept from before a draw's records said where each prize went gets their column; their prizes read as gone
+// where the club keeps them.
+HOOK(OnLoadContent, Database& db) {
+  if (db.Value("SELECT COUNT(*) FROM pragma_table_info('gacha_histories') WHERE name = 'gacha_result'").Int() == 0)
+    db.Script("ALTER TABLE gacha_histories ADD COLUMN gacha_result INTEGER NOT NULL DEFAULT 0");
+}
+
 using Schedule = std::shared_ptr<GachaSchedulesData>;
 using Results = std::vector<GachaResult>;
 
@@ -345,14 +352,18 @@ Payment Charge(Club& club, const GachaSchedulesData& schedule, const GachaStepsD
   return paid;
 }
 
+// Once the prizes are delivered, so that each record says where its prize went.
 void Record(Club& club, const GachaSchedulesData& schedule, int step, const Results& results, const Payment& paid) {
   for (size_t i = 0; i < results.size(); ++i) {
     // The price is written once, on the first prize of the play.
     const bool first = i == 0;
-    club.db.Run("INSERT INTO gacha_histories VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", club.id(), schedule.id,
-                step, results[i].target_type, results[i].target_value, results[i].cnt, paid.cost_type,
-                first ? paid.cost_value : 0, first ? paid.ticket_item_id : 0, first ? paid.ticket_value : 0,
-                paid.personal, DateText());
+    club.db.Run(
+        "INSERT INTO gacha_histories (user_id, schedule_id, step, target_type, target_value, cnt, cost_type, "
+        "cost_value, ticket_item_id, ticket_value, personal, created, gacha_result) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        club.id(), schedule.id, step, results[i].target_type, results[i].target_value, results[i].cnt, paid.cost_type,
+        first ? paid.cost_value : 0, first ? paid.ticket_item_id : 0, first ? paid.ticket_value : 0, paid.personal,
+        DateText(), results[i].gacha_result);
   }
   // The union hears of the footballers of the highest rarity that the play brought.
   std::vector<int> top;
@@ -489,8 +500,8 @@ API_HANDLER(PlayGacha) {
     ReplyRetry(request, new_key, end, 0);
     return ReplyState(request);
   }
-  Record(club, *schedule, step->step, results, paid);
   DeliverPrizes(club, results);
+  Record(club, *schedule, step->step, results, paid);
   DeliverAdditions(club, *step, results);
   request.Reply("gacha_results", results);
   request.Reply("transaction_key", nullptr);
@@ -508,12 +519,12 @@ API_HANDLER(CancelRetryGacha) {
           StatusCode::TRANSACTION_NOT_FOUND);
   Results results = ParseResults((*pending)["results"].Text());
   club.db.Run("DELETE FROM gacha_pending WHERE user_id = ?", club.id());
+  DeliverPrizes(club, results);
   if (const auto schedule = GachaSchedulesDataManager::Get((*pending)["schedule_id"].Int())) {
     const auto paid =
         platform::FromJson<Payment>(platform::Json::Parse((*pending)["payment"].Text()).value_or(platform::Json()));
     Record(club, *schedule, (*pending)["step"].Int(), results, paid);
   }
-  DeliverPrizes(club, results);
   request.Reply("gacha_results", results);
   ReplyState(request);
 }
@@ -556,7 +567,8 @@ API_HANDLER(GetGachaHistories) {
                        .cnt = row["cnt"].Int(),
                        .cost_type = row["cost_type"].Int(),
                        .cost_value = row["cost_value"].Int(),
-                       .created = row["created"].Text()};
+                       .created = row["created"].Text(),
+                       .gacha_result = row["gacha_result"].Int()};
     (row["personal"].Int() ? entry.myticket1_item_id : entry.ticket1_item_id) = row["ticket_item_id"].Int();
     (row["personal"].Int() ? entry.myticket1_value : entry.ticket1_value) = row["ticket_value"].Int();
     entries.push_back(entry);

@@ -886,8 +886,14 @@ bool TopScene::OnDealHistory(Message& message) {
     const platform::DateTime at = platform::DateTime::Parse(created);
     return at >= since && (!until || at < until->AddSeconds(-2));
   };
-  // The records come newest first; the deal is told as it was made: what it cost, then what it brought.
-  std::vector<AwardItem> got, paid;
+  // The records come newest first; the deal is told as it was made: what it cost, then what it brought, and whatever
+  // of it waits in the present box says so, as its reveal or its window would have.
+  struct Got {
+    AwardItem award;
+    bool boxed = false;
+  };
+  std::vector<Got> got;
+  std::vector<AwardItem> paid;
   std::string heading;
   if (command == Command::PlayGacha) {
     // The records hold a draw's prizes; the bonus of its step, which came on top of them into the present box (for
@@ -902,7 +908,7 @@ bool TopScene::OnDealHistory(Message& message) {
       if (!step || (schedule->ex_gacha_type == ExGachaType::RETRY && schedule->retry_num > 1)) return;
       // Before the play's prizes in a list that comes newest first.
       for (const GachaAdditionItem& item : step->addition_item_data | std::views::reverse)
-        got.insert(got.end() - play_prizes, {item.target_type, item.target_value, item.cnt});
+        got.insert(got.end() - play_prizes, {{item.target_type, item.target_value, item.cnt}, true});
     };
     for (const auto& entry : read->draws) {
       if (!after(entry->created)) continue;
@@ -913,7 +919,11 @@ bool TopScene::OnDealHistory(Message& message) {
         play = entry;
         play_prizes = 0;
       }
-      got.push_back({entry->target_type, entry->target_value, entry->cnt});
+      const int went = entry->gacha_result;
+      got.push_back({{entry->target_type, entry->target_value, entry->cnt},
+                     went != 0 && (went == Constant("ADD_FOOTBALLER_TO_PRESENT_BOX") ||
+                                   went == Constant("ADD_FOOTBALLER_TO_PRESENT_BOX2") ||
+                                   went == Constant("ADD_ITEM_TO_PRESENT_BOX1"))});
       ++play_prizes;
       // The price is on the draw's first prize.
       if (entry->cost_value >= 1) paid.push_back(DealPriceOf(entry->cost_type, entry->cost_value, 0, true));
@@ -927,7 +937,7 @@ bool TopScene::OnDealHistory(Message& message) {
   } else if (command == Command::PurchaseShopItem) {
     for (const auto& entry : read->purchases) {
       if (!after(entry->created)) continue;
-      for (const BuyItem& item : entry->purchase_result) got.push_back(item);
+      for (const BuyItem& item : entry->purchase_result) got.push_back({item});
       const auto offer = ShopItemDataManager::Get(entry->shop_item_id);
       if (entry->cost_value >= 1)
         paid.push_back(DealPriceOf(entry->cost_type, entry->cost_value, offer ? offer->cost_target_value : 0, false));
@@ -938,7 +948,7 @@ bool TopScene::OnDealHistory(Message& message) {
     std::string priced;
     for (const auto& entry : read->exchanges) {
       if (!after(entry.created)) continue;
-      got.push_back({entry.target_type, entry.target_value, entry.cnt});
+      got.push_back({{entry.target_type, entry.target_value, entry.cnt}});
       const std::string exchange = entry.created + "/" + std::to_string(entry.exchange_medal_id);
       if (entry.cost_value >= 1 && std::exchange(priced, exchange) != exchange) {
         const auto offer =
@@ -950,10 +960,11 @@ bool TopScene::OnDealHistory(Message& message) {
     }
   }
   std::string lines;
-  for (const AwardItem& award : got | std::views::reverse) {
+  for (const auto& [award, boxed] : got | std::views::reverse) {
     const std::string name = KeloUtility::GetAwardItemName(award);
     if (!name.empty())
-      lines += Utility::StringFormat(TextDataManager::Change("MSG_USERBOX_D_WINDOW30"), name, award.cnt);
+      lines += Utility::StringFormat(
+          TextDataManager::Change(boxed ? "MSG_DEALS_T_IN_PRESENT_BOX" : "MSG_USERBOX_D_WINDOW30"), name, award.cnt);
   }
   if (lines.empty()) return true;
   std::string price;

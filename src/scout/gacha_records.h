@@ -75,8 +75,12 @@ struct GachaHistory {
   int ticket2_item_id = 0;
   int ticket2_value = 0;
   std::string created;
+  // Where the prize went, as a draw's result says (a destination code); 0 in a record kept from before it was told.
+  int gacha_result = 0;
 
-  RECORD(GachaHistory, FIELDS(gacha_schedule_id, step, target_type, target_value, cnt, cost_type, cost_value,
-                              myticket1_item_id, myticket1_value, myticket2_item_id, myticket2_value, ticket1_item_id,
-                              ticket1_value, ticket2_item_id, ticket2_value, created))
+  RECORD(GachaHistory,
+         FIELDS(gacha_schedule_id, step, target_type, target_value, cnt, cost_type, cost_value, myticket1_item_id,
+                myticket1_value, myticket2_item_id, myticket2_value, ticket1_item_id, ticket1_value, ticket2_item_id,
+                ticket2_value, created),
+         OPTIONAL(gacha_result))
 };
