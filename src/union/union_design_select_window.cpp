@@ -111,6 +111,9 @@ void UnionDesignSelectWindow::Init(int index) {
 void UnionDesignSelectWindow::Open() {
   BackButtonManager::Instance()->AddList(node());
   node()->SetActive(true);
+  // The strip is placed again now that it is laid out in sight: at its first opening the window had never been shown,
+  // so its view had no width yet and the entries not their fitted width, and the entry in use stood cut at the edge.
+  scrollSet();
 }
 
 void UnionDesignSelectWindow::Close() {
