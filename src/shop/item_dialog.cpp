@@ -681,8 +681,10 @@ void ItemDialog::OnButtonClickRight() {
   UpdateText();
 }
 
+// Also as each key is typed, so that the quantity and its figures follow the field: a number above the most that can
+// be had becomes that most at once, and an empty field waits for the next key.
 void ItemDialog::InputEndEdit() {
-  if (!eInputField) return;
+  if (!eInputField || (eInputField->IsEditing() && eInputField->text().empty())) return;
   const std::optional<int> typed = ParseInt(eInputField->text());
   mInputNumber = std::max(std::min(typed.value_or(1), std::max(mInputNumberMax, 1)), 1);
   ShowQuantity();

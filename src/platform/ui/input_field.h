@@ -58,6 +58,7 @@ class InputField : public Control, public PointerClickHandler {
   void MoveCaretToStart();
   void SelectAll();
   bool IsFull() const;
+  bool IsEditing() const { return editing_; }
 
   void OnPointerClick(const PointerEvent& event) override;
   void OnEnable() override;

@@ -340,7 +340,9 @@ void ExchangeCountDialog::OnButtonClickRight() {
   UpdateText();
 }
 
+// Also as each key is typed, as the item dialog's quantity does.
 void ExchangeCountDialog::InputEndEdit() {
+  if (mInput && mInput->IsEditing() && mInput->text().empty()) return;
   if (mInputNumberText && mInput && mInputNumberText->text() != mInput->text())
     mInputNumberText->SetText(mInput->text());
   InputLimitText();
