@@ -296,6 +296,13 @@ API_HANDLER(GetTrade) {
     notice = platform::ToJson(TradeNotify{(*row)["id"].Int(), 1, (*row)["type"].Int(), (*row)["club_name"].Text()});
     if (window_opens) request.db.Run("DELETE FROM trade_notices WHERE id = ?", (*row)["id"].Int());
   }
+  // The window that opens on a running trade shows where that trade stands: its steps that no window has told yet are
+  // told by this one, whichever notice it tells, and not again over the same trade by the next.
+  if (trade) {
+    const Club other(request.db, trade->from_user_id == club.id() ? trade->to_user_id : trade->from_user_id);
+    request.db.Run("DELETE FROM trade_notices WHERE user_id = ? AND club_name = ? AND type IN (?, ?)", club.id(),
+                   other.user.club_name, Constant("TRADE_NOTIFY_TYPE_REQUEST"), Constant("TRADE_NOTIFY_TYPE_RESPONSE"));
+  }
   request.Reply("trade_notify", notice);
   request.Reply("user_footballers", club.Footballers(Place::Squad));
   request.Reply("user_item_stacks", club.Items(static_cast<int>(ItemCategoryId::TRADE_TICKET)));

@@ -4,6 +4,7 @@
 
 #include "api/command.h"
 #include "core/user_data.h"
+#include "masterdata/tables/constant_tables.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
 #include "tools/harness/content.h"
@@ -239,6 +240,36 @@ TEST_F(TradeServerTest, AProposalTakenBackIsToldAsCalledOffAndNotAsAnAnswer) {
   Post(Command::AcceptTrade, R"({"trade_id": )" + second + R"(, "user_footballer_id1": )" + mine[0] + "}");
   EXPECT_EQ(server.Control("as ashby CancelTrade trade_id=" + second), "0");
   EXPECT_EQ(inbox(), (std::vector{kOffered, kOffered, kAnswered}));
+}
+
+// The trade window tells one notice as it opens. When it opens on another club's proposal while the end of the last
+// trade waits to be told, it tells that end, and the proposal that it shows is not told again by the next window, as
+// "A club proposed a trade to you." over the same proposal.
+TEST_F(TradeServerTest, AWindowThatOpensOnAProposalTellsItOnceWhateverItToldFirst) {
+  BefriendAshby();
+  server.Control("club ashby total_login_day 30");
+  server.Control("club harwick total_login_day 30");
+  server.Control("as harwick ProposeFriendships user_id=@newest");
+  const int harwick = platform::ParseInt(server.Control("club harwick user_id"));
+  Post(Command::AcceptFriendshipProposals,
+       R"({"friend_chat_room_no": "room_2", "user_id": )" + std::to_string(harwick) + "}");
+  const std::vector<std::string> mine = platform::Split(server.Control("trade-offerable newest"), ' ');
+  ASSERT_FALSE(mine.empty());
+  const auto constant = [](const char* name) { return GameConstantDataManager::Get(name)->intValue; };
+
+  // Ashby proposes, the club answers without a window, Ashby concludes; then Harwick proposes.
+  const std::string theirs = server.Control("sign ashby 150 5");
+  ASSERT_EQ(server.Control("as ashby ProposeTrade to_user_id=@newest user_footballer_id1=" + theirs), "0");
+  Post(Command::AcceptTrade, R"({"trade_id": 1, "user_footballer_id1": )" + mine[0] + "}");
+  ASSERT_EQ(server.Control("as ashby AcceptTrade trade_id=1"), "0");
+  const std::string offered = server.Control("sign harwick 160 4");
+  ASSERT_EQ(server.Control("as harwick ProposeTrade to_user_id=@newest user_footballer_id1=" + offered), "0");
+
+  const Json first = Post(Command::GetTrade);
+  ASSERT_FALSE(first["trade"].IsNull()) << "the trade screen opens on Harwick's proposal";
+  EXPECT_EQ(first["trade_notify"]["type"].AsInt(), constant("TRADE_NOTIFY_TYPE_COMPLETE"));
+  EXPECT_EQ(first["trade_notify"]["target_club_name"].AsString(), "Ashby Wanderers");
+  EXPECT_TRUE(Post(Command::GetTrade)["trade_notify"].IsNull()) << "the proposal was on the window already";
 }
 
 // A kill of the server after each step of a trade loses nothing and makes nothing twice: the offer stays bound
