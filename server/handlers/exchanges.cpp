@@ -23,6 +23,14 @@ SCHEMA(
     "INTEGER, "
     "target_type INTEGER, target_value INTEGER, cnt INTEGER, cost_type INTEGER, cost_value INTEGER, created TEXT)");
 
+// A home kept from before an exchange's records said where each prize went gets their column; their prizes read as gone
+// where the club keeps them.
+HOOK(OnLoadContent, Database& db) {
+  if (db.Value("SELECT COUNT(*) FROM pragma_table_info('exchange_histories') WHERE name = 'exchange_result'").Int() ==
+      0)
+    db.Script("ALTER TABLE exchange_histories ADD COLUMN exchange_result INTEGER NOT NULL DEFAULT 0");
+}
+
 enum Kind { MEDALS = 1, TICKETS = 2 };
 constexpr int kMostAtOnce = 999;
 constexpr int kHistoriesPerPage = 20;
@@ -95,8 +103,11 @@ std::vector<ExchangeResult> Deliver(Club& club, Kind kind, const ExchangeProduct
       if (!footballer) award.cnt = prize.cnt * count;
       const GetItem received = club.Grant(award);
       results.push_back({received.get_result, received.target_type, received.target_value, received.cnt});
-      club.db.Run("INSERT INTO exchange_histories VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)", club.id(), offer.id,
-                  award.target_type, award.target_value, award.cnt, cost_type, offer.exchange_num * count, DateText());
+      club.db.Run(
+          "INSERT INTO exchange_histories (user_id, exchange_medal_id, target_type, target_value, cnt, "
+          "cost_type, cost_value, created, exchange_result) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+          club.id(), offer.id, award.target_type, award.target_value, award.cnt, cost_type, offer.exchange_num * count,
+          DateText(), received.get_result);
     }
   }
   club.db.Run("REPLACE INTO exchange_counts VALUES (?, ?, ?, ?, ?)", club.id(), kind, offer.id,
@@ -138,7 +149,8 @@ API_HANDLER(GetExchangeHistories) {
                                         "OFFSET ?",
                                         club.id(), kHistoriesPerPage, (page - 1) * kHistoriesPerPage)) {
     histories.push_back({row["exchange_medal_id"].Int(), row["target_type"].Int(), row["target_value"].Int(),
-                         row["cnt"].Int(), row["cost_type"].Int(), row["cost_value"].Int(), row["created"].Text()});
+                         row["cnt"].Int(), row["cost_type"].Int(), row["cost_value"].Int(), row["created"].Text(),
+                         row["exchange_result"].Int()});
   }
   request.Reply("now_page", page);
   request.Reply("max_page", pages);

@@ -29,6 +29,9 @@ struct UserExchangeHistory {
   int cost_type = 0;
   int cost_value = 0;
   std::string created;
+  // Where the prize went, as an exchange's result says; 0 in a record kept from before it was told.
+  int exchange_result = 0;
 
-  RECORD(UserExchangeHistory, FIELDS(exchange_medal_id, target_type, target_value, cnt, cost_type, cost_value, created))
+  RECORD(UserExchangeHistory, FIELDS(exchange_medal_id, target_type, target_value, cnt, cost_type, cost_value, created),
+         OPTIONAL(exchange_result))
 };

@@ -71,6 +71,7 @@
 #include "services/rewarded_ads_manager.h"
 #include "services/web_contact_manager.h"
 #include "shop/exchange/exchange_messages.h"
+#include "shop/exchange/medal_trade_dialog.h"
 #include "shop/in_app_purchase_manager.h"
 #include "shop/item_messages.h"
 #include "social/friend_messages.h"
@@ -948,7 +949,9 @@ bool TopScene::OnDealHistory(Message& message) {
     std::string priced;
     for (const auto& entry : read->exchanges) {
       if (!after(entry.created)) continue;
-      got.push_back({{entry.target_type, entry.target_value, entry.cnt}});
+      got.push_back(
+          {{entry.target_type, entry.target_value, entry.cnt},
+           MedalTradeDialog::WentToTheBox(std::vector{ExchangeResult{.exchange_result = entry.exchange_result}})});
       const std::string exchange = entry.created + "/" + std::to_string(entry.exchange_medal_id);
       if (entry.cost_value >= 1 && std::exchange(priced, exchange) != exchange) {
         const auto offer =
