@@ -10,9 +10,11 @@
 #include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/if_present.h"
+#include "platform/ui/input.h"
 #include "platform/ui/scroll_view.h"
 #include "title/tutorial_manager.h"
 #include "ui/back_button_manager.h"
+#include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(CareerListSwitcher);
 REGISTER_COMPONENT(CareerExpandPanelArrow);
@@ -43,7 +45,19 @@ void CareerListSwitcher::OnWake() {
   SetShown(eNewBadgeWorldTour, false);
   SetShown(eNewBadgeSpecialArea, false);
   SetShown(eSpecialAreaLockButton, false);
+  // While the mask is up the rows move on their own (new ones come in, one opens and pushes the rest down): a tap made
+  // meanwhile waits and then reaches the control that the player saw under his finger, where it has gone. A question
+  // over the map takes its taps at once.
+  platform::Input::HoldPressesFollowingTheirControls(
+      this,
+      [self = Ref<CareerListSwitcher>(this)] {
+        const auto dialogs = DialogManager::GetInstance();
+        return self && self->isMask() && !(dialogs && dialogs->IsExistDialogAll());
+      },
+      eInputMask);
 }
+
+void CareerListSwitcher::OnDestroy() { platform::Input::HoldPressesWhile(this, nullptr); }
 
 const CareerListSwitcher::ListSwitchDesc* CareerListSwitcher::findDesc(TabMode tab_mode, ListType list_type) const {
   for (const ListSwitchDesc& desc : eListSwitchDesc) {

@@ -230,6 +230,7 @@ class CareerListSwitcher : public platform::Component {
   using PrevSwitchTabCallback = std::function<void(TabMode tab_mode, std::function<void()> next)>;
 
   void OnWake() override;
+  void OnDestroy() override;
 
   // The area select's side.
   void SwitchTab(int area_type);
@@ -294,6 +295,8 @@ class CareerListSwitcher : public platform::Component {
 
   // The switching tasks.
   platform::Task startOpenTransition(Ref<DynamicScrollList> enter_scroll_list, int start_item_no);
+  platform::Task wipeIn(Ref<Node> row);
+  platform::Task wipeInRows(Ref<DynamicScrollList> scroll_list, std::vector<Ref<Node>> already);
   platform::Task startInsertTransition(Ref<DynamicScrollList> enter_scroll_list, int insert_count,
                                        std::vector<AreaParam> contents, std::vector<int> insert_order_list);
   platform::Task crossLists(Ref<DynamicScrollList> enter_scroll_list, Ref<DynamicScrollList> exit_scroll_list,

@@ -74,121 +74,139 @@ void CareerListSwitcher::adjustInsertPanelIndex(int& start_item_no, const std::v
   if (found != contents.end()) start_item_no = static_cast<int>(found - contents.begin()) + 1;
 }
 
+// A list that opens on a row chosen for the player brings that row first and opens it, and then the rows below it
+// where the open row leaves them: what the player sees of the list is where it will stay.
 Task CareerListSwitcher::startOpenTransition(Ref<DynamicScrollList> enter_scroll_list, int start_item_no) {
   if (!enter_scroll_list) co_return;
   setScrollItemActive(enter_scroll_list, false);
   if (eScrollRect) eScrollRect->movement = platform::ScrollView::Movement::Unrestricted;
-  // Each row's end holds the mask until the last of them has come.
   const MaskHold hold = holdMask();
-  const std::deque<Ref<Node>> rows = enter_scroll_list->ScrollItemList();
   std::vector<Ref<Node>> shown;
-  for (const Ref<Node>& row : rows) {
+  for (const Ref<Node>& row : enter_scroll_list->ScrollItemList()) {
     if (row && RowNumber(row) >= 0) shown.push_back(row);
   }
   if (shown.empty()) {
     if (eScrollRect) eScrollRect->movement = platform::ScrollView::Movement::Elastic;
     co_return;
   }
-  const auto ends = std::make_shared<Ends>();
-  const auto start_row = std::make_shared<Ref<Node>>();
-  const Ref<CareerListSwitcher> self = this;
-  const int total = static_cast<int>(shown.size());
-  const auto on_end = [self, ends, start_row, total, start_item_no, enter_scroll_list, hold] {
-    if (!self || ++ends->count < total) return;
-    if (self->eScrollRect) self->eScrollRect->movement = platform::ScrollView::Movement::Elastic;
-    if (start_item_no >= 0 && *start_row) {
-      const auto callbacks = self->m_onInsert;
-      for (const auto& callback : callbacks) callback(*start_row, true, nullptr);
-    }
-    self->setScrollItemActive(enter_scroll_list, true);
-  };
-  for (const Ref<Node>& row : shown) {
-    co_await platform::NextFrame();
-    if (!row) {
-      on_end();
-      continue;
-    }
-    if (!*start_row && RowNumber(row) == start_item_no) *start_row = row;
-    row->SetActive(true);
-    CareerListTransition::Attach(row)->StartTransition(Transition::ENTER_WIPE_BACK, Pivot::RIGHT, on_end,
-                                                       TRANSITION_DURATION_INSERT);
+  Ref<Node> start_row;
+  if (start_item_no >= 0) {
+    const auto found = std::ranges::find(shown, start_item_no, RowNumber);
+    if (found != shown.end()) start_row = *found;
   }
+  if (start_row) {
+    co_await platform::NextFrame();
+    co_await wipeIn(start_row);
+    const auto callbacks = m_onInsert;
+    for (const auto& callback : callbacks) callback(start_row, true, nullptr);
+    co_await platform::Seconds(EXPAND_DURATION);
+  }
+  co_await wipeInRows(enter_scroll_list, {start_row});
+  if (eScrollRect) eScrollRect->movement = platform::ScrollView::Movement::Elastic;
+  setScrollItemActive(enter_scroll_list, true);
 }
 
+// One row wipes in where it stands.
+Task CareerListSwitcher::wipeIn(Ref<Node> row) {
+  if (!row) co_return;
+  row->SetActive(true);
+  // The row's end may be told after this task has gone: a row destroyed with the map still tells it.
+  const auto wiped = std::make_shared<bool>(false);
+  CareerListTransition::Attach(row)->StartTransition(
+      Transition::ENTER_WIPE_BACK, Pivot::RIGHT, [wiped] { *wiped = true; }, TRANSITION_DURATION_INSERT);
+  co_await platform::Until([wiped, row] { return *wiped || !row; });
+}
+
+// The list's other rows wipe in, one a frame, and the task ends once the last of them has come.
+Task CareerListSwitcher::wipeInRows(Ref<DynamicScrollList> scroll_list, std::vector<Ref<Node>> already) {
+  if (!scroll_list) co_return;
+  const float height = scroll_list->node()->size().y;
+  std::vector<Ref<Node>> rows;
+  for (const Ref<Node>& row : scroll_list->ScrollItemList()) {
+    if (!row || RowNumber(row) < 0 || std::ranges::find(already, row) != already.end()) continue;
+    if (row->anchored_position().y <= -height) continue;
+    rows.push_back(row);
+  }
+  const auto ends = std::make_shared<Ends>();
+  for (const Ref<Node>& row : rows) {
+    co_await platform::NextFrame();
+    if (!row) {
+      ++ends->count;
+      continue;
+    }
+    row->SetActive(true);
+    CareerListTransition::Attach(row)->StartTransition(
+        Transition::ENTER_WIPE_BACK, Pivot::RIGHT, [ends] { ++ends->count; }, TRANSITION_DURATION_INSERT);
+  }
+  const int total = static_cast<int>(rows.size());
+  co_await platform::Until([ends, total] { return ends->count >= total; });
+}
+
+// The list stands from the first where it will rest once its new rows are in: each new row wipes into its place and
+// opens, and only then do the rows that it pushes down come, so that none that the player has seen moves away from
+// under his finger. Each new row's word follows, once the list is whole.
 Task CareerListSwitcher::startInsertTransition(Ref<DynamicScrollList> enter_scroll_list, int insert_count,
                                                std::vector<AreaParam> contents, std::vector<int> insert_order_list) {
   int s = insert_count;
   adjustInsertPanelIndex(s, contents, insert_order_list, false);
   const float pitch = Pitch();
   if (!enter_scroll_list || pitch <= 0 || !eScrollRect) co_return;
-  // The map takes no tap from here to the end, across the pause between the rows' wipes and the first new row: a list
-  // started from a tap in that pause would come in under this one, each with its own secretary's word.
+  // The rows that come in, in their order, and the place of the last: the list's rest.
+  std::vector<int> numbers;
+  for (int i = 0; i < insert_count && s >= 1; ++i) {
+    numbers.push_back(s - 1);
+    --s;
+    adjustInsertPanelIndex(s, contents, insert_order_list, true);
+  }
+  // The map takes no tap from here to the end: a list started from a tap meanwhile would come in under this one, each
+  // with its own secretary's word.
   const MaskHold hold = holdMask();
   const Ref<Node> content = enter_scroll_list->node();
   enter_scroll_list->IsLockScroll = true;
   eScrollRect->SetEnabled(false);
-  content->SetAnchoredPosition({0, pitch * static_cast<float>(s)});
-  co_await startOpenTransition(enter_scroll_list, -1);
-  // The open transition ends once it has started its last row; that row's wipe is still on.
-  co_await platform::Seconds(TRANSITION_DURATION_INSERT);
+  content->SetAnchoredPosition({0, numbers.empty() ? 0 : pitch * static_cast<float>(numbers.back())});
   eScrollRect->movement = platform::ScrollView::Movement::Unrestricted;
   eScrollRect->StopMovement();
+  setScrollItemActive(enter_scroll_list, false);
+  co_await platform::NextFrame();
   co_await platform::Seconds(TRANSITION_INSERT_1ST_WAIT);
-  for (int i = 0; i < insert_count; ++i) {
-    const int k = s - 1;
-    const float from = pitch * static_cast<float>(k + 1);
-    const float to = pitch * static_cast<float>(k);
-    Ref<Node> inserted;
-    for (float progress = 0;;) {
-      if (!content) co_return;
-      if (!inserted || inserted->active()) {
-        for (const Ref<Node>& row : enter_scroll_list->ScrollItemList()) {
-          if (RowNumber(row) == k) {
-            inserted = row;
-            row->SetActive(false);
-          }
-        }
-      }
-      progress += platform::Time::Delta() / TRANSITION_DURATION_SCROLL;
-      content->SetAnchoredPosition({0, CareerListTransition::EaseOutQuad(from, to, std::min(progress, 1.f))});
-      if (progress >= 1) break;
-      co_await platform::NextFrame();
+  std::vector<Ref<Node>> inserted;
+  for (const int number : numbers) {
+    if (!content) co_return;
+    Ref<Node> row;
+    for (const Ref<Node>& candidate : enter_scroll_list->ScrollItemList()) {
+      if (RowNumber(candidate) == number) row = candidate;
     }
-    content->SetAnchoredPosition({0, to});
-    eScrollRect->StopMovement();
-    if (!inserted) break;
-    --s;
-    adjustInsertPanelIndex(s, contents, insert_order_list, true);
-    inserted->SetActive(true);
-    // The row's end may be told after this task has gone: a row destroyed with the map still tells it.
-    const auto wiped = std::make_shared<bool>(false);
-    CareerListTransition::Attach(inserted)->StartTransition(
-        Transition::ENTER_WIPE_BACK, Pivot::RIGHT, [wiped] { *wiped = true; }, TRANSITION_DURATION_INSERT);
-    co_await platform::Until([wiped] { return *wiped; });
+    if (!row) break;
+    co_await wipeIn(row);
+    inserted.push_back(row);
     const auto first = m_onInsert;
-    for (const auto& callback : first) callback(inserted, true, nullptr);
+    for (const auto& callback : first) callback(row, true, nullptr);
     co_await platform::Seconds(EXPAND_DURATION + TRANSITION_INSERT_2ND_WAIT);
-    if (!m_onInsert.empty()) {
-      // Each list's word is told read once its "next" has been called, or once the list has let it go uncalled, as a
-      // list not shown does: one left waiting would keep the map covered for good.
-      struct Tell {
-        std::shared_ptr<int> told;
-        bool done = false;
-        void operator()() {
-          if (!std::exchange(done, true) && told) ++*told;
-        }
-        ~Tell() { (*this)(); }
-      };
-      const auto told = std::make_shared<int>(0);
-      const auto second = m_onInsert;
-      for (const auto& callback : second) {
-        const auto tell = std::make_shared<Tell>();
-        tell->told = told;
-        callback(inserted, false, [tell] { (*tell)(); });
+  }
+  co_await wipeInRows(enter_scroll_list, inserted);
+  setScrollItemActive(enter_scroll_list, true);
+  for (const Ref<Node>& row : inserted) {
+    if (!row || m_onInsert.empty()) continue;
+    // Each list's word is told read once its "next" has been called, or once the list has let it go uncalled, as a
+    // list not shown does: one left waiting would keep the map covered for good.
+    struct Tell {
+      std::shared_ptr<int> told;
+      bool done = false;
+      void operator()() {
+        if (!std::exchange(done, true) && told) ++*told;
       }
-      const int expected = static_cast<int>(second.size());
-      co_await platform::Until([told, expected] { return *told >= expected; });
+      ~Tell() { (*this)(); }
+    };
+    const auto told = std::make_shared<int>(0);
+    const auto second = m_onInsert;
+    for (const auto& callback : second) {
+      const auto tell = std::make_shared<Tell>();
+      tell->told = told;
+      callback(row, false, [tell] { (*tell)(); });
     }
+    const int expected = static_cast<int>(second.size());
+    co_await platform::Until([told, expected] { return *told >= expected; });
   }
   const auto end = m_onInsertEnd;
   for (const auto& callback : end) callback(enter_scroll_list->ScrollItemList(), eScrollRect);

@@ -7,6 +7,8 @@
 
 #include "platform/device/native_alert.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/pointer_dispatcher.h"
 
 namespace platform {
@@ -23,6 +25,19 @@ struct PointerFeed {
   // Made where a black hid the whole screen, and so for the screen that comes; with the real time it was made.
   bool on_black = false;
   float fed_at = 0;
+  // A press made while a hold that follows controls held it: the control it was aimed at, and where that lay then.
+  bool follows = false;
+  bool aim_taken = false;
+  Ref<Node> aimed;
+  Vec2 aimed_at{0, 0};
+};
+
+struct Hold {
+  const void* holder;
+  std::function<bool()> held;
+  // Set for a hold whose presses follow their controls: what lies over them meanwhile.
+  bool follows = false;
+  Ref<Node> cover;
 };
 
 // What is fed between two frames and replaced by the next frame's.
@@ -40,7 +55,9 @@ struct State {
   std::string composition;
   std::optional<Rect> text_entry_area;
   // Each holder's answer; a press waits while any answers true.
-  std::vector<std::pair<const void*, std::function<bool()>>> holds;
+  std::vector<Hold> holds;
+  // Touches whose press followed its control, with how far it had moved.
+  std::vector<std::pair<int, Vec2>> shifted;
   // Views are numbered as they are announced; `drawn` is the last one that a frame drew, `shown` the one on the screen.
   int view = 0;
   int drawn = 0;
@@ -64,6 +81,21 @@ std::function<bool(Vec2)>& BlackAnswer() {
 }
 
 bool BlackAt(Vec2 position) { return BlackAnswer() && BlackAnswer()(position); }
+
+// The control that a press there reaches, seen through the covers: the innermost one that handles a press.
+Ref<Node> ControlAt(Vec2 position, const std::vector<Ref<Node>>& covers) {
+  for (const Ref<Graphic>& hit : Canvas::HitTest(position)) {
+    if (std::ranges::any_of(covers, [&](const Ref<Node>& cover) { return cover && hit->node()->IsInside(cover); }))
+      continue;
+    return PointerDispatcher::FindHandler(hit->node(), PointerAction::Down);
+  }
+  return nullptr;
+}
+
+Vec2 MiddleOf(const Ref<Node>& node) {
+  const std::optional<Rect> rect = node ? VisibleScreenRect(*node) : std::nullopt;
+  return rect ? rect->center() : Vec2{0, 0};
+}
 
 State& TheState() {
   static State state;
@@ -218,8 +250,17 @@ void Input::HoldPressesWhile(std::function<bool()> held) { HoldPressesWhile(null
 
 void Input::HoldPressesWhile(const void* holder, std::function<bool()> held) {
   auto& holds = TheState().holds;
-  std::erase_if(holds, [holder](const auto& hold) { return hold.first == holder; });
-  if (held) holds.emplace_back(holder, std::move(held));
+  std::erase_if(holds, [holder](const Hold& hold) { return hold.holder == holder; });
+  if (held) holds.push_back({.holder = holder, .held = std::move(held)});
+}
+
+void Input::HoldPressesFollowingTheirControls(const void* holder, std::function<bool()> held, Ref<Node> cover) {
+  HoldPressesWhile(holder, std::move(held));
+  auto& holds = TheState().holds;
+  if (!holds.empty() && holds.back().holder == holder && holds.back().held) {
+    holds.back().follows = true;
+    holds.back().cover = std::move(cover);
+  }
 }
 
 float Input::TouchedAt() { return TheState().touched_at; }
@@ -258,10 +299,61 @@ void Input::Step() {
   }
   // Every hold hears each step, as one may count the steps that it has seen.
   bool holding = false;
-  for (const auto& hold : state.holds) holding = hold.second() || holding;
+  std::vector<Ref<Node>> covers;
+  bool following = false;
+  for (const Hold& hold : state.holds) {
+    const bool held = hold.held();
+    holding = held || holding;
+    if (held && hold.follows) {
+      following = true;
+      covers.push_back(hold.cover);
+    }
+  }
+  // A press that waits on a part whose controls move notes the one it was aimed at, as the screen stands when the
+  // player made it.
+  if (following) {
+    for (PointerFeed& feed : state.queue) {
+      if (feed.phase != TouchPhase::Began || feed.aim_taken) continue;
+      feed.aim_taken = feed.follows = true;
+      feed.aimed = ControlAt(feed.position, covers);
+      feed.aimed_at = MiddleOf(feed.aimed);
+    }
+  }
+  // Moves a press that followed its control to where that has gone, with the rest of its touch; false when it can no
+  // longer reach it there.
+  const auto follow = [&state](PointerFeed& feed) {
+    if (feed.phase == TouchPhase::Canceled) {
+      state.shifted.clear();
+      return true;
+    }
+    const auto shifted = std::ranges::find(state.shifted, feed.id, &std::pair<int, Vec2>::first);
+    if (feed.phase != TouchPhase::Began) {
+      if (shifted == state.shifted.end()) return true;
+      feed.position += shifted->second;
+      if (feed.phase == TouchPhase::Ended) state.shifted.erase(shifted);
+      return true;
+    }
+    if (!feed.follows) return true;
+    feed.follows = false;
+    if (shifted != state.shifted.end()) state.shifted.erase(shifted);
+    if (!feed.aimed) return false;
+    const std::optional<Rect> rect = VisibleScreenRect(*feed.aimed);
+    if (!rect) return false;
+    const Vec2 shift = rect->center() - feed.aimed_at;
+    if (ControlAt(feed.position + shift, {}) != feed.aimed) return false;
+    feed.position += shift;
+    state.shifted.emplace_back(feed.id, shift);
+    return true;
+  };
   while (!state.queue.empty() &&
-         !(state.queue.front().phase == TouchPhase::Began && (holding || IsOnBlack(state.queue.front()))) &&
-         (IsStale(state, state.queue.front()) || Apply(state, state.queue.front()))) {
+         !(state.queue.front().phase == TouchPhase::Began && (holding || IsOnBlack(state.queue.front())))) {
+    PointerFeed& feed = state.queue.front();
+    if (!follow(feed)) {
+      // Its release and moves reach nothing either.
+      if (std::ranges::count(state.stale, feed.id) == 0) state.stale.push_back(feed.id);
+    } else if (!IsStale(state, feed) && !Apply(state, feed)) {
+      break;
+    }
     state.queue.pop_front();
   }
   const bool black_waits = !state.queue.empty() && IsOnBlack(state.queue.front());

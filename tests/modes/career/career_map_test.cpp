@@ -1,7 +1,9 @@
 // The career map on its own, answered without a server: what it lists, and what it does when replies fail.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "api/network_manager.h"
 #include "api/status_code.h"
@@ -387,6 +389,56 @@ TEST_F(CareerMapTest, ANewAreaKeepsTheMapCoveredUntilItsWordIsRead) {
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Northern Valleys", "Harbour Coast"}));
 }
 
+// The list stands where it will rest from the first frame a row of it shows: a new area wipes into its place and opens
+// before the rows that it pushes down come, so that none that the player has seen moves from under his finger, and
+// each comes once.
+TEST_F(CareerMapTest, ANewAreaComesInWithoutMovingARowThatShows) {
+  ComeBackWithANewArea();
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  std::map<std::string, float> first_seen;
+  std::vector<std::string> order;
+  for (int frame = 0; frame < 400 && !dialogs->IsExistSecretaryDialog(); ++frame) {
+    for (const Ref<Node>& row : Switcher()->CurrentScrollList()->ScrollItemList()) {
+      const auto panel = row->Get<CareerAreaItemPanel>();
+      if (!row->active() || !panel || !panel->ContentArea()) continue;
+      const std::string& name = panel->ContentArea()->mName;
+      const float top = platform::ScreenRect(*row).y + platform::ScreenRect(*row).height;
+      const auto [seen, is_first] = first_seen.emplace(name, top);
+      if (is_first) order.push_back(name);
+      EXPECT_NEAR(seen->second, top, 0.5f) << name << " moved on frame " << frame;
+    }
+    Step();
+  }
+  ASSERT_TRUE(dialogs->IsExistSecretaryDialog());
+  EXPECT_EQ(order, (std::vector<std::string>{"Northern Valleys", "Harbour Coast"}));
+}
+
+// A tap made while the list is still covered, on a row that shows where it will rest, is not lost: it waits and
+// reaches that row once the list is whole. One made before the secretary's word on the new area showed is for the
+// list, not for her.
+TEST_F(CareerMapTest, ATapOnARowThatShowsWhileTheListIsCoveredReachesIt) {
+  ComeBackWithANewArea();
+  const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+  for (int frame = 0; frame < 400 && !dialogs->IsExistSecretaryDialog(); ++frame) Step();
+  ASSERT_TRUE(dialogs->IsExistSecretaryDialog());
+  for (int touch = 0; touch < 5 && dialogs->IsExistSecretaryDialog(); ++touch) {
+    dialogs->CloseSecretary();
+    for (int frame = 0; frame < 30 && dialogs->IsExistSecretaryDialog(); ++frame) Step();
+  }
+  ASSERT_FALSE(dialogs->IsExistSecretaryDialog());
+  ASSERT_TRUE(Switcher()->isMask());
+  const Ref<Node> select = FirstRow()->node()->FindDeep("Select");
+  ASSERT_TRUE(select);
+  const Vec2 at = platform::ScreenRect(*select).center();
+  platform::Input::FeedDown(platform::Input::kMouse, at);
+  platform::Input::FeedUp(platform::Input::kMouse, at);
+  replies.Add(R"({"current_league_id": null, "leagues": [{"career_league_id": 2, "league_evaluations": "000",
+                  "league_drops": "00000", "entry_league_num": 0}]})");
+  StepSeconds(2);
+  EXPECT_EQ(Map()->CurrentType(), CareerAreaSelect::Type::LEAGUE);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Coastal League"});
+}
+
 // The back key is no way round the cover: while the new area comes in it leaves neither the map nor its list, and the
 // secretary's word on the area still comes.
 TEST_F(CareerMapTest, TheBackKeyWaitsWhileANewAreaComesIn) {
@@ -405,7 +457,7 @@ TEST_F(CareerMapTest, TheBackKeyWaitsWhileANewAreaComesIn) {
 // tells of its end to the task that had waited for it, and that harms nothing.
 TEST_F(CareerMapTest, AMapThatGoesAsANewRowWipesInGoesQuietly) {
   ComeBackWithANewArea();
-  // The list wipes in whole, then the new row is hidden while the list scrolls to it, and wipes in again.
+  // The new row is hidden until it wipes into its place.
   const auto new_row = []() -> Ref<Node> {
     for (const Ref<Node>& row : Switcher()->CurrentScrollList()->ScrollItemList()) {
       const auto panel = row->Get<CareerAreaItemPanel>();
@@ -415,13 +467,10 @@ TEST_F(CareerMapTest, AMapThatGoesAsANewRowWipesInGoesQuietly) {
   };
   const auto hidden = [&] { return new_row() && !new_row()->active(); };
   const auto wiping = [&] { return new_row() && new_row()->active() && new_row()->Get<CareerListTransition>(); };
-  // Twice: the whole list's wipe, then the new row's own.
-  for (int time = 0; time < 2; ++time) {
-    for (int frame = 0; frame < 300 && !hidden(); ++frame) Step();
-    ASSERT_TRUE(hidden());
-    for (int frame = 0; frame < 300 && !wiping(); ++frame) Step();
-    ASSERT_TRUE(wiping());
-  }
+  for (int frame = 0; frame < 300 && !hidden(); ++frame) Step();
+  ASSERT_TRUE(hidden());
+  for (int frame = 0; frame < 300 && !wiping(); ++frame) Step();
+  ASSERT_TRUE(wiping());
   Switcher()->StopAllTasks();
   for (const Ref<Node>& root : platform::World::Roots()) {
     if (root->GetInChildren<CareerAreaSelect>()) root->Destroy();
