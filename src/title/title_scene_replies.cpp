@@ -65,12 +65,17 @@ std::string LeftMatchText(const LeftMatch& left) {
           "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_PLAYED_COST"), left.match_point_cost);
     return text + brought;
   }
-  std::string text = left.left_user_score && left.left_opponent_score
-                         ? Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_GIVEN_UP"), match, opponent,
-                                                 *left.left_user_score, *left.left_opponent_score, left.user_score,
-                                                 left.opponent_score)
-                         : Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_GIVEN_UP_UNSCORED"), match,
-                                                 opponent, left.user_score, left.opponent_score);
+  // A match given up is lost by one goal, or by one more than the club trailed by: the text says which, so that the
+  // score it counts as reads as the rule's, not as one made up.
+  const bool was_behind =
+      left.left_user_score && left.left_opponent_score && *left.left_user_score < *left.left_opponent_score;
+  std::string text =
+      left.left_user_score && left.left_opponent_score
+          ? Utility::StringFormat(
+                TextDataManager::Change(was_behind ? "MSG_MATCH_D_LEFT_GIVEN_UP_BEHIND" : "MSG_MATCH_D_LEFT_GIVEN_UP"),
+                match, opponent, *left.left_user_score, *left.left_opponent_score, left.user_score, left.opponent_score)
+          : Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_GIVEN_UP_UNSCORED"), match, opponent,
+                                  left.user_score, left.opponent_score);
   if (left.match_point_cost > 0)
     text += "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_COST"), left.match_point_cost);
   if (left.union_point_cost > 0)
