@@ -127,8 +127,9 @@ bool IsIdeographic(char32_t code) { return (code >= 0x2E80 && code <= 0xD7FF) ||
 bool MayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst = U"、。，．！？）」』】ー・…,.!?)";
   constexpr std::u32string_view kNeverLast = U"（「『【(";
-  // French sets a space before these marks, which stay on the line of the word that they follow.
-  constexpr std::u32string_view kSpacedMarks = U"!?:;»";
+  // French sets a space before these marks, which stay on the line of the word that they follow; so does a count, as
+  // in "Club Money ×3,000", with the name that it counts.
+  constexpr std::u32string_view kSpacedMarks = U"!?:;»×";
   if (IsSpace(after)) return false;
   if (IsSpace(before)) return kSpacedMarks.find(after) == kSpacedMarks.npos;
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;

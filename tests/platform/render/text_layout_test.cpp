@@ -34,6 +34,7 @@ TEST(TextLayout, BreaksAndCutsLines) {
       {"日本語。", {.size = {WidthOf("日本語"), 99}, .wrap = true}, U"日本|語。|"},
       {"un deux !", {.size = {WidthOf("un deux"), 99}, .wrap = true}, U"un |deux !|"},
       {"un deux : trois", {.size = {WidthOf("un deux"), 99}, .wrap = true}, U"un |deux : |trois|"},
+      {"Argent du club ×300 !", {.size = {WidthOf("Argent du club"), 99}, .wrap = true}, U"Argent du |club ×300 !|"},
       {"a\nb\nc", {.size = {99, 50}, .truncate = true}, U"a\n|b\n|"},
       {"mmmmm", {.size = {WidthOf("mmm…") + 1, 5}, .ellipsis = true}, U"mmm…|"},
       {"mm mmmmm", {.size = {WidthOf("mm mm…") + 1, 24}, .wrap = true, .ellipsis = true}, U"mm mm…|"},
