@@ -15,6 +15,7 @@
 #include "title/tutorial_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
+#include "ui/fader.h"
 
 REGISTER_COMPONENT(CareerListSwitcher);
 REGISTER_COMPONENT(CareerExpandPanelArrow);
@@ -54,7 +55,11 @@ void CareerListSwitcher::OnWake() {
         const auto dialogs = DialogManager::GetInstance();
         return self && self->isMask() && !(dialogs && dialogs->IsExistDialogAll());
       },
-      eInputMask);
+      [self = Ref<CareerListSwitcher>(this)] {
+        std::vector<Ref<Node>> covers = FaderBase::Curtains();
+        if (self) covers.push_back(self->eInputMask);
+        return covers;
+      });
 }
 
 void CareerListSwitcher::OnDestroy() { platform::Input::HoldPressesWhile(this, nullptr); }

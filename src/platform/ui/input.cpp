@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -37,7 +38,7 @@ struct Hold {
   std::function<bool()> held;
   // Set for a hold whose presses follow their controls: what lies over them meanwhile.
   bool follows = false;
-  Ref<Node> cover;
+  std::function<std::vector<Ref<Node>>()> covers;
 };
 
 // What is fed between two frames and replaced by the next frame's.
@@ -254,12 +255,13 @@ void Input::HoldPressesWhile(const void* holder, std::function<bool()> held) {
   if (held) holds.push_back({.holder = holder, .held = std::move(held)});
 }
 
-void Input::HoldPressesFollowingTheirControls(const void* holder, std::function<bool()> held, Ref<Node> cover) {
+void Input::HoldPressesFollowingTheirControls(const void* holder, std::function<bool()> held,
+                                              std::function<std::vector<Ref<Node>>()> covers) {
   HoldPressesWhile(holder, std::move(held));
   auto& holds = TheState().holds;
   if (!holds.empty() && holds.back().holder == holder && holds.back().held) {
     holds.back().follows = true;
-    holds.back().cover = std::move(cover);
+    holds.back().covers = std::move(covers);
   }
 }
 
@@ -306,14 +308,15 @@ void Input::Step() {
     holding = held || holding;
     if (held && hold.follows) {
       following = true;
-      covers.push_back(hold.cover);
+      if (hold.covers) std::ranges::copy(hold.covers(), std::back_inserter(covers));
     }
   }
   // A press that waits on a part whose controls move notes the one it was aimed at, as the screen stands when the
-  // player made it.
+  // player made it; one made on a control that was still coming into sight (a row as it wipes in, not yet hit) takes
+  // it once it is there.
   if (following) {
     for (PointerFeed& feed : state.queue) {
-      if (feed.phase != TouchPhase::Began || feed.aim_taken) continue;
+      if (feed.phase != TouchPhase::Began || (feed.aim_taken && feed.aimed)) continue;
       feed.aim_taken = feed.follows = true;
       feed.aimed = ControlAt(feed.position, covers);
       feed.aimed_at = MiddleOf(feed.aimed);

@@ -78,12 +78,14 @@ class Input {
   // of screen's.
   static void HoldPressesWhile(std::function<bool()> held);
   static void HoldPressesWhile(const void* holder, std::function<bool()> held);
-  // The same for a part of a screen whose controls move on their own while it holds, under `cover` (a list that brings
-  // in new rows and opens one, which pushes the others down): a press made meanwhile is for the control that the player
-  // saw under his finger, seen through the cover. Once the hold ends it reaches that control where it has gone, as the
-  // whole touch moves with it; where it has gone from sight, or lies under something else (a question that opened), or
-  // where the press touched no control, it reaches nothing, as it would reach one that the player never aimed at.
-  static void HoldPressesFollowingTheirControls(const void* holder, std::function<bool()> held, Ref<Node> cover);
+  // The same for a part of a screen whose controls move on their own while it holds, under `covers` (a list that
+  // brings in new rows and opens one, which pushes the others down, under its mask and a fade): a press made meanwhile
+  // is for the control that the player saw under his finger, seen through the covers. Once the hold ends it reaches
+  // that control where it has gone, as the whole touch moves with it; where it has gone from sight, or lies under
+  // something else (a question that opened), or where the press touched no control, it reaches nothing, as it would
+  // reach one that the player never aimed at.
+  static void HoldPressesFollowingTheirControls(const void* holder, std::function<bool()> held,
+                                                std::function<std::vector<Ref<Node>>()> covers);
 
   // A touch is meant for what the player saw where he touched. Once the screen has been replaced by another (a scene
   // that has come, say), a touch begun before the new one was on the screen reaches nothing, however long it waited
