@@ -247,24 +247,24 @@ bool IsCutShort(std::string_view bytes) {
   return true;
 }
 
-// The image library shares one description of each pixel order among its pictures, counted under a lock of its own
-// that the race checker does not see: one made by a decoding thread and read or freed by another reads as a race
-// there. Those of the orders that pictures come in are made before the first picture is decoded, and kept.
+// The image library shares one description of each pixel order among its pictures (a paletted or grey picture has its
+// own), counted and listed under a lock of its own that the race checker does not see: one made on a thread and read
+// on another reads as a race there. Those that decoding makes are RGBA (PNG with alpha, grey with alpha, paletted with
+// translucency, SVG, and every picture once converted), RGB (PNG without alpha, JPEG) and ARGB (CMYK JPEG). They are
+// made as the program starts, before any of its threads can make or decode a picture, and kept.
 void KeepPixelFormats() {
   for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888}) {
     if (!SDL_AllocFormat(format)) throw std::runtime_error(std::string("No pixel format: ") + SDL_GetError());
   }
 }
 
-bool LibraryMemoryCapped() {
-  static const bool capped = (CapLibraryMemory(), KeepPixelFormats(), true);
-  return capped;
-}
+// Also before any thread: the library's memory functions are plain variables, read by every thread that allocates.
+[[maybe_unused]] const bool library_prepared = (CapLibraryMemory(), KeepPixelFormats(), true);
 
 // The surface that `load` decodes, with the image library's memory capped.
 template <class Load>
 SDL_Surface* DecodeSurface(Load load) {
-  const bool outer = std::exchange(decoding_picture, LibraryMemoryCapped());
+  const bool outer = std::exchange(decoding_picture, true);
   SDL_Surface* surface = load();
   decoding_picture = outer;
   return surface;

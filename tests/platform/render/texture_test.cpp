@@ -479,6 +479,40 @@ TEST(Texture, APictureDecodedInTheBackgroundHasItsSizeAtOnceAndTheSamePixels) {
   EXPECT_FALSE(Texture::DecodeInBackground("text"));
 }
 
+TEST(Texture, PicturesOfEveryPixelOrderDecodedSideBySideHaveThePixelsOfOnesDecodedAtOnce) {
+  // With alpha, without, and paletted, each made here while those before it are decoded.
+  std::vector<std::pair<std::string, std::shared_ptr<Texture>>> pictures;
+  for (int round = 0; round < 8; ++round) {
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_INDEX8}) {
+      const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+          SDL_CreateRGBSurfaceWithFormat(0, 64, 64, SDL_BITSPERPIXEL(format), format), SDL_FreeSurface);
+      ASSERT_TRUE(surface);
+      if (surface->format->palette) {
+        const SDL_Color colours[] = {{255, 0, 0, 255}, {0, 128, 0, 255}, {0, 0, 255, 255}, {9, 9, 9, 255}};
+        SDL_SetPaletteColors(surface->format->palette, colours, 0, 4);
+      }
+      for (int y = 0; y < 64; ++y) {
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < 64 * surface->format->BytesPerPixel; ++x) {
+          row[x] = static_cast<std::uint8_t>((x * 7 + y * 13 + round * 29) % (surface->format->palette ? 4 : 256));
+        }
+      }
+      std::string png(65536, '\0');
+      SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+      ASSERT_EQ(IMG_SavePNG_RW(surface.get(), stream, 0), 0);
+      png.resize(static_cast<size_t>(SDL_RWtell(stream)));
+      SDL_RWclose(stream);
+      auto later = Texture::DecodeInBackground(png);
+      pictures.emplace_back(std::move(png), std::move(later));
+    }
+  }
+  for (const auto& [png, later] : pictures) {
+    const auto at_once = Texture::Decode(png);
+    ASSERT_TRUE(at_once && later);
+    EXPECT_EQ(later->pixels(), at_once->pixels());
+  }
+}
+
 TEST(Texture, ADrawingThatClaimsAnEnormousSizeIsRefusedLikeOneTooLarge) {
   for (const std::string size : {"1e30", "3e9px", "9000"}) {
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + size + R"(" height="2">)" +
