@@ -1,13 +1,17 @@
-// The sample content's pace, as a player who plays every day meets it.
+// The sample content's pace and earnings, as a player who plays every day meets them.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "api/career_records.h"
 #include "core/unlock_content_stage_manager.h"
+#include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guidance_tables.h"
+#include "masterdata/tables/table_support.h"
 #include "tools/harness/content.h"
 
 namespace {
@@ -48,6 +52,25 @@ TEST(Progress, TwoMatchesADayOpenTheArenaWithinTheFirstWeek) {
     for (const char outcome : c.after_the_first_day) supporters += SupportersFor(outcome);
     EXPECT_GE(LevelAfter(supporters), arena->club_level)
         << c.after_the_first_day << ": " << supporters << " supporters";
+  }
+}
+
+// A career win is where a club's money comes from: each win brings one of its league's prizes (their weights are
+// chances in percent), and club money is the prize that comes more often than not.
+TEST(Progress, EveryCareerWinBringsAPrizeMostOftenClubMoney) {
+  harness::LoadSampleTables();
+  const int money = Constant("GAME_POINT_ITEM_ID"), item = Constant("TARGET_TYPE_ITEM");
+  ASSERT_FALSE(CareerLeaguesDataManager::AllData().empty());
+  for (const auto& league : CareerLeaguesDataManager::AllData()) {
+    std::vector<CareerDropAwardItems> drops;
+    DataBase::ReadList(league->drop_award_items, drops);
+    int chances = 0, money_chance = 0;
+    for (const CareerDropAwardItems& drop : drops) {
+      chances += drop.weight;
+      if (drop.target_type == item && drop.target_value == money) money_chance += drop.weight;
+    }
+    EXPECT_EQ(chances, 100) << league->name;
+    EXPECT_GT(money_chance, 50) << league->name;
   }
 }
 

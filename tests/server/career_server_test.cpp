@@ -283,6 +283,32 @@ TEST_F(CareerServerTest, ABossWhoseStayIsOverLeaves) {
   EXPECT_EQ(Post(Command::GetUserCareerRaidResults, R"({"limit":20})")["total_count"].AsInt(), 7);
 }
 
+// Every win brings one of its league's prizes, most often its club money, which the career's club money campaign
+// doubles while it runs (from two days before the server's first day to the fifth) and no longer once it has ended. The
+// Coastal League's prize in money is 1,000.
+TEST_F(CareerServerTest, EveryWinBringsAPrizeAndTheCampaignDoublesItsClubMoney) {
+  WinTheCup();
+  for (const auto& [when, rate] : {std::pair{"while the campaign runs", 2}, std::pair{"after its end", 1}}) {
+    SCOPED_TRACE(when);
+    if (rate == 1) server.Control("clock +6d");
+    int money = 0;
+    for (int league = 0; league < 3; ++league) {
+      server.Control("user match_point 30");
+      Enter(2);
+      for (int match = 0; match < 3; ++match) {
+        const int before = std::stoi(server.Control("user game_point"));
+        const Json drop = Play(2, 2, 0)["result_drop_items"];
+        ASSERT_FALSE(drop.IsNull()) << "a win without a prize";
+        if (drop["target_type"].AsInt() != 2 || drop["target_value"].AsInt() != 1) continue;
+        ++money;
+        EXPECT_EQ(drop["cnt"].AsInt(), 1000 * rate);
+        EXPECT_EQ(std::stoi(server.Control("user game_point")), before + 1000 * rate);
+      }
+    }
+    EXPECT_GT(money, 0);
+  }
+}
+
 // Each match counts once towards the goals that count matches, whichever of its two requests reports it and whoever
 // plays it; a match given up counts for none. The seasoned club has three today already.
 TEST_F(CareerServerTest, AMatchCountsOnceTowardsTheMatchGoals) {

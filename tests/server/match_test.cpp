@@ -124,8 +124,8 @@ TEST_F(MatchServerTest, AClubMoneyCampaignDoublesTheMoneyThatACareerWinDrops) {
     }
     return 0;
   };
-  // The content's campaign doubles the league's drop of 200.
-  EXPECT_EQ(money_dropped(), 400);
+  // The content's campaign doubles the league's drop of 1,000.
+  EXPECT_EQ(money_dropped(), 2000);
 }
 
 // The game closed on a result that the match saved and never sent on: the next start commits it once with the saved

@@ -58,7 +58,7 @@ TEST_F(PagesTest, APageIsInTheLanguageOfTheGameThatAsks) {
 TEST_F(PagesTest, ACampaignAndTheNoticeThatAnnouncesItAreListedOnce) {
   for (const char* path : {"schedule", "events"}) {
     const std::string page = Read(path);
-    EXPECT_THAT(page, AllOf(HasSubstr("<tr><td>Double Club Money in every career match!</td><td>13 May</td><td>19 May"
+    EXPECT_THAT(page, AllOf(HasSubstr("<tr><td>Career wins bring double Club Money!</td><td>13 May</td><td>19 May"
                                       "</td></tr>"),
                             Not(HasSubstr("Double club money week"))))
         << page;

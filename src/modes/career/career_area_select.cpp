@@ -34,7 +34,8 @@ namespace {
 
 using Type = CareerAreaSelect::Type;
 using AREA_TYPE = CareerAreasData::AREA_TYPE;
-constexpr int kCareerHelpPage = 21;
+// The help page of the career, which every list of the map opens.
+constexpr int kCareerHelpPage = 61;
 
 Ref<CareerDataManager> Career() { return CareerDataManager::Instance(); }
 

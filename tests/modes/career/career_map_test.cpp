@@ -215,7 +215,8 @@ TEST_F(CareerMapTest, ALeagueDetailShowsItsDropsAndOpensItsMissions) {
   }
   const auto footballer = PcFootballerDataManager::Get(SubstituteFootballerDataManager::Substitute(60, true));
   ASSERT_TRUE(footballer);
-  EXPECT_EQ(counts, (std::vector<std::string>{"×200", "×1", "×1", "×1", "★" + std::to_string(footballer->rarity_id)}));
+  EXPECT_EQ(counts,
+            (std::vector<std::string>{"×1,000", "★" + std::to_string(footballer->rarity_id), "×1", "×1", "×1"}));
   EXPECT_EQ(got, (std::vector<bool>{true, false, false, false, true}));
   // Not entered: no rank, nothing played of the league's own matches, and no record.
   const auto text = [&](std::string_view name) {
