@@ -224,6 +224,14 @@ std::string Footballers(const Page& page) {
   return fmt::format("<table><tr><th>{}</th><th>{}</th></tr>{}</table>", page.words.footballer, page.words.stars, rows);
 }
 
+// A sum of money with its thousands grouped as the page's language writes them, as the game shows money.
+std::string Grouped(const Page& page, int amount) {
+  std::string text = std::to_string(amount);
+  const std::string group = std::string_view(page.words.code) == "fr" ? "\u202f" : ",";
+  for (int i = static_cast<int>(text.size()) - 3; i > (amount < 0 ? 1 : 0); i -= 3) text.insert(i, group);
+  return text;
+}
+
 std::string PrizeName(const Page& page, int target_type, int target_value, int cnt) {
   std::string name;
   if (target_type == GameConstantDataManager::Get("TARGET_TYPE_ITEM")->intValue) {
@@ -419,7 +427,7 @@ std::string PrizeOf(const Page& page, const AwardGuildItem& prize) {
 }
 
 // A union cup's pages fill the rows of their tables, whose headings are the page's own: the cup's name, its play days,
-// what a match costs and how many a day counts; the union's participation award; the week-total awards.
+// what a match costs and brings, and how many a day counts; the union's participation award; the week-total awards.
 std::string UnionCupPage(const Page& page, int schedule_id, std::string html) {
   const auto cup = GuildCupSchedulesDataManager::Get(schedule_id);
   if (!cup) return std::string("<p>") + page.words.cup_over + "</p>";
@@ -456,6 +464,9 @@ std::string UnionCupPage(const Page& page, int schedule_id, std::string html) {
   html = Replace(html, "{guild_cup_games}", std::to_string(constant("GUILD_CUP_DAY_MAX_GAME")));
   html = Replace(html, "{guild_cup_cost}", std::to_string(cup->guild_point_cost));
   html = Replace(html, "{guild_cup_change_cost}", std::to_string(constant("GUILD_CUP_CHANGE_COST")));
+  html = Replace(html, "{guild_cup_money_win}", Grouped(page, cup->award_win_club_money));
+  html = Replace(html, "{guild_cup_money_draw}", Grouped(page, cup->award_draw_club_money));
+  html = Replace(html, "{guild_cup_money_lose}", Grouped(page, cup->award_lose_club_money));
   html = Replace(html, "{guild_cup_join}", join);
   html = Replace(html, "{guild_cup_week}", week);
   html = Replace(html, "{guild_cup_places}", places(UnionPrizes));

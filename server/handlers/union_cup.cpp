@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "api/week_total_point_award.h"
+#include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/item_tables.h"
@@ -58,6 +59,9 @@ int ConstantOr0(const std::string& name) {
 }
 
 int MaxGames() { return ConstantOr0("GUILD_CUP_DAY_MAX_GAME"); }
+
+// The rate of the union cup's running campaigns of that type: their target values multiplied, 1 when none runs.
+int CampaignRate(const char* type) { return CampaignSchedulesDataManager::RunningRate(ConstantOr0(type)); }
 
 int GuildOf(Database& db, int user_id) {
   return db.Value("SELECT guild_id FROM guild_members WHERE user_id = ?", user_id).Int();
@@ -657,6 +661,36 @@ Steps CountMatch(Database& db, const Club& club, const MatchTransaction& transac
   return s;
 }
 
+// What a match brings of itself: the cup's club money for its result, and, at the cup's rate in percent, medals drawn
+// from its list by weight. While they run, the union cup's campaigns multiply the money, the chance of medals and the
+// medals by their values. The draws have a sequence of their own, so that they shift nothing else that the server
+// draws.
+std::vector<AwardItem> MatchPrizes(const GuildCupSchedulesData& cup, int scored, int conceded) {
+  std::vector<AwardItem> prizes;
+  const int item = ConstantOr0("TARGET_TYPE_ITEM");
+  const int money = scored > conceded    ? cup.award_win_club_money
+                    : scored == conceded ? cup.award_draw_club_money
+                                         : cup.award_lose_club_money;
+  if (money > 0)
+    prizes.push_back(
+        {item, ConstantOr0("GAME_POINT_ITEM_ID"), money * CampaignRate("CAMPAIGN_TYPE_GUILD_CUP_CLUB_MONEY_UP")});
+  static platform::RandomStream draws = platform::Random::Stream(0x6d65'6461'6c73);
+  int weights = 0;
+  for (const GuildDropMedalData& drop : cup.mDropMedalList) weights += std::max(drop.weight, 0);
+  const int chance = std::min(cup.drop_medal_rate * CampaignRate("CAMPAIGN_TYPE_GUILD_CUP_MEDAL_CHANCE_UP"), 100);
+  if (weights == 0 || chance <= 0 || draws.Range(0, 100) >= chance) return prizes;
+  int roll = draws.Range(0, weights);
+  for (const GuildDropMedalData& drop : cup.mDropMedalList) {
+    roll -= std::max(drop.weight, 0);
+    if (roll >= 0) continue;
+    if (drop.cnt > 0)
+      prizes.push_back(
+          {item, ConstantOr0("MEDAL_ITEM_ID"), drop.cnt * CampaignRate("CAMPAIGN_TYPE_GUILD_CUP_MEDAL_UP")});
+    break;
+  }
+  return prizes;
+}
+
 // The save commits the match: its points go into the member's next free slot of the day it was drawn on, once. With
 // `on_server`, the server plays the second half, and the match it played gives the score, possession and experience.
 void SaveGuild(Request& request, bool on_server) {
@@ -690,7 +724,7 @@ void SaveGuild(Request& request, bool on_server) {
   const int total_after = after.week_total_point.value_or(0);
   const int total_before = total_after - s.point - s.bonus;
   std::vector<WeekTotalPointAward> reached;
-  std::vector<AwardItem> granted;
+  std::vector<AwardItem> granted = MatchPrizes(*cup, transaction.user_score, transaction.opponent_score);
   for (const GuildWeekTotalPointItemData& row : cup->mWeekTotalPointAwardItems) {
     if (row.week_total_point <= total_before || row.week_total_point > total_after) continue;
     WeekTotalPointAward award;

@@ -113,8 +113,10 @@ TEST_F(PagesTest, ACupsPagesListItsPhasesAndItsAwardsByPlace) {
 TEST_F(PagesTest, AUnionCupsPagesListItsDaysItsPrizesAndItsAwards) {
   EXPECT_THAT(Read("guild_cup_info/2"),
               AllOf(HasSubstr("<h1>Union Cup</h1>"), HasSubstr("<tr><td>1</td><td>16 May 06:00</td><td>16 May 23:00"),
-                    HasSubstr("<tr><td>7</td><td>22 May 06:00</td><td>22 May 23:00")));
-  EXPECT_THAT(Read("guild_cup_info/2?language_id=8"), AllOf(HasSubstr("Coupe des unions"), HasSubstr("Journée")));
+                    HasSubstr("<tr><td>7</td><td>22 May 06:00</td><td>22 May 23:00"),
+                    HasSubstr("Club Money: 3,000 for a win, 1,500 for a draw and\n800 for a defeat")));
+  EXPECT_THAT(Read("guild_cup_info/2?language_id=8"),
+              AllOf(HasSubstr("Coupe des unions"), HasSubstr("Journée"), HasSubstr("3\u202f000 pour une victoire")));
   EXPECT_THAT(Read("guild_cup_prizes/2"),
               AllOf(HasSubstr("<tr><td>1</td><td>Union Star ×1, Union Stripes Shirt ×1</td></tr>"),
                     HasSubstr("<tr><td>3</td><td>Union Oak ×1</td></tr>"), HasSubstr("<tr><td>100</td><td>")));

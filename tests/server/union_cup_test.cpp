@@ -10,6 +10,7 @@
 #include "api/left_match_records.h"
 #include "platform/base/date_time.h"
 #include "platform/base/enum.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
 #include "ui/dialog_manager.h"
@@ -33,15 +34,15 @@ class UnionCupServerTest : public RivalsServerTest {
   int UnionPoints() {
     return Post(Command::GetBadge, R"({"max_team_power":"null"})")["common"]["user"]["guild_point"].AsInt();
   }
-  // Draws, starts and saves one match with that score; answers the save's reply.
-  Json Play(int scored, int conceded) {
-    const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(1));
+  // Draws, starts and saves one match of that day with that score; answers the save's reply.
+  Json Play(int scored, int conceded, int day = 1) {
+    const Json drawn = Post(Command::GetGuildCupMatchOpponent, Day(day));
     EXPECT_EQ(drawn["result_code"].AsInt(), 0);
     // The report counts each side's chances, 11 of 20 for the club: 55% possession.
     const std::string key = drawn["transaction_key"].AsString();
-    const std::string match = R"({"now_play_day": 1, "transaction_key": ")" + key + R"(", "user_score": )" +
-                              std::to_string(scored) + R"(, "opponent_score": )" + std::to_string(conceded) +
-                              R"(, "user_possession": 11, "opponent_possession": 9})";
+    const std::string match = R"({"now_play_day": )" + std::to_string(day) + R"(, "transaction_key": ")" + key +
+                              R"(", "user_score": )" + std::to_string(scored) + R"(, "opponent_score": )" +
+                              std::to_string(conceded) + R"(, "user_possession": 11, "opponent_possession": 9})";
     EXPECT_EQ(StatusOf(Command::StartGuildCupMatch, match), StatusCode::SUCCESS);
     const Json saved = Post(Command::SaveGuildCupMatch, match);
     // The same match saved again is refused, and counts once.
@@ -210,6 +211,40 @@ TEST_F(UnionCupServerTest, TheDayFillsUpAndAWhistleOpensItAgain) {
   EXPECT_EQ(whistle["current_user_guild_cup_result"]["week_total_point"].AsInt(), week);
   const Json again = Play(2, 0);
   EXPECT_FALSE(again["current_user_guild_cup_result"]["day_1_get_points"]["get_point_1st"].IsNull());
+}
+
+// Every match brings the cup's club money for its result, and now and then medals, in the items that its result shows
+// and in the club's purse. The sample's campaigns double the money, the chance of medals and the medals until the end
+// of the cup's sixth day; on its seventh they are over.
+TEST_F(UnionCupServerTest, AMatchBringsClubMoneyForItsResultAndTheCampaignsDoubleIt) {
+  Enter();
+  const auto of = [](const Json& items, int item_id) {
+    int cnt = 0;
+    for (const Json& item : items.items())
+      if (item["target_type"].AsInt() == 2 && item["target_value"].AsInt() == item_id) cnt += item["cnt"].AsInt();
+    return cnt;
+  };
+  constexpr int kMoney = 1, kMedals = 4;
+  int with_medals = 0;
+  for (const auto& [day, rate] : {std::pair{1, 2}, std::pair{7, 1}}) {
+    SCOPED_TRACE(platform::Format("day {0}", day));
+    if (day == 7) server.Control("clock +6d");
+    for (const auto& [scored, conceded, money] :
+         {std::tuple{3, 1, 3000}, std::tuple{1, 1, 1500}, std::tuple{0, 2, 800}}) {
+      const int before = std::stoi(server.Control("user game_point"));
+      const Json saved = Play(scored, conceded, day);
+      ASSERT_EQ(saved["result_code"].AsInt(), 0) << saved.Dump();
+      EXPECT_EQ(of(saved["get_items"], kMoney), money * rate) << scored << "-" << conceded;
+      EXPECT_EQ(std::stoi(server.Control("user game_point")), before + money * rate);
+      // The medals of the week's totals come on top of those that the match drew.
+      int drawn = of(saved["get_items"], kMedals);
+      if (!saved["week_total_point_awards"].IsNull())
+        for (const Json& award : saved["week_total_point_awards"].items()) drawn -= award["cnt"].AsInt();
+      EXPECT_TRUE(drawn == 0 || drawn == 5 * rate || drawn == 10 * rate || drawn == 30 * rate) << drawn;
+      with_medals += drawn > 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(with_medals, 0) << "of six matches";
 }
 
 // The server plays the union cup's match: the start sends the first half, and the save both and the points of the
