@@ -105,7 +105,8 @@ TEST_F(PagesTest, ACupsPagesListItsPhasesAndItsAwardsByPlace) {
               AllOf(HasSubstr("Rookie Cup"), HasSubstr("Rookie groups"), HasSubstr("15 May 12:00 – 15 May 15:00"),
                     HasSubstr("Rookie final"), Not(HasSubstr("This cup is over."))));
   EXPECT_THAT(Read("cup_awards/5/1/1/1"), AllOf(HasSubstr("Rookie Cup"), HasSubstr("<tr><td>1</td><td>")));
-  EXPECT_THAT(Read("cup_campaigns"), HasSubstr("cup match"));
+  // The cups' campaigns tell what is on in them; cup matches bring no club money, so none promises more of it.
+  EXPECT_THAT(Read("cup_campaigns"), AllOf(HasSubstr("The Harbour Shield takes entries"), Not(HasSubstr("Money"))));
 }
 
 // A union cup's pages: its seven play days, the unions' podium prizes with the participation award, and the members'
