@@ -136,13 +136,14 @@ TEST_F(UserBoxTest, APageOfFootballersLocksReceiveAllAndATitleUnlocksIt) {
   Scene()->OnButtonClickPresent(true);
   WaitForTransport();
   EXPECT_FALSE(Scene()->eItemAll->mLocked());
-  // The receive-all on that page takes nothing, and says so without a request.
+  // The receive-all on that page takes nothing, and says so without a request, and how its presents are received.
   const size_t sent = replies.sent.size();
   Scene()->OnButtonClickItemAll();
   Step(2);
   AnswerDialog(BaseDialog::Result::Yes);
   Step(3);
-  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_USERBOX_D_WINDOW18"));
+  EXPECT_EQ(DialogText(), TextDataManager::Change("MSG_USERBOX_D_WINDOW18") + "\n" +
+                              TextDataManager::Change("MSG_USERBOX_D_WINDOW31"));
   EXPECT_EQ(replies.sent.size(), sent);
 }
 
@@ -179,7 +180,7 @@ TEST_F(UserBoxTest, ARefusedReceiveSaysWhyAndKeepsTheRows) {
 }
 
 // One line for each item, counts of the same item summed; a result over its limit gives none and the message says
-// that some stayed.
+// that some stayed, and that the page's footballer waits for his own Receive.
 TEST_F(UserBoxTest, AReceiveAllMergesItsItemsAndTellsOfWhatStayed) {
   user->free_money = 0;
   Open(Page(
@@ -195,7 +196,8 @@ TEST_F(UserBoxTest, AReceiveAllMergesItsItemsAndTellsOfWhatStayed) {
   EXPECT_FALSE(replies.sent.back().body.Has("receive_type"));
   EXPECT_EQ(DialogText(),
             "You have received:\nEnergy Drink × 5\nSome items stayed in the box, as they would go past "
-            "their limit.");
+            "their limit.\nFootballers and the other presents that are not items stay in the box: receive each with "
+            "its own Receive.");
   replies.Add(Page(Present(3, 2, 12, 5) + ", " + Present(4, 1, 1, 1), 2, 1));
   AnswerDialog();
   WaitForTransport();

@@ -378,6 +378,11 @@ void UserBoxScene::dialogProcItemAll(const std::vector<std::shared_ptr<ReceiveIt
     text = m_getItemOver ? Text("MSG_USERBOX_D_WINDOW19A") + "\n" + Text("MSG_USERBOX_D_WINDOW19B")
                          : Text("MSG_USERBOX_D_WINDOW18");
   }
+  // Only items are received at once: a footballer of the page, the welcome one say, is told to wait for his own tap,
+  // where he stayed in the box without a word.
+  const int item = IntConstant("TARGET_TYPE_ITEM");
+  if (std::ranges::any_of(m_userBoxList, [item](const auto& box) { return box && box->target_type != item; }))
+    text += (text.ends_with('\n') ? "" : "\n") + Text("MSG_USERBOX_D_WINDOW31");
   StartTask(callDialog(std::move(text)));
 }
 
