@@ -15,7 +15,9 @@
 #include "model/team_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/memory.h"
+#include "platform/render/material.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
@@ -169,6 +171,25 @@ void MakeItsPicturesReady(int scene, const Ref<Node>& controller) {
     for (const Ref<platform::RawImage>& image :
          root->GetAllInChildren<platform::RawImage>(platform::Include::Inactive)) {
       if (image->texture && shows(image->node())) image->texture->MakeReadyAside();
+    }
+  }
+}
+
+// One of the scenes that show a match's chances, and its footballers in them.
+bool IsChanceScene(SceneName scene) {
+  return scene >= SceneName::CTOC_COUNTER && scene <= SceneName::PERFORMANCE_VICTORY_POSE;
+}
+
+// A chance's scene shows the match's footballers, whom its director switches on only once it has begun to show. Each
+// picture that they wear and that gave back its pixels while no scene drew it, such as a hair that the last chance did
+// not show, is made on a worker thread behind the black of the change, and not by the first frames that show him.
+void MakeTheFootballersReady() {
+  if (!TeamManager::IsExistInstance()) return;
+  const Ref<Node> teams = TeamManager::GetInstance()->node();
+  for (const Ref<platform::Renderer>& renderer :
+       teams->GetAllInChildren<platform::Renderer>(platform::Include::Inactive)) {
+    for (const std::shared_ptr<platform::Material>& material : renderer->materials) {
+      if (material) material->ForEachTexture([](const platform::Texture& texture) { texture.MakeReadyAside(); });
     }
   }
 }
@@ -461,10 +482,11 @@ void SceneChanger::MakeCurrent(const Switch& request) {
   if (!unload) KeepSceneCheck(request.scene);
   Guard("resetting the players", [this] { ResetPositionPlayerObject(); });
   // The scene left is destroyed at the end of this frame, and only then are its pictures no one's.
-  platform::World::Post([] {
+  platform::World::Post([chance = IsChanceScene(request.scene)] {
     AssetBundleLoader::ForgetUnusedTextures();
     platform::Texture::FreeUnused();
     platform::Texture::LetGoOfUndrawn(kUndrawnFramesKept);
+    if (chance) MakeTheFootballersReady();
     platform::RenderTexture::LetGoOfUnneededSmoothing();
     platform::Memory::ReturnFree();
   });

@@ -8,11 +8,14 @@
 #include "core/scene_pre_loader.h"
 #include "masterdata/data_base_check.h"
 #include "match/presentation/cut_scene.h"
+#include "model/team_manager.h"
 #include "platform/app.h"
 #include "platform/base/resources.h"
 #include "platform/device/permissions.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
@@ -201,6 +204,34 @@ TEST_F(SceneChangerTest, AParkedScreensBackdropIsMadeAgainAsideWhileTheScreenLef
   EXPECT_TRUE(ready.pixels() == drawn);
   EXPECT_FALSE(hidden->ReadyToBind()) << "what the screen does not show is made when it shows";
   FinishSwitch();
+}
+
+// A footballer's hair that gave back its pixels while no chance showed him is made again on a worker thread behind the
+// black of the change to the next chance, whose director switches him on only once it has begun to show, and not by
+// the first frames that show him, on the game's thread.
+TEST_F(SceneChangerTest, TheFootballersPicturesAreMadeAgainAsideBehindTheBlackOfAChance) {
+  Visit({MATCH});
+  const auto hair = platform::Texture::Decode(*platform::Resources::Read("Drawing/Stripes.svg"));
+  const Ref<Node> footballer = Node::Create("Footballer", TeamManager::GetInstance()->node());
+  const Ref<platform::MeshRenderer> renderer = footballer->Add<platform::MeshRenderer>();
+  renderer->materials = {std::make_shared<platform::Material>()};
+  renderer->materials[0]->SetMainTexture(hair);
+  for (int frame = 0; frame < 3; ++frame) {
+    hair->Bind();
+    Step();
+  }
+  const std::vector<platform::Pixel> drawn = hair->pixels();
+  // Not in the chance that comes, long enough for his pictures to go.
+  renderer->SetEnabled(false);
+  Visit({CTOC_COUNTER});
+  Step(40);
+  ASSERT_FALSE(hair->ReadyToBind()) << "the hair gave back its pixels";
+
+  Visit({CTOC_THROUGH});
+  platform::Texture::AwaitSizesInMaking();
+  EXPECT_TRUE(hair->ReadyToBind()) << "made while the change held the black";
+  EXPECT_TRUE(hair->pixels() == drawn);
+  footballer->Destroy();
 }
 
 // The buffers that views share are as large as the window: they go with the last scene that has a view, and stay

@@ -64,6 +64,14 @@ class Material {
   void SetFloat(std::string_view property, float value);
   void SetColor(std::string_view property, const Color& color);
 
+  // Each texture that it draws with, once for each property that names it.
+  template <class Visit>
+  void ForEachTexture(Visit&& visit) const {
+    for (const auto& entry : properties_) {
+      if (entry.second.texture) visit(*entry.second.texture);
+    }
+  }
+
   std::shared_ptr<Texture> MainTexture() const { return GetTexture("_MainTex"); }
   void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
   Color color() const { return GetColor("_Color"); }
