@@ -7,8 +7,11 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <set>
+#include <string_view>
 #include <utility>
 
+#include "platform/base/log.h"
 #include "platform/render/painter.h"
 #include "platform/render/text_layout.h"
 #include "platform/scene/world.h"
@@ -24,6 +27,23 @@ std::int64_t layout_count = 0;
 TextLayout LayOut(const ShapedText& text, const TextFrame& frame) {
   ++layout_count;
   return {text, frame};
+}
+
+// "{0}", "{1:N0}" or "{0#one|many}": a placeholder of a content text that its caller never filled.
+bool HasUnfilledPlaceholder(std::string_view text) {
+  for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+    size_t at = open + 1;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    if (at == open + 1 || at >= text.size()) continue;
+    if (text[at] == '}' || ((text[at] == ':' || text[at] == '#') && text.find('}', at) != text.npos)) return true;
+  }
+  return false;
+}
+
+// Said once for each text, as an error, so that the journeys fail on a screen that shows one.
+void TellUnfilledPlaceholder(const std::string& text) {
+  static std::set<std::string> told;
+  if (told.size() < 64 && told.insert(text).second) LogError("a text is shown with a placeholder unfilled: " + text);
 }
 
 }  // namespace
@@ -90,6 +110,7 @@ Text::Cache& Text::Shaped() const {
   Cache& cache = *cache_;
   const std::string& source = text();
   if (!cache.shaped || cache.shaped->style != Style() || cache.source != source) {
+    if (cache.source != source && HasUnfilledPlaceholder(source)) TellUnfilledPlaceholder(source);
     cache.source = source;
     cache.shaped.emplace(source, Style());
     cache.natural_width.reset();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/ui/text.h"
+#include "tests/support/expected_errors.h"
 #include "tests/support/ui_test.h"
 
 namespace platform {
@@ -44,6 +45,20 @@ TEST_F(AutoLayoutTest, ColumnFollowsItsTextAlsoInACopy) {
   copy->GetInChildren<Text>()->SetText("Short");
   driver.Step();
   EXPECT_EQ(copy->size(), Vec2(200, one_line));
+}
+
+// A content text whose caller left a placeholder unfilled is an error, so that a journey over that screen fails on it;
+// braces that hold no placeholder, and a filled text, are not.
+TEST_F(AutoLayoutTest, ATextShownWithAPlaceholderUnfilledIsAnError) {
+  Show(R"(<card id="card" width="400"><text id="text" text="Rooms {a} and {}"/></card>)");
+  for (const std::string unfilled : {"The skill of {0} has been taken out.", "{1:N0} × Energy Drink",
+                                     "{0} {0#footballer has|footballers have} been released."}) {
+    const ExpectedError error("a text is shown with a placeholder unfilled: " + unfilled);
+    Get<Text>("text")->SetText(unfilled);
+    driver.Step();
+  }
+  Get<Text>("text")->SetText("The skill of Late Arrival Lv.3 has been taken out.");
+  driver.Step();
 }
 
 TEST_F(AutoLayoutTest, CrowdedRowNarrowsItsTextsOnly) {
