@@ -1,5 +1,6 @@
 #include "match/presentation/parameter_board.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_common_manager.h"
@@ -231,6 +232,7 @@ void ShowingParameter::OnStep() {
 }
 
 void ShowingParameter::DestroyAll() {
+  m_listed = false;
   if (mLine) mLine->Destroy();
   if (m_lineAnchor) {
     node()->Destroy();
@@ -328,12 +330,19 @@ bool CutScene::AddParamBoard(const Ref<ShowingParameter>& board) {
     list.erase(list.begin());
     oldest->DestroyAll();
   }
+  // A side shows the boards of one director: one that another director listed (the chance before, or a scene that
+  // took this one's triggers while both were up) would be drawn under the new one until its own time ran out.
+  for (const Ref<ShowingParameter>& other : World::FindAll<ShowingParameter>(platform::Include::Inactive)) {
+    if (other == board || !other->Listed() || other->IsPlayerTeam() != board->IsPlayerTeam()) continue;
+    if (std::find(list.begin(), list.end(), other) == list.end()) other->DestroyAll();
+  }
   if (!list.empty()) {
     const Ref<Node> newest = list.back()->node();
     board->node()->SetAnchoredPosition(
         {newest->anchored_position().x, newest->anchored_position().y - newest->size().y});
   }
   list.push_back(board);
+  board->Listed(true);
   return true;
 }
 

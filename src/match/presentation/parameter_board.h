@@ -25,6 +25,9 @@ class ShowingParameter : public platform::Component {
   float ElapsedTime() const { return m_time; }
   void ElapsedTime(float seconds) { m_time = seconds; }
   bool IsPlayerTeam() const { return m_isPlayerTeam; }
+  // Whether a director took it among the boards it shows.
+  bool Listed() const { return m_listed; }
+  void Listed(bool listed) { m_listed = listed; }
   Ref<Node> LineAnchor() const { return m_lineAnchor; }
   void LineAnchor(const Ref<Node>& anchor) { m_lineAnchor = anchor; }
 
@@ -48,6 +51,7 @@ class ShowingParameter : public platform::Component {
  private:
   float m_time = 0;
   bool m_isPlayerTeam = false;
+  bool m_listed = false;
   Ref<Node> m_lineAnchor;
 
   COMPONENT(ShowingParameter, OPTIONAL(eDontOverrideTimeAndSpeedInScript, eActiveTime, eSpeed, ePlayerName, eParamType,

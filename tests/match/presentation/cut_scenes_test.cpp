@@ -1160,6 +1160,47 @@ TEST_F(CutSceneDirector, TheAbilityBoardShowsTheDuelsAbilitiesAndSkipsWhatIsMiss
   }
 }
 
+// One board a side on the screen, whichever director listed the one before: the last chance's director, or another
+// scene's, kept its board under the new one until the old board's time ran out.
+TEST_F(CutSceneDirector, ABoardTakesThePlaceOfItsSidesBoardWhoeverListedIt) {
+  auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
+  const Ref<CutScene> before = Bind(chance);
+  const Ref<CutScene> now = Bind(chance);
+  const Ref<Node> area = Node::Create("SafeArea");
+  const auto make = [&](const char* name) {
+    const Ref<Node> root = Node::Create("Board Root", area);
+    const Ref<Node> body = Node::Create("Body", root);
+    body->SetSize({260, 140});
+    const auto board = body->Add<ShowingParameter>();
+    board->ePlayerName = Node::Create("Name", body)->Add<platform::Text>();
+    board->ePlayerName->SetText(name);
+    board->eParamType.push_back(Node::Create("Label", body)->Add<platform::Text>());
+    board->mLine = Node::Create("Line", body);
+    return board;
+  };
+  const auto users_old = make("Takino");
+  ASSERT_TRUE(users_old->SetParamBoard(before, true));
+  const auto theirs = make("Steinhaus");
+  ASSERT_TRUE(theirs->SetParamBoard(before, false));
+  Step();
+  const auto users_new = make("Senmbo");
+  ASSERT_TRUE(users_new->SetParamBoard(now, true));
+  Step();
+  EXPECT_FALSE(users_old);
+  EXPECT_TRUE(users_new);
+  // The other side's board stays until its own side shows another.
+  EXPECT_TRUE(theirs);
+  const auto theirs_new = make("Tounta");
+  ASSERT_TRUE(theirs_new->SetParamBoard(now, false));
+  Step();
+  EXPECT_FALSE(theirs);
+  EXPECT_TRUE(theirs_new);
+  EXPECT_EQ(now->mPlayerParamBoards.size(), 1u);
+  EXPECT_EQ(now->mOpponentParamBoards.size(), 1u);
+  for (const Ref<Node>& made : {before->node(), now->node(), area}) made->Destroy();
+  Step();
+}
+
 // A motion trigger acts once, for the first body that enters and fits the chance; on the other wing it turns the other
 // way.
 TEST_F(CutSceneDirector, AMotionTriggerTurnsTheFirstFittingBodyOnItsWing) {
