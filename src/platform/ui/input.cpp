@@ -31,6 +31,8 @@ struct PointerFeed {
   bool aim_taken = false;
   Ref<Node> aimed;
   Vec2 aimed_at{0, 0};
+  // Moved with its touch's press already: a part of the touch that waits for a later frame is moved once.
+  bool moved_along = false;
 };
 
 struct Hold {
@@ -331,7 +333,7 @@ void Input::Step() {
     }
     const auto shifted = std::ranges::find(state.shifted, feed.id, &std::pair<int, Vec2>::first);
     if (feed.phase != TouchPhase::Began) {
-      if (shifted == state.shifted.end()) return true;
+      if (shifted == state.shifted.end() || std::exchange(feed.moved_along, true)) return true;
       feed.position += shifted->second;
       if (feed.phase == TouchPhase::Ended) state.shifted.erase(shifted);
       return true;

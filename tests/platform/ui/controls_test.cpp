@@ -131,6 +131,34 @@ TEST_F(ControlsTest, ATouchMadeOnAScreenThatHasBeenReplacedReachesNothing) {
                                  "a click", "a exit"));
 }
 
+// A press held while its control moves reaches it where it has gone, and the rest of the touch moves with it by as
+// much, however many frames each part of the touch waits: a move that waits for the press's frame to pass is moved
+// once, so that the touch neither leaves the control nor becomes a drag.
+TEST_F(ControlsTest, ATouchThatFollowsItsControlMovesOnceWithIt) {
+  Show(R"(<panel id="a" size="100 100" pos="0 0"/>)");
+  Listen("a", true);
+  bool moving = true;
+  Input::HoldPressesFollowingTheirControls(this, [&] { return moving; }, nullptr);
+  const Vec2 at = ScreenRect(*Named("a")).center();
+  Input::FeedDown(Input::kMouse, at);
+  Input::FeedMove(Input::kMouse, at + Vec2(2, 0));
+  Input::FeedUp(Input::kMouse, at + Vec2(2, 0));
+  driver.Step();
+  Named("a")->SetAnchoredPosition({0, -150});
+  driver.Step();
+  const Vec2 shift = ScreenRect(*Named("a")).center() - at;
+  ASSERT_GT(glm::length(shift), 100.f);
+  moving = false;
+  std::vector<Vec2> touched;
+  for (int step = 0; step < 4; ++step) {
+    driver.Step();
+    if (Input::TouchCount() > 0) touched.push_back(Input::GetTouch(0).position - shift);
+  }
+  Input::HoldPressesWhile(this, nullptr);
+  for (const Vec2& position : touched) EXPECT_LT(glm::length(position - at), 3.f) << position.x << "," << position.y;
+  EXPECT_THAT(heard, ElementsAre("a enter", "a down", "a up", "a click", "a exit"));
+}
+
 TEST_F(ControlsTest, AHandlerMayDestroyItsButtonAndThrow) {
   Show(R"(<button id="a"/>)");
   Get<Button>("a")->on_click.Add([&] {
