@@ -205,6 +205,7 @@ bool ShowingParameter::SetParamBoard(const Ref<CutScene>& cut_scene, bool is_pla
 void ShowingParameter::DrawLine(const Ref<Node>& target) { mPlayer = target; }
 
 void ShowingParameter::OnStart() {
+  if (m_going) return;
   if (mLine && mLine->parent()) {
     const Ref<Node> anchor = Node::Create(LINE_ANCHOR_NAME, mLine->parent());
     anchor->SetLocalPosition(mLine->local_position());
@@ -214,6 +215,7 @@ void ShowingParameter::OnStart() {
   if (!root || !root->parent()) return;
   const Ref<Node> above = root->parent();
   node()->SetParent(above);
+  m_placed = true;
   node()->MoveToFront();
   node()->name += REPLACE_OBJECT_POSTFIX;
   if (mLine) {
@@ -233,14 +235,12 @@ void ShowingParameter::OnStep() {
 
 void ShowingParameter::DestroyAll() {
   m_listed = false;
+  m_going = true;
   if (mLine) mLine->Destroy();
-  if (m_lineAnchor) {
-    node()->Destroy();
-  } else if (const Ref<Node> root = node()->parent()) {
-    root->Destroy();
-  } else {
-    node()->Destroy();
-  }
+  // Before its first frame the board still sits in the copy's root, which goes with it; the board goes by itself too,
+  // as its start, which comes before the root is gone, would otherwise take it out of the root and keep it on show.
+  if (!m_placed && node()->parent()) node()->parent()->Destroy();
+  node()->Destroy();
 }
 
 void ShowingParameter::OnDestroy() {

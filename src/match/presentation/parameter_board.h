@@ -52,6 +52,8 @@ class ShowingParameter : public platform::Component {
   float m_time = 0;
   bool m_isPlayerTeam = false;
   bool m_listed = false;
+  bool m_going = false;
+  bool m_placed = false;
   Ref<Node> m_lineAnchor;
 
   COMPONENT(ShowingParameter, OPTIONAL(eDontOverrideTimeAndSpeedInScript, eActiveTime, eSpeed, ePlayerName, eParamType,

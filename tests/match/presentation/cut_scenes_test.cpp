@@ -1201,6 +1201,32 @@ TEST_F(CutSceneDirector, ABoardTakesThePlaceOfItsSidesBoardWhoeverListedIt) {
   Step();
 }
 
+// Two boards of one side listed in one frame, as when a long frame ends two of a footballer's waits at once: the first
+// goes though it had not yet taken its place on the screen.
+TEST_F(CutSceneDirector, ABoardDisplacedBeforeItsFirstFrameGoes) {
+  const Ref<CutScene> director = Bind(Chance(0, Result::ShotSaved, Shot::Kick));
+  const Ref<Node> area = Node::Create("SafeArea");
+  const auto make = [&](const char* name) {
+    const Ref<Node> root = Node::Create("Board Root", area);
+    const Ref<Node> body = Node::Create("Body", root);
+    body->SetSize({260, 140});
+    const auto board = body->Add<ShowingParameter>();
+    board->ePlayerName = Node::Create("Name", body)->Add<platform::Text>();
+    board->ePlayerName->SetText(name);
+    board->mLine = Node::Create("Line", body);
+    return board;
+  };
+  const auto first = make("Takino");
+  ASSERT_TRUE(first->SetParamBoard(director, true));
+  const auto second = make("Takino ");
+  ASSERT_TRUE(second->SetParamBoard(director, true));
+  for (int frame = 0; frame < 3; ++frame) Step();
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second);
+  for (const Ref<Node>& made : {director->node(), area}) made->Destroy();
+  Step();
+}
+
 // A motion trigger acts once, for the first body that enters and fits the chance; on the other wing it turns the other
 // way.
 TEST_F(CutSceneDirector, AMotionTriggerTurnsTheFirstFittingBodyOnItsWing) {
