@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guidance_tables.h"
 #include "masterdata/tables/table_support.h"
+#include "tools/catalog/catalog.h"
 #include "tools/harness/content.h"
 
 namespace {
@@ -75,3 +78,40 @@ TEST(Progress, EveryCareerWinBringsAPrizeMostOftenClubMoney) {
 }
 
 }  // namespace
+
+// The secretary's word after a league or an area is chosen by the highest star of the result alone, so each line must
+// hold for every set of stars under it: none may say that a lower star was won, or that only a higher one is missing.
+TEST(Progress, TheSecretaryClaimsNoStarThatWasNotWon) {
+  const catalog::Catalog content(platform::DateTime(2030, 5, 15));
+  for (const std::string& language : {std::string(catalog::Catalog::kEnglish), std::string("fr")}) {
+    std::map<std::string, std::string> texts;
+    for (const catalog::Row& row : content.Rows("assistant_texts", language))
+      texts[row.at("text_key")] = row.at("text");
+    const std::vector<std::string> league = {"MSG_RESULT_S_LEAGUEAWARD_PRIZE", "MSG_RESULT_S_LEAGUEAWARD1STAR",
+                                             "MSG_RESULT_S_LEAGUEAWARD2STAR", "MSG_RESULT_S_LEAGUEAWARD3STAR"};
+    const std::vector<std::string> area = {"MSG_RESULT_S_AREAAWARD1STAR", "MSG_RESULT_S_AREAAWARD1STAR",
+                                           "MSG_RESULT_S_AREAAWARD2STAR", "MSG_RESULT_S_AREAAWARD3STAR"};
+    // What a line may not say unless that star was won, or unless the stars under it are all won.
+    const std::vector<std::string> first_won = language == "fr"
+                                                   ? std::vector<std::string>{"deux étoiles", "La troisième reste"}
+                                                   : std::vector<std::string>{"two stars", "The third is still"};
+    // Every set of stars won, its awards in every order.
+    for (int mask = 0; mask < 8; ++mask) {
+      std::vector<int> won;
+      for (int star = 1; star <= 3; ++star)
+        if (mask & (1 << (star - 1))) won.push_back(star);
+      do {
+        int best = 0;
+        for (int star : won) best = std::max(best, star);
+        for (const auto* keys : {&league, &area}) {
+          const std::string& line = texts[(*keys)[best]];
+          SCOPED_TRACE(language + " stars won " + std::to_string(mask) + ": " + line);
+          EXPECT_FALSE(line.empty());
+          if (!(mask & 1)) {
+            for (const std::string& claim : first_won) EXPECT_EQ(line.find(claim), std::string::npos);
+          }
+        }
+      } while (std::next_permutation(won.begin(), won.end()));
+    }
+  }
+}
