@@ -171,9 +171,15 @@ void NewsDialog::OnNewsButton() {
   if (!user || page.empty()) return;
   const std::string url =
       Utility::StringFormat(page, user->region_id, user->division_id, Network::NetworkDefine::CLIENT_VERSION);
-  DialogManager::GetInstance()->CallWebViewDialog(WebViewDialog::ButtonType::Close,
-                                                  TextDataManager::Change("MSG_WEBNEWS_T_TITLE_TOP"), "", url, false,
-                                                  true, nullptr);
+  DialogManager::GetInstance()->CallWebViewDialog(
+      WebViewDialog::ButtonType::Close, TextDataManager::Change("MSG_WEBNEWS_T_TITLE_TOP"), "", url, false, true,
+      Bind([this](Ref<Dialog>, int result) {
+        // A link of the page that leaves for a screen takes the inbox
+        // with it, as a notice's jump does.
+        if (result != static_cast<int>(WebViewDialog::Result::CloseSceneChange)) return;
+        Finish(1);
+        DropUrlTable();
+      }));
 }
 
 void NewsDialog::OnCloseButton() {
