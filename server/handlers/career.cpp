@@ -134,7 +134,7 @@ bool IsUnlocked(Club& club, const CareerAreasData& area) {
 }
 
 // Opens what the club has earned: areas whose conditions are met (chains at once), and in every open area the leagues
-// without a condition or whose league to beat has been won.
+// without a condition or whose league before them has earned any of its stars, as the career list shows them.
 void OpenEarned(Club& club) {
   for (bool opened = true; opened;) {
     opened = false;
@@ -147,7 +147,7 @@ void OpenEarned(Club& club) {
   for (const int area_id : club.db.Ints("SELECT area_id FROM career_areas_open WHERE user_id = ?", club.id())) {
     for (const auto& league : CareerLeaguesDataManager::MakeList(area_id)) {
       if (LeagueIsOpen(club, league->id)) continue;
-      if (league->unlock_league_id != 0 && (LeagueStars(club, league->unlock_league_id) & 1) == 0) continue;
+      if (league->unlock_league_id != 0 && LeagueStars(club, league->unlock_league_id) == 0) continue;
       club.db.Run("INSERT INTO career_leagues_open (user_id, league_id) VALUES (?, ?)", club.id(), league->id);
     }
   }

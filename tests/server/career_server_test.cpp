@@ -14,7 +14,7 @@ using Network::StatusCode;
 using platform::Json;
 
 // The sample: area 1 holds the one-match cup, league 1; area 2 opens when area 1 has its first star, and holds
-// league 2, league 3 once 2 is won, and league 4. The club's career starts as a new club's.
+// league 2, league 3 once 2 has earned a star, and league 4 once 3 has. The club's career starts as a new club's.
 class CareerServerTest : public ServerTest {
  protected:
   CareerServerTest() {
@@ -181,6 +181,31 @@ TEST_F(CareerServerTest, ALostLeagueEarnsNothingAndARetiredOneIsGone) {
   EXPECT_TRUE(Stats()["current_normal_area_id"].IsNull());
   EXPECT_EQ(StatusOf(Command::GetCareerMatchOpponent, League(2)), StatusCode::CAREER_LEAGUE_NOT_ENTRY);
   EXPECT_EQ(StatusOf(Command::RetireLeague, League(2)), StatusCode::CAREER_LEAGUE_NOT_ENTRY);
+}
+
+// A league opens once the league before it has earned any star, as the career list lists it: finished second with
+// its points' star, the Coastal League opens the Valley Shield, so that the area's missions, which ask a star of every
+// league of the area, name leagues the player can see and play.
+TEST_F(CareerServerTest, ALeagueThatEarnedAnyStarOpensTheNextLeagueOfItsArea) {
+  // The other clubs' matches are drawn, so the league is played again until it ends below first place.
+  Json last;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    server.Control("career-new");
+    WinTheCup();
+    Enter(2);
+    Play(2, 0, 1);
+    Play(2, 1, 0);
+    last = Play(2, 1, 0);
+    if (last["league_rankings"].At(0)["ranking"].AsInt() > 1) break;
+  }
+  ASSERT_GT(last["league_rankings"].At(0)["ranking"].AsInt(), 1);
+  const Json area = Post(Command::GetAreaStats, R"({"area_id":2})");
+  ASSERT_EQ(Ids(area["leagues"], "career_league_id"), (std::vector<int>{2, 3}));
+  EXPECT_EQ(area["leagues"].At(0)["league_evaluations"].AsString(), "010");
+  EXPECT_EQ(area["leagues"].At(1)["entry_league_num"].AsInt(), 0);
+  EXPECT_EQ(StatusOf(Command::SaveEntryLeague, League(3)), StatusCode::SUCCESS);
+  // A league with no star opens nothing.
+  EXPECT_EQ(StatusOf(Command::SaveEntryLeague, League(4)), StatusCode::CAREER_LEAGUE_NOT_OPEN);
 }
 
 TEST_F(CareerServerTest, AUnionMembersMatchesEarnAUnionPointForEachMatchPointAndOthersEarnNone) {
