@@ -102,6 +102,7 @@ Condition ReadCondition(Arguments& arguments) {
   if (arguments.Take("dim")) return ReadState(arguments.Place(), "dim", &harness::IsDim);
   if (arguments.Take("drawn")) return ReadState(arguments.Place(), "drawn", &harness::IsDrawn);
   if (arguments.Take("shrunk")) return ReadState(arguments.Place(), "shrunk", &harness::IsShrunk);
+  if (arguments.Take("wrapped")) return ReadState(arguments.Place(), "wrapped", &harness::IsWrapped);
   if (arguments.Take("placeholder")) {
     arguments.Take("portrait");
     return {[] { return !harness::PlaceholderPortraits().empty(); }, "a placeholder portrait is not on the screen"};

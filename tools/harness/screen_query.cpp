@@ -342,6 +342,13 @@ bool IsShrunk(const Ref<Node>& node) {
   });
 }
 
+bool IsWrapped(const Ref<Node>& node) {
+  return std::ranges::any_of(node->GetAllInChildren<Text>(), [](const Ref<Text>& text) {
+    // A second line starts at least one line's height below the first.
+    return !text->text().empty() && text->DrawnRect().height > 1.5f * text->DrawnFontSize();
+  });
+}
+
 bool Overlap(const Target& one, const Target& other) {
   const auto meet = [](const Rect& a, const Rect& b) {
     return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;

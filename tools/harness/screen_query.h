@@ -50,6 +50,8 @@ bool IsDim(const Ref<Node>& node);
 bool IsCut(const Ref<Node>& node);
 // A text of the node or below it drawn smaller than its size so that it fits, as the tree's "[shrunk]" marks it.
 bool IsShrunk(const Ref<Node>& node);
+// A text of the node or below it drawn on more than one line, as a tab's name broken under itself.
+bool IsWrapped(const Ref<Node>& node);
 // Whether a visible match of the one lies on the screen over a part of a visible match of the other, as a talk that
 // hides the button it names.
 bool Overlap(const Target& one, const Target& other);
