@@ -21,6 +21,7 @@
 #include "shop/item_messages.h"
 #include "ui/base_dialog.h"
 #include "ui/controls/lock_base.h"
+#include "ui/controls/quantity_field.h"
 #include "ui/controls/remaining_time.h"
 #include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
@@ -233,11 +234,11 @@ void ItemDialog::ButtonUpdate() {
   if (eArrowRight) eArrowRight->mLocked(mInputNumber >= mInputNumberMax);
 }
 
-void ItemDialog::ShowQuantity() {
+void ItemDialog::ShowQuantity(bool in_field) {
   const bool friendly = m_buttonType == ButtonType::PresentClose || m_buttonType == ButtonType::SelectClose;
   if (eNumberText)
     eNumberText->SetText(Formatted(friendly ? "MSG_FRIENDSHIP_T_NUMSELECT" : "MSG_SHOP_T_BUYNUM", mInputNumber));
-  if (eInputField) eInputField->SetTextSilently(std::to_string(mInputNumber));
+  if (eInputField && in_field) eInputField->SetTextSilently(std::to_string(mInputNumber));
 }
 
 void ItemDialog::SetTitle(const std::string& title) {
@@ -681,13 +682,11 @@ void ItemDialog::OnButtonClickRight() {
   UpdateText();
 }
 
-// Also as each key is typed, so that the quantity and its figures follow the field: a number above the most that can
-// be had becomes that most at once, and an empty field waits for the next key.
+// Also as each key is typed, so that the quantity and its figures follow the field and say what the button would do.
 void ItemDialog::InputEndEdit() {
-  if (!eInputField || (eInputField->IsEditing() && eInputField->text().empty())) return;
-  const std::optional<int> typed = ParseInt(eInputField->text());
-  mInputNumber = std::max(std::min(typed.value_or(1), std::max(mInputNumberMax, 1)), 1);
-  ShowQuantity();
+  if (!eInputField) return;
+  mInputNumber = TypedQuantity(*eInputField, mInputNumberMax);
+  ShowQuantity(false);
   UpdateText();
 }
 

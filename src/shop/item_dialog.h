@@ -114,7 +114,8 @@ class ItemDialog : public Dialog {
   bool IsSaleOver() const;
   void CommonEnd(const Rows& rows, const std::string& description);
   void ButtonUpdate();
-  void ShowQuantity();
+  // "Quantity: N" beside the stepper, and the field too unless the count came from it.
+  void ShowQuantity(bool in_field = true);
   void UpdateTimeLimit();
 
   ButtonType m_buttonType = ButtonType::SystemNotSet;

@@ -23,6 +23,7 @@
 #include "ui/back_button_manager.h"
 #include "ui/base_dialog.h"
 #include "ui/controls/lock_base.h"
+#include "ui/controls/quantity_field.h"
 #include "ui/controls/remaining_time.h"
 #include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
@@ -190,8 +191,8 @@ std::string ExchangeCountDialog::Description() const {
   return description;
 }
 
-void ExchangeCountDialog::ShowCount() {
-  if (mInput) mInput->SetTextSilently(std::to_string(mInputNumber));
+void ExchangeCountDialog::ShowCount(bool in_field) {
+  if (mInput && in_field) mInput->SetTextSilently(std::to_string(mInputNumber));
   if (mInputNumberText) mInputNumberText->SetText(Utility::StringFormat(Text(keys().exchange_num), mInputNumber));
 }
 
@@ -341,18 +342,12 @@ void ExchangeCountDialog::OnButtonClickRight() {
 }
 
 // Also as each key is typed, as the item dialog's quantity does.
-void ExchangeCountDialog::InputEndEdit() {
-  if (mInput && mInput->IsEditing() && mInput->text().empty()) return;
-  if (mInputNumberText && mInput && mInputNumberText->text() != mInput->text())
-    mInputNumberText->SetText(mInput->text());
-  InputLimitText();
-}
+void ExchangeCountDialog::InputEndEdit() { InputLimitText(); }
 
 void ExchangeCountDialog::InputLimitText() {
-  int number = 0;
-  if (!platform::TryParse(GetInputText(), number)) number = 1;
-  mInputNumber = std::clamp(number, 1, std::max(mInputNumberMax, 1));
-  ShowCount();
+  if (!mInput) return;
+  mInputNumber = TypedQuantity(*mInput, mInputNumberMax);
+  ShowCount(false);
   UpdateText();
 }
 

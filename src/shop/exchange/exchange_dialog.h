@@ -93,7 +93,8 @@ class ExchangeCountDialog : public Dialog {
   void SetMessage(const std::string& message_item, const std::string& consumption, int64_t consumptionNum,
                   const std::string& possession, int64_t possessionNum, const std::string& afterUse,
                   int64_t afterUseNum, const std::string& itemsText, int64_t itemsNum);
-  void ShowCount();
+  // The count beside the stepper, and in the field too unless it came from it.
+  void ShowCount(bool in_field = true);
   void updateTimeLimit();
 
   Ref<Node> eButtonChange, eButtonClose, eButtonLeft, eButtonRight, eInputField, eBaseItems, ePosition, eRareStar,
