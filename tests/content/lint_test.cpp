@@ -346,6 +346,34 @@ TEST_F(Lint, FrenchCallsAFootballerByOneWord) {
   }
 }
 
+// A count reads one way in every language, wherever a text or a table writes it: joined to its "×" after the name that
+// it counts, "Club Money ×2,000", as the rewards write it, never "Club Money × 2,000" nor "2 × Club Money".
+TEST_F(Lint, ACountReadsOneWayInEveryLanguage) {
+  const std::regex spaced(R"(×\s|([0-9]|:N0\})\s*×)");
+  const auto check = [&](const std::string& where, const std::string& text) {
+    if (std::regex_search(text, spaced)) Report(where + ": \"" + text + "\" writes a count apart from its ×");
+  };
+  for (const std::string texts : {"content/texts", "content/built_in_texts"}) {
+    for (const fs::path& folder : fs::directory_iterator(SourceFolder() / texts)) {
+      for (const fs::path& file : FilesUnder(folder, ".csv")) {
+        for (const auto& [key, text] : TextsOf(file)) check(Relative(file) + " " + key, text);
+      }
+    }
+  }
+  const catalog::Catalog content(kToday);
+  for (const std::string& code : {std::string(catalog::Catalog::kEnglish), std::string("fr")}) {
+    for (const DataBase::IManagerBase* table : DataBase::IManagerBase::All()) {
+      const std::string& name = table->DatabaseName();
+      if (!table->IsDefineLanguage()) continue;
+      const std::vector<catalog::Row> rows = content.Rows(name, code);
+      for (size_t row = 0; row < rows.size(); ++row) {
+        for (const auto& [column, text] : rows[row])
+          check(fmt::format("tables/{}.{} row {} {}", name, code, row, column), text);
+      }
+    }
+  }
+}
+
 TEST_F(Lint, TextKeysThatTheGameNamesExist) {
   std::set<std::string> keys;
   for (const auto& [key, text] : ContentTexts()) keys.insert(key);

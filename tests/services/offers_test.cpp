@@ -48,7 +48,7 @@ TEST_F(Offers, OnlyAFailedAdvertGivesNothing) {
   };
   const auto take_reward = [&] {
     WaitForTransport();
-    EXPECT_EQ(DialogText(), "You received Medals × 2.\n");
+    EXPECT_EQ(DialogText(), "You received Medals ×2.\n");
     AnswerDialog();
   };
   show("adverts.show", Outcome::Error);

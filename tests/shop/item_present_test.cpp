@@ -52,7 +52,7 @@ TEST_F(ItemPresentTest, AGiftIsConfirmedSentAndTheBoxReloads) {
   dialog->OnButtonClickRight();
   dialog->OnButtonClickPresent();
   Step(3);
-  EXPECT_EQ(DialogText(), "Give 2 × Trade Ticket to Harbour Town?");
+  EXPECT_EQ(DialogText(), "Give Trade Ticket ×2 to Harbour Town?");
   replies.Add("{}");
   AnswerDialog(Result::Yes);
   WaitForTransport();

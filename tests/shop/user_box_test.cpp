@@ -195,7 +195,7 @@ TEST_F(UserBoxTest, AReceiveAllMergesItsItemsAndTellsOfWhatStayed) {
   EXPECT_EQ(replies.sent.back().body["box_receive_ids"].Dump(), "[1,2,3]");
   EXPECT_FALSE(replies.sent.back().body.Has("receive_type"));
   EXPECT_EQ(DialogText(),
-            "You have received:\nEnergy Drink × 5\nSome items stayed in the box, as they would go past "
+            "You have received:\nEnergy Drink ×5\nSome items stayed in the box, as they would go past "
             "their limit.\nFootballers and the other presents that are not items stay in the box: receive each with "
             "its own Receive.");
   replies.Add(Page(Present(3, 2, 12, 5) + ", " + Present(4, 1, 1, 1), 2, 1));
