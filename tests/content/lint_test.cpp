@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/game_common_manager.h"
+#include "home/web/web_view_dialog.h"
 #include "masterdata/manager_base.h"
 #include "masterdata/text_data.h"
 #include "platform/base/files.h"
@@ -370,6 +371,20 @@ TEST_F(Lint, ACountReadsOneWayInEveryLanguage) {
         for (const auto& [column, text] : rows[row])
           check(fmt::format("tables/{}.{} row {} {}", name, code, row, column), text);
       }
+    }
+  }
+}
+
+// A page's in-app link goes where the game's web view takes it: one of its destinations, or, on the pages of the
+// posts that invite a friend or a disciple, read outside the game, a bare link that starts it.
+TEST_F(Lint, EveryInAppLinkOfAPageGoesSomewhere) {
+  const std::regex link(R"(\{app\}([^"'<\s]*))");
+  for (const fs::path& file : FilesUnder(SourceFolder() / "content/pages", ".html")) {
+    const std::string page = platform::ReadFile(file);
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), link); it != std::sregex_iterator(); ++it) {
+      const std::string path = (*it)[1];
+      if (!path.empty() && !WebViewDialog::FollowsLink(path))
+        Report(Relative(file) + ": a link to \"" + path + "\", which the game does not follow");
     }
   }
 }

@@ -203,6 +203,10 @@ void WebViewDialog::CloseSceneChangeFromScheme() {
   SetResult(Result::CloseSceneChange);
 }
 
+bool WebViewDialog::FollowsLink(std::string_view path) {
+  return std::ranges::find(SCHEME, path, &SchemeInfo::m_Scheme) != std::end(SCHEME);
+}
+
 void WebViewDialog::TriggerOpenURL(const std::string& host) {
   const std::string path = platform::Replace(host, GetStringValue(Network::APP_URL_SCHEME::ORVELL) + "://", "");
   const auto link = std::ranges::find(SCHEME, path, &SchemeInfo::m_Scheme);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/page_view.h"
 #include "ui/dialog.h"
@@ -28,6 +29,8 @@ class WebViewDialog : public Dialog {
   void Close(bool visibility);
   Ref<Node> GetButton(Result result) const;
   void TriggerOpenURL(const std::string& host);
+  // Whether a page's in-app link to this path takes the player anywhere: one of the game's link destinations.
+  static bool FollowsLink(std::string_view path);
 
   // Where a page laid over a dialog of size `frame` (in units of the 1334 x 750 reference screen) stands on a screen
   // of `screen` pixels: `low` and `high` are the page's lower-left and upper-right corners less the dialog's.
