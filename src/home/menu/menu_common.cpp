@@ -336,11 +336,14 @@ void MenuCommon::setHeaderButtonLock(int ofs, bool enableflag, bool is_black) {
 // as broken. `is_black` darkens it further, to the grey of a cover. Under the shade of a question or a window, which
 // darkens the whole header and takes its taps, a screen that locks some of its buttons while it asks would darken those
 // twice, and the header would read as half dim: there they keep their colours, and look locked once the shade lifts.
+// Not so while a lesson holds the header locked: its back, crest, coins and chat are dead before the shade, under it
+// and after it, and a shade that gave them back their colours would draw them as the one live thing beneath it.
 void MenuCommon::ShowLockLook(int ofs) {
   const Ref<platform::Button> button = e_HeaderButton.at(ofs)->Get<platform::Button>();
   if (!button) return;
+  const bool lesson = TutorialManager::GetInstance()->IsButtonDisable();
   button->disabled_tint = m_headerButtonCovered.at(ofs) ? kCoveredTint
-                          : m_headerShaded              ? platform::Color::White()
+                          : m_headerShaded && !lesson   ? platform::Color::White()
                                                         : platform::Control::kDisabledTint;
   button->SetInteractable(button->interactable());
 }
