@@ -39,12 +39,6 @@ constexpr int kCareerHelpPage = 61;
 
 Ref<CareerDataManager> Career() { return CareerDataManager::Instance(); }
 
-bool IsMatchingTutorial() {
-  const auto user = GameStateManager::mUserData.mValue();
-  return user && user->v260_tutorial_status <
-                     TutorialsDataManager::GetIdFromName(TutorialData::Define::V260_TUTORIAL_STATUS_MATCH_END);
-}
-
 bool IsValidEventArea(int id) {
   const auto area = CareerAreasDataManager::Get(id);
   return area && GameStateManager::IsWithinTheTime(area->time_zone_type, area->start_at, area->end_at);
@@ -583,6 +577,12 @@ bool CareerAreaSelect::CheckSpecialAreaRemainingTime(const AreaParam& param) {
                                                     BaseDialog::ButtonType::Ok,
                                                     [](Ref<Dialog>, int) { GotoCareerBlankToBack(); });
   return false;
+}
+
+bool CareerAreaSelect::IsMatchingTutorial() {
+  const auto user = GameStateManager::mUserData.mValue();
+  return user && user->v260_tutorial_status <
+                     TutorialsDataManager::GetIdFromName(TutorialData::Define::V260_TUTORIAL_STATUS_MATCH_END);
 }
 
 void CareerAreaSelect::GotoCareerBlankToBack() {

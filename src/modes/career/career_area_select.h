@@ -121,6 +121,8 @@ class CareerAreaSelect : public platform::Component {
   static bool callbackGetCareerMatchOpponent(Network::Message& message);
   // Back through the blank scene, which opens the map afresh.
   static void GotoCareerBlankToBack();
+  // The club is still in the lesson of its first match.
+  static bool IsMatchingTutorial();
 
   // Made public for the tests of the list rules.
   static bool IsUnlocked(const CareerAreasData& area, const CareerDataManager::Panels& open_areas);

@@ -64,7 +64,7 @@ void CareerAreaSelect::openEntryDialog(const AreaParam& league) {
         // The entry follows only a retire that succeeded.
         SendRetireLeague(*entered, [this, league_id] { SendSaveEntryLeague(league_id); });
       }),
-      true, TextDataManager::Change("MSG_CAREER_B_ENTER"));
+      true, TextDataManager::Change("MSG_CAREER_B_ENTER"), IsMatchingTutorial());
 }
 
 void CareerAreaSelect::SendSaveEntryLeague(int league_id) {

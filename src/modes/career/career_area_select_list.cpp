@@ -33,12 +33,6 @@ constexpr std::array kNeededClear = {0, 1, 3, 7};
 
 Ref<CareerDataManager> Career() { return CareerDataManager::Instance(); }
 
-bool IsMatchingTutorial() {
-  const auto user = GameStateManager::mUserData.mValue();
-  return user && user->v260_tutorial_status <
-                     TutorialsDataManager::GetIdFromName(TutorialData::Define::V260_TUTORIAL_STATUS_MATCH_END);
-}
-
 std::vector<int> IdsOf(const std::optional<CareerDataManager::Panels>& list) {
   std::vector<int> ids;
   if (list) {
