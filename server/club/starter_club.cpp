@@ -2,6 +2,7 @@
 #include "server/club/computer_clubs.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,6 +101,21 @@ void AssignRoles(const Club& club, TeamData& deck) {
   deck.role_captain_num = best_at(&CommonFootballerData::talent_captaincy);
 }
 
+// May he take a place on the deck's bench? One already in it, offered in a trade or away studying abroad may not.
+bool MayStandIn(const TeamData& deck, const OwnedFootballerData& footballer) {
+  return !deck.IsPlayerInTeam(footballer.id) && !footballer.IsTrade() && !footballer.IsAbroad();
+}
+
+// A footballer of the lowest rarity whom the club does not hold, a midfielder and a defender by turns.
+void SignLowest(Club& club, int turn) {
+  const auto position = turn % 2 == 0 ? FootballerPositionType::MF : FootballerPositionType::DF;
+  const auto candidates = ComputerClubs::ClubsFootballers([&](const PcFootballerData& footballer) {
+    return footballer.position_id == position && !club.OwnsFootballer(footballer.id);
+  });
+  Require(!candidates.empty(), StatusCode::TOO_MANY_USER_FOOTBALLERS);
+  Sign(club, std::ranges::min(candidates, {}, &PcFootballerData::rarity_id)->id);
+}
+
 }  // namespace
 
 void GiveStarterItems(Club& club) {
@@ -153,25 +169,43 @@ void GiveStarterTeam(Club& club) {
 
 void TopUpReserves(Club& club, int count) {
   const TeamData deck = club.MainDeck();
-  const auto reserve = [&](const OwnedFootballerData& footballer) {
-    return !deck.IsPlayerInTeam(footballer.id) && !footballer.IsTrade() && !footballer.IsAbroad();
-  };
-  auto held = std::ranges::count_if(club.Footballers(), reserve);
+  auto held = std::ranges::count_if(
+      club.Footballers(), [&](const OwnedFootballerData& footballer) { return MayStandIn(deck, footballer); });
+  for (; held < count; ++held) SignLowest(club, held);
+}
+
+size_t CompleteBench(const Club& club, TeamData& deck, std::span<const int64_t> last) {
+  std::vector<int64_t> reserves;
+  for (const OwnedFootballerData& footballer : club.Footballers(Place::Squad)) {
+    if (MayStandIn(deck, footballer)) reserves.push_back(footballer.id);
+  }
+  std::ranges::stable_partition(reserves, [&](int64_t id) { return !std::ranges::count(last, id); });
+  std::ranges::stable_partition(deck.subPlayers, [](int64_t id) { return id != 0; });
+  auto next = reserves.begin();
+  for (int64_t& place : deck.subPlayers) {
+    if (place == 0 && next != reserves.end()) place = *next++;
+  }
+  return static_cast<size_t>(std::ranges::count(deck.subPlayers, 0));
+}
+
+void FillFirstBench(Club& club) {
+  const std::vector<TeamData> decks = club.Decks();
+  Require(!decks.empty(), StatusCode::USER_CLUB_NOT_FOUND);
+  TeamData deck = decks.front();
+  size_t empty = CompleteBench(club, deck, {});
   // Footballers in the club house are the club's own reserves: they come back to the squad before anybody is signed,
   // so that a club that sends its reserves there is given nobody for them.
   for (const OwnedFootballerData& footballer : club.Footballers(Place::ClubHouse)) {
-    if (held >= count || club.FootballerCount(Place::Squad) >= club.Capacity(Place::Squad)) break;
-    if (!reserve(footballer)) continue;
+    if (empty == 0 || club.FootballerCount(Place::Squad) >= club.Capacity(Place::Squad)) break;
+    if (!MayStandIn(deck, footballer)) continue;
     club.Move(footballer.id, Place::Squad);
-    ++held;
+    --empty;
   }
-  for (; held < count; ++held) {
-    const auto position = held % 2 == 0 ? FootballerPositionType::MF : FootballerPositionType::DF;
-    const auto candidates = ComputerClubs::ClubsFootballers([&](const PcFootballerData& footballer) {
-      return footballer.position_id == position && !club.OwnsFootballer(footballer.id);
-    });
-    Require(!candidates.empty(), StatusCode::TOO_MANY_USER_FOOTBALLERS);
-    Sign(club, std::ranges::min(candidates, {}, &PcFootballerData::rarity_id)->id);
+  for (size_t signed_up = 0; signed_up < empty; ++signed_up) SignLowest(club, static_cast<int>(signed_up));
+  CompleteBench(club, deck, {});
+  if (deck.subPlayers != decks.front().subPlayers) {
+    deck.WorkToParam();
+    club.Store(deck);
   }
 }
 

@@ -119,9 +119,11 @@ API_HANDLER(SignUp) {
   ReplySquad(request);
 }
 
+// The start asks when the first deck's last bench places are empty and too few footballers stand outside it. What the
+// club has fills them first; those signed for the rest go straight onto the bench, from which no sale or gift can take
+// them, so that a club cannot ask again and again for footballers to sell.
 API_HANDLER(AddUserFootballer) {
-  // The two bench places that older clubs lack.
-  TopUpReserves(request.club(), 2);
+  FillFirstBench(request.club());
   ReplySquad(request);
 }
 

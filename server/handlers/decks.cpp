@@ -13,6 +13,7 @@
 #include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/tables/regulation_tables.h"
 #include "model/team_data.h"
+#include "server/club/starter_club.h"
 #include "server/handler.h"
 #include "server/handlers/cup_entry.h"
 
@@ -65,6 +66,23 @@ void RequireOwnLineUp(const Club& club, TeamData& deck) {
     unused.erase(found);
   }
   Require(std::ranges::count(club.Formations(), deck.formation_id));
+}
+
+// The first deck keeps its bench full while the squad has footballers outside it, as every start of the game would
+// make it: a bench place left empty there takes one of them, those just taken off the deck last. So the eighteen that
+// the first deck needs stay in a deck, where no sale can take them, and the start's bench fill never has to sign
+// footballers for a club that sold its own.
+void CompleteFirstBench(const Club& club, TeamData& deck, const std::optional<TeamData>& stored) {
+  const std::vector<TeamData> decks = club.Decks();
+  if (!decks.empty() && deck.deck_num > decks.front().deck_num) return;
+  std::vector<int64_t> taken_off;
+  if (stored) {
+    for (const int64_t id : stored->PlayersOnThePitch())
+      if (!deck.IsPlayerInTeam(id)) taken_off.push_back(id);
+    for (const int64_t id : stored->subPlayers)
+      if (id != 0 && !deck.IsPlayerInTeam(id)) taken_off.push_back(id);
+  }
+  CompleteBench(club, deck, taken_off);
 }
 
 bool IsDeckNumber(int deck_num) {
@@ -209,6 +227,7 @@ API_HANDLER(SaveUserTeam) {
   ReadSlots(request, "user_footballer_id", deck.fieldPlayers);
   ReadSlots(request, "user_footballer_id_bench", deck.subPlayers);
   RequireOwnLineUp(club, deck);
+  CompleteFirstBench(club, deck, stored);
   for (const auto& [key, role] : {std::pair{"role_kicker_fk_short_num", &deck.role_kicker_fk_short_num},
                                   {"role_kicker_fk_long_num", &deck.role_kicker_fk_long_num},
                                   {"role_kicker_ck_left_num", &deck.role_kicker_ck_left_num},

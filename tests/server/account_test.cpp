@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "api/command.h"
 #include "api/user_messages.h"
@@ -8,11 +9,13 @@
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/user_badges.h"
+#include "formation/team_messages.h"
 #include "masterdata/language.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
+#include "shop/item_messages.h"
 #include "squad/requests/squad_messages.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/server_test.h"
@@ -181,26 +184,64 @@ TEST_F(AccountTest, RewardsGoWhereTheyFitAndMatchPointsComeBack) {
   EXPECT_EQ(user->total_login_day, 2);
 }
 
-TEST_F(AccountTest, ReservesAreAddedOnlyWhenMissingAndAnUnknownDivisionIsRefused) {
+TEST_F(AccountTest, AnUnknownDivisionIsRefused) {
   const auto sign_up = SignUp();
-  EXPECT_EQ(Call<MessageAddUserFootballer>(TakeSuccess)->mOwnedFootballers.keys(), sign_up->mUserFootballers.keys());
-  // Reserves sent to the club house are still the club's: they come back for the bench, and nobody is signed, where
-  // each request signed two footballers more, for nothing, as often as it was sent.
-  const auto team = Call<MessageGetUserTeam>(TakeSuccess, std::nullopt, std::nullopt);
-  std::vector<int> reserves;
-  for (const auto& [id, footballer] : team->mUserFootballers)
-    if (!std::ranges::any_of(team->mUserTeams, [&](const auto& deck) { return deck->IsPlayerInTeam(id); }))
-      reserves.push_back(static_cast<int>(id));
-  ASSERT_FALSE(reserves.empty());
-  ASSERT_TRUE(Call<MessageSendUserFootballerStocks>(TakeResult, reserves)->mIsSuccess);
-  for (int time = 0; time < 2; ++time) {
-    EXPECT_EQ(Call<MessageAddUserFootballer>(TakeSuccess)->mOwnedFootballers.size(), sign_up->mUserFootballers.size())
-        << "time " << time;
-    EXPECT_EQ(server.Control("footballers"), std::to_string(sign_up->mUserFootballers.size())) << "time " << time;
-  }
   const std::string uuid = NetworkManager::mInstance()->mUUID;
   EXPECT_EQ(Call<MessageSaveUserActiveDivision>(TakeResult, uuid, 999)->mStatusCode, DIVISION_NOT_MATCH);
   EXPECT_TRUE(Call<MessageSaveUserActiveDivision>(TakeResult, uuid, sign_up->mUserData->division_id)->mIsSuccess);
+}
+
+// The start asks for footballers when the first deck's last bench places are empty and too few stand outside it. A
+// club that left them empty, sold its reserves and asked again was given two more to sell each time: the places left
+// empty now take the squad's reserves at once, and what the club cannot fill is signed straight onto the bench.
+TEST_F(AccountTest, TheBenchFillGivesNoFootballerToSell) {
+  const auto sign_up = SignUp();
+  ASSERT_TRUE(sign_up->mIsSuccess);
+  const size_t squad = sign_up->mUserFootballers.size();
+  const auto first = sign_up->mUserTeams.front();
+  const auto master_of = [&](int64_t id) { return sign_up->mUserFootballers.at(id)->footballer_id; };
+  const auto sell = [&](int64_t id) {
+    return Call<MessageSellItem>(TakeResult, std::vector{SellItem{2, master_of(id), 1}})->mStatusCode;
+  };
+  const auto empty_last_places = [&] {
+    const auto deck = first->Clone();
+    deck->subPlayers[5] = deck->subPlayers[6] = 0;
+    deck->WorkToParam();
+    const auto saved = Call<MessageSaveUserTeam>(TakeResult, std::nullopt, deck->deck_num, deck, 0, std::nullopt);
+    EXPECT_TRUE(saved->mIsSuccess);
+    return saved->mUserTeams.front();
+  };
+  const std::vector<int64_t> taken_off{first->subPlayers[5], first->subPlayers[6]};
+
+  // The two reserves fill the places; those taken off are the reserves now, and may go.
+  const auto refilled = empty_last_places();
+  ASSERT_THAT(refilled->subPlayers, testing::Each(testing::Ne(0)));
+  EXPECT_FALSE(refilled->IsPlayerInTeam(taken_off[0]) || refilled->IsPlayerInTeam(taken_off[1]));
+  for (const int64_t id : taken_off) EXPECT_EQ(sell(id), SUCCESS);
+  const auto asked = Call<MessageAddUserFootballer>(TakeSuccess);
+  EXPECT_EQ(asked->mOwnedFootballers.size(), squad - 2) << "nobody signed";
+
+  // With nobody outside the deck the places take back the footballers taken off, who cannot be sold.
+  const std::vector<int64_t> last{refilled->subPlayers[5], refilled->subPlayers[6]};
+  EXPECT_THAT(empty_last_places()->subPlayers, testing::ElementsAreArray(refilled->subPlayers));
+  for (const int64_t id : last) EXPECT_EQ(sell(id), ITEM_CANNOT_SELL);
+  EXPECT_EQ(server.Control("footballers"), std::to_string(squad - 2));
+
+  // A club from before the bench grew: its two are signed onto the bench, once.
+  EXPECT_EQ(server.Control("old-bench"), std::to_string(squad - 4));
+  for (int time = 0; time < 2; ++time) {
+    const auto filled = Call<MessageAddUserFootballer>(TakeSuccess);
+    EXPECT_EQ(filled->mOwnedFootballers.size(), squad - 2) << "time " << time;
+    EXPECT_THAT(filled->mTeamDataList.front()->subPlayers, testing::Each(testing::Ne(0))) << "time " << time;
+  }
+
+  // A reserve in the club house is still the club's: he comes back for the bench before anybody is signed.
+  EXPECT_EQ(server.Control("old-bench"), std::to_string(squad - 4));
+  const int64_t housed = std::stoll(server.Control(fmt::format("sign newest {}", master_of(taken_off[0]))));
+  const auto filled = Call<MessageAddUserFootballer>(TakeSuccess);
+  EXPECT_EQ(filled->mOwnedFootballers.size(), squad - 2);
+  EXPECT_TRUE(filled->mTeamDataList.front()->IsPlayerInTeam(housed));
+  EXPECT_EQ(server.Control("footballers"), std::to_string(squad - 2));
 }
 
 TEST_F(AccountTest, APasswordMovesTheClubToAnotherDevice) {

@@ -173,11 +173,18 @@ TEST_F(TitleTest, AnUnknownLimitLevelIsNoObstacle) {
   WaitForHome();
 }
 
+// A second deck's bench is filled from the first deck's footballers that it lacks (the server keeps the first full).
 TEST_F(TitleTest, AShortBenchIsFilledOnTheWayBackIn) {
   OpenTitle();
   EnterGame();
-  const auto deck = GameStateManager::mTeamData.mValue().front()->Clone();
-  const int64_t kept = deck->subPlayers[5];
+  const auto first = GameStateManager::mTeamData.mValue().front();
+  const auto deck = first->Clone();
+  deck->deck_num = first->deck_num + 1;
+  const auto& owned = GameStateManager::mOwnedFootballerData.mValue();
+  const auto reserve =
+      std::ranges::find_if(owned, [&](const auto& entry) { return !first->IsPlayerInTeam(entry.first); });
+  ASSERT_NE(reserve, owned.end());
+  const int64_t kept = deck->subPlayers[5] = reserve->first;
   deck->subPlayers[6] = 0;
   deck->WorkToParam();
   ASSERT_TRUE(Call<Network::MessageSaveUserTeam>(TakeResult, 0, deck->deck_num, deck, 0, std::nullopt)->mIsSuccess);
