@@ -500,6 +500,25 @@ void ReplyInvited(Request& request, int guild_id) {
                                                                      guild_id)));
 }
 
+// Each union that a reply has shown to a club outside it: a search's results, its applications and the invitations it
+// received, from whose window the game opens that union's members.
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS shown_guilds (viewer_id INTEGER NOT NULL, guild_id INTEGER NOT NULL,
+  PRIMARY KEY (viewer_id, guild_id)) WITHOUT ROWID)");
+
+void NoteShownGuild(Database& db, int viewer_id, int guild_id) {
+  db.Run("INSERT OR IGNORE INTO shown_guilds VALUES (?, ?)", viewer_id, guild_id);
+}
+
+// A union that the caller's screens were shown, or its own. Union ids run in order: any other is answered as one that
+// does not exist, so that naming numbers reaches no union's members.
+void RequireShownGuild(Request& request, int guild_id) {
+  const int me = request.club().id();
+  Require(
+      guild_id == GuildOf(request.db, me) ||
+          request.db.Row("SELECT 1 FROM shown_guilds WHERE viewer_id = ? AND guild_id = ?", me, guild_id).has_value(),
+      StatusCode::GUILD_NOT_FOUND);
+}
+
 // The caller's applications (type JOIN) or the invitations it has received (type SCOUT), newest first.
 void ReplyStatuses(Request& request, int type) {
   Database& db = request.db;
@@ -520,6 +539,7 @@ void ReplyStatuses(Request& request, int type) {
   for (const SqlRow& row : rows) {
     std::optional<Guild> guild = Load(db, row["guild_id"].Int());
     if (!guild) continue;
+    NoteShownGuild(db, me, guild->guild_id);
     statuses.push_back({std::make_shared<Guild>(std::move(*guild)), row["comment"].Text(), row["proposed_at"].Text()});
   }
   request.Reply("guild_statuses", statuses);
@@ -765,6 +785,7 @@ API_HANDLER(SaveGuild) {
 API_HANDLER(GetGuildUsers) {
   Begin(request);
   const int guild_id = NamedOrOwnGuild(request);
+  RequireShownGuild(request, guild_id);
   // Another union shows its members only; its applications and invitations are its leaders' business.
   if (guild_id != GuildOf(request.db, request.club().id())) {
     request.Reply("guild_members",
@@ -836,6 +857,7 @@ API_HANDLER(GetGuildCandidates) {
     if (guild_id == own) continue;
     std::optional<Guild> guild = Load(db, guild_id);
     if (!guild || guild->guild_member_count >= Constant("MAX_GUILD_USER")) continue;
+    NoteShownGuild(db, request.club().id(), guild_id);
     candidates.push_back(std::move(*guild));
   }
   request.Reply("guild_join_candidates", candidates);
@@ -847,6 +869,7 @@ API_HANDLER(ProposeGuildJoins) {
   const int me = request.club().id();
   const int guild_id = request.Arg("guild_id");
   Require(Exists(db, guild_id), StatusCode::GUILD_NOT_FOUND);
+  RequireShownGuild(request, guild_id);
   Require(GuildOf(db, me) == 0, StatusCode::GUILD_ALREADY_BELONGS);
   const auto unlock = UnlockContentDataManager::Get(5);
   Require(!unlock || request.club().user.level >= unlock->club_level, StatusCode::REQUIREMENTS);
@@ -1310,6 +1333,8 @@ CONTROL("union-rivals", "") {
 // The rival applies to the newest club's union.
 CONTROL("union-apply", "CLUB [MESSAGE]") {
   const int guild_id = NewestGuild(control);
+  // As the rival's game would, from its search.
+  NoteShownGuild(control.db, Rivals::ClubNamed(control.db, control.Word(0)), guild_id);
   std::vector<std::string> arguments = {"guild_id=" + std::to_string(guild_id)};
   if (control.words.size() > 1)
     arguments.push_back("comment=" + platform::Join(std::vector(control.words.begin() + 1, control.words.end()), " "));

@@ -184,6 +184,10 @@ TEST_F(UnionServerTest, ApplicationsAndInvitationsGoBothWays) {
   EXPECT_TRUE(proposals.Has("guild_scout_user") && proposals["guild_scout_user"].IsNull());
   EXPECT_TRUE(proposals["guild_statuses"].items().empty());
 
+  // A union is asked from its window, which a search opens: one never shown is answered as none.
+  EXPECT_EQ(StatusOf(Command::ProposeGuildJoins, R"({"guild_id": 1})"), StatusCode::GUILD_NOT_FOUND);
+  EXPECT_EQ(StatusOf(Command::GetGuildUsers, R"({"guild_id": 1})"), StatusCode::GUILD_NOT_FOUND);
+  Post(Command::GetGuildCandidates, R"({"type": 1, "value": "0", "search_flg": 0, "own_nationality": 0})");
   for (int guild_id : {1, 2, 3})
     EXPECT_EQ(StatusOf(Command::ProposeGuildJoins, R"({"guild_id": )" + std::to_string(guild_id) + "}"),
               StatusCode::SUCCESS);
