@@ -691,6 +691,27 @@ std::vector<AwardItem> MatchPrizes(const GuildCupSchedulesData& cup, int scored,
   return prizes;
 }
 
+// What a counted match brings: its own prizes, and the week-total awards that its points reached, which `reached`
+// lists too. `after` is the member's standing with the match counted.
+std::vector<AwardItem> CountedPrizes(const GuildCupSchedulesData& cup, const MatchTransaction& transaction,
+                                     const Steps& s, const UserGuildCupResult& after,
+                                     std::vector<WeekTotalPointAward>& reached) {
+  std::vector<AwardItem> granted = MatchPrizes(cup, transaction.user_score, transaction.opponent_score);
+  const int total_after = after.week_total_point.value_or(0);
+  const int total_before = total_after - s.point - s.bonus;
+  for (const GuildWeekTotalPointItemData& row : cup.mWeekTotalPointAwardItems) {
+    if (row.week_total_point <= total_before || row.week_total_point > total_after) continue;
+    WeekTotalPointAward award;
+    award.week_total_point = row.week_total_point;
+    award.target_type = row.target_type;
+    award.target_value = row.target_value;
+    award.cnt = row.cnt;
+    reached.push_back(award);
+    granted.push_back(award);
+  }
+  return granted;
+}
+
 // The save commits the match: its points go into the member's next free slot of the day it was drawn on, once. With
 // `on_server`, the server plays the second half, and the match it played gives the score, possession and experience.
 void SaveGuild(Request& request, bool on_server) {
@@ -719,22 +740,9 @@ void SaveGuild(Request& request, bool on_server) {
   const Steps s = CountMatch(db, club, transaction, *drawn, guild_id, possession);
   CommitMatchTransaction(db, transaction, on_server ? MatchTransaction::PLAYED : ReportedOutcome(request));
 
-  // The week-total awards that this match reached.
   const UserGuildCupResult after = UserResult(db, schedule_id, me, guild_id);
-  const int total_after = after.week_total_point.value_or(0);
-  const int total_before = total_after - s.point - s.bonus;
   std::vector<WeekTotalPointAward> reached;
-  std::vector<AwardItem> granted = MatchPrizes(*cup, transaction.user_score, transaction.opponent_score);
-  for (const GuildWeekTotalPointItemData& row : cup->mWeekTotalPointAwardItems) {
-    if (row.week_total_point <= total_before || row.week_total_point > total_after) continue;
-    WeekTotalPointAward award;
-    award.week_total_point = row.week_total_point;
-    award.target_type = row.target_type;
-    award.target_value = row.target_value;
-    award.cnt = row.cnt;
-    reached.push_back(award);
-    granted.push_back(award);
-  }
+  const std::vector<AwardItem> granted = CountedPrizes(*cup, transaction, s, after, reached);
   request.Reply("user_footballers", second.grown);
   request.Reply("get_items", club.Grant(granted));
   reached.empty() ? request.Reply("week_total_point_awards", nullptr)
@@ -776,8 +784,9 @@ HOOK(OnMaintenanceRefusal, Request& request) {
 // A match that the game left at half time, because the game was closed or the server stopped, is given up when the
 // game starts again, as a give-up at half time would have been: a defeat by a goal on the first half's score, which
 // its start reported, or which the server played. It fills its slot of the day it was drawn on with the points of
-// that defeat while the cup still takes results and the club is still entered in it for its union; its union points
-// stay spent. A log-in that only renews the session leaves it to the commands that the game will send.
+// that defeat while the cup still takes results and the club is still entered in it for its union, and brings what a
+// defeat brings, and the week-total awards that its points reach, which the start tells with the match; its union
+// points stay spent. A log-in that only renews the session leaves it to the commands that the game will send.
 HOOK(OnLogin, Request& request) {
   if (request.OptionalArg("is_relogin").has_value()) return;
   Database& db = request.db;
@@ -792,10 +801,15 @@ HOOK(OnLogin, Request& request) {
         db.Row("SELECT * FROM guild_cup_match_days WHERE transaction_key = ?", transaction.key);
     const auto cup = drawn ? GuildCupSchedulesDataManager::Get((*drawn)["schedule_id"].Int()) : nullptr;
     const int guild_id = GuildOf(db, club.id());
+    std::vector<AwardItem> brought;
     if (cup && guild_id != 0 && !UnionCupClosed(db, cup->id) && Entered(db, *cup, club.id()) &&
-        PlayedToday(db, cup->id, club.id(), (*drawn)["day"].Int()) < MaxGames())
-      CountMatch(db, club, transaction, *drawn, guild_id, 50);
-    TellLeftMatch(request, transaction, left_user_score, left_opponent_score);
+        PlayedToday(db, cup->id, club.id(), (*drawn)["day"].Int()) < MaxGames()) {
+      const Steps s = CountMatch(db, club, transaction, *drawn, guild_id, 50);
+      std::vector<WeekTotalPointAward> reached;
+      brought = CountedPrizes(*cup, transaction, s, UserResult(db, cup->id, club.id(), guild_id), reached);
+      club.Grant(brought);
+    }
+    TellLeftMatch(request, transaction, left_user_score, left_opponent_score, 0, std::move(brought));
   }
 }
 

@@ -341,7 +341,8 @@ TEST_F(UnionCupServerTest, AGiveUpThatMaintenanceRefusedIsTheDefeatItWasCountedO
 
 // A match left at half time, on the game's path or the server's, because the game was closed or the server stopped, is
 // given up at the next start as a give-up at half time would have been: the opponent a goal ahead of the first half's
-// score, in the day's next place, once, with its union points spent; the log-in tells of it once.
+// score, in the day's next place, once, with its union points spent and the defeat's club money paid, doubled by the
+// sample's campaign; the log-in tells of it and of what it brought once.
 TEST_F(UnionCupServerTest, AMatchLeftAtHalfTimeIsGivenUpAtTheNextStartAndToldOfIt) {
   Enter();
   const std::string lineup = MainDeckLineUp();
@@ -361,9 +362,14 @@ TEST_F(UnionCupServerTest, AMatchLeftAtHalfTimeIsGivenUpAtTheNextStartAndToldOfI
     const int half_scored = place == 0 ? 1 : started["match_result_data"]["player_team_score"].AsInt();
     const int half_conceded = place == 0 ? 0 : started["match_result_data"]["opposing_team_score"].AsInt();
 
+    const int money = std::stoi(server.Control("user game_point"));
     const auto told = LogIn()->mLeftMatches;
     ASSERT_EQ(told.size(), 1u) << "the start tells of the match";
     const LeftMatch& left = told[0];
+    int brought = 0;
+    for (const AwardItem& award : left.brought) brought += award.target_value == 1 ? award.cnt : 0;
+    EXPECT_EQ(brought, 2 * 800) << "a defeat's club money";
+    EXPECT_EQ(std::stoi(server.Control("user game_point")), money + 2 * 800);
     EXPECT_EQ(std::tuple(left.mode, left.opponent_id, left.left_user_score.value_or(-1),
                          left.left_opponent_score.value_or(-1), left.user_score, left.given_up),
               std::tuple(std::string("guild"), drawn["opponent"]["other_user"]["user_id"].AsInt(), half_scored,
@@ -379,6 +385,7 @@ TEST_F(UnionCupServerTest, AMatchLeftAtHalfTimeIsGivenUpAtTheNextStartAndToldOfI
     EXPECT_EQ(StatusOf(place == 0 ? Command::SaveGuildCupMatch : Command::SaveGuildCupMatchServer, match),
               StatusCode::TRANSACTION_ALREADY_COMMITTED);
     EXPECT_TRUE(LogIn()->mLeftMatches.empty()) << "told once";
+    EXPECT_EQ(std::stoi(server.Control("user game_point")), money + 2 * 800) << "paid once";
   }
 }
 
