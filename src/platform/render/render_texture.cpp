@@ -228,6 +228,7 @@ void RenderTexture::FetchPixels() const {
 }
 
 const Texture::Visibility* RenderTexture::visibility() const {
+  if (!whole_) return nullptr;
   if (KnowsVisibility()) return Texture::visibility();
   const std::int64_t frame = Time::Frame();
   if (std::exchange(watched_revision_, revision()) != revision()) watched_since_ = frame;
@@ -258,8 +259,9 @@ RenderTexture::Scope::Scope(RenderTexture& target) : target_(target) {
 }
 
 RenderTexture::Scope::~Scope() {
+  target_.whole_ = !OnePixelDrawing::On();
   if (multisample_ && OnePixelDrawing::On()) {
-    // What was drawn is not resolved: the texture keeps its picture.
+    // What was drawn is not resolved: the texture keeps its picture, or what it had before its first.
     multisample_->drawing = false;
     glBindFramebuffer(GL_FRAMEBUFFER, previous_framebuffer_);
     glViewport(previous_viewport_[0], previous_viewport_[1], previous_viewport_[2], previous_viewport_[3]);

@@ -47,7 +47,9 @@ class RenderTexture : public Texture {
   bool Prepare();
 
   // Known once the picture has stood still for some frames, when it is read back once: a target that a camera draws
-  // into every frame never is.
+  // into every frame never is, nor one that holds no picture drawn whole, as under a black that stands long over a
+  // camera that has drawn only onto one pixel there: a view would leave out all of a picture that its camera is
+  // still to draw.
   const Visibility* visibility() const override;
   std::size_t bytes_on_card() const override;
 
@@ -82,6 +84,8 @@ class RenderTexture : public Texture {
   // Only for a target that does not share.
   std::shared_ptr<Multisample> multisample_;
   mutable bool pixels_stale_ = false;
+  // Its texture holds a picture drawn whole: not before the first drawing, nor after one onto a single pixel.
+  bool whole_ = false;
   // The revision last seen drawn, and the frame that first saw it.
   mutable std::uint64_t watched_revision_ = 0;
   mutable std::int64_t watched_since_ = 0;

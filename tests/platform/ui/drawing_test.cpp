@@ -537,6 +537,32 @@ TEST_F(Drawing, ACameraIntoATextureShownAboveAnOpaqueBackgroundDrawsEveryFrame) 
   }
 }
 
+// A view that comes under a cover held for many frames, as a ceremony built behind the loading sign is, over an opaque
+// background: its camera draws there onto one pixel only, and its picture stands still meanwhile. That is no picture to
+// learn which parts of it show from, and once the cover goes the view shows its camera's picture, whole and moving.
+TEST_F(Drawing, AViewBuiltUnderALongCoverShowsItsCamerasPictureOnceTheCoverGoes) {
+  const Ref<Node> background = Show("<node size='200 200'><Image color='#000'/></node>", "reference='0 0' order='1'");
+  const Ref<Node> cover = Show("<node size='200 200'><Image color='#00f'/></node>", "reference='0 0' order='3'");
+  App::StepDrawn(0.02f);
+  const Ref<Node> above =
+      Show("<node name='view' size='100 100'><CameraView camera='./eye'/><node name='eye'><Camera/></node></node>",
+           "reference='0 0' order='2'");
+  const Ref<Camera> camera = above->Find("view/eye")->Get<Camera>();
+  camera->background = kRed.ToColor();
+  for (int frame = 0; frame < 30; ++frame) App::StepDrawn(0.02f);
+  ASSERT_EQ(At(0, 0), kBlue) << "the cover hides it";
+
+  cover->DestroyNow();
+  for (int frame = 0; frame < 2; ++frame) App::StepDrawn(0.02f);
+  ASSERT_TRUE(camera->target);
+  EXPECT_EQ(camera->target->GetPixel(50, 50), kRed.ToColor()) << "drawn whole once the screen shows";
+  EXPECT_EQ(At(0, 0), kRed);
+  camera->background = kWhite.ToColor();
+  App::StepDrawn(0.02f);
+  EXPECT_EQ(camera->target->GetPixel(50, 50), kWhite.ToColor()) << "and every frame after";
+  EXPECT_EQ(At(0, 0), kWhite);
+}
+
 TEST_F(Drawing, WhatAFrameLetsGoOfIsFreedByTheNextEvenWithNothingToDraw) {
   gl::EnsureContext();
   const auto released_texture = [] {
