@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "avatar/avatar_generator.h"
 #include "avatar/stadium_manager.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/canvas.h"
 #include "services/sns_post_trigger.h"
 #include "ui/fader.h"
+#include "ui/now_loading_image.h"
 
 REGISTER_COMPONENT(ChampionshipController);
 
@@ -57,9 +59,12 @@ void ChampionshipController::SetActive(bool active) {
   const bool was_active = node()->active();
   SceneBaseInMenuCommon::SetActive(active);
   if (!was_active || active) return;
+  dropLoadingSign(false);
   if (TeamManager::IsExistInstance()) TeamManager::GetInstance()->node()->SetLocalPosition(m_team_man_pos);
   StadiumManager::DestroyStadium();
 }
+
+void ChampionshipController::OnDestroy() { dropLoadingSign(false); }
 
 void ChampionshipController::OnEnable() {
   Sound::Play(Sound::BGM::ID_002, true);
@@ -168,7 +173,9 @@ void ChampionshipController::OnStep() {
     m_isShareStarted = true;
     StartTask(enterSNSPostTrigger());
   }
-  if (Fader::Instance()->IsFade()) return;
+  if (m_state == STATE::INIT && raiseLoadingSign()) return;
+  // The stages are built while the loading sign fades in.
+  if (Fader::Instance()->IsFade() && !(m_state == STATE::INIT && m_loadingSign)) return;
   const auto changer = SceneChanger::Instance();
   switch (m_state) {
     case STATE::INIT:
@@ -177,7 +184,11 @@ void ChampionshipController::OnStep() {
       break;
     case STATE::IN:
       if (m_part == PART::A && m_a_part && !m_a_part->IsStanding()) break;
-      Fader::Instance()->FadeStart(Fader::Type::FADE_IN, kFadeSeconds, false);
+      // The sign goes behind a fade-out, and the ceremony fades in after it.
+      if (std::exchange(m_loadingSign, false) && NowLoadingImage::IsShown())
+        NowLoadingImage::Instance()->Disable(true);
+      else
+        Fader::Instance()->FadeStart(Fader::Type::FADE_IN, kFadeSeconds, false);
       m_state = m_part == PART::A ? STATE::A_PART : STATE::B_PART;
       break;
     case STATE::A_PART:
@@ -244,6 +255,24 @@ void ChampionshipController::endScene() {
   if (m_term) return;
   m_term = true;
   if (m_callback) m_callback();
+}
+
+// The screen that opens the ceremony turns black for it, and the stages' footballers, stadium and first 3D drawing take
+// frames of the game's thread that would all be black, the first of them long. Once the black is there, the loading
+// sign shows at once, in a frame that builds nothing, and the build starts behind it. True in that frame.
+bool ChampionshipController::raiseLoadingSign() {
+  if (m_loadingSign || NowLoadingImage::IsShown()) return false;
+  const FaderState state = Fader::Instance()->GetState();
+  if (state != FaderState::FADE_OUT_END && state != FaderState::FADE_HOLD) return false;
+  NowLoadingImage::Instance()->Enable();
+  Fader::Instance()->FadeInAtOnce(kFadeSeconds);
+  m_loadingSign = true;
+  return true;
+}
+
+void ChampionshipController::dropLoadingSign(bool fade) {
+  if (!std::exchange(m_loadingSign, false) || !NowLoadingImage::IsShown()) return;
+  NowLoadingImage::Instance()->Disable(fade);
 }
 
 void ChampionshipController::showShare(bool shown) {

@@ -28,6 +28,7 @@ class ChampionshipController : public SceneBaseInMenuCommon {
   void OnEnable() override;
   void OnStep() override;
   void SetActive(bool active) override;
+  void OnDestroy() override;
 
   // With both union kits, a union's ceremony; with either missing, the club's.
   void Init(Callback callback, int ranking, PART part, int stadium_id, const std::string& cup_name,
@@ -57,6 +58,8 @@ class ChampionshipController : public SceneBaseInMenuCommon {
   platform::Task enterSNSPostTrigger();
   platform::Task hideTeamBoard(Ref<Node> board, bool is_hide);
   void showShare(bool shown);
+  bool raiseLoadingSign();
+  void dropLoadingSign(bool fade);
 
   Ref<Championship_00_Scene> m_a_part;
   Ref<Championship_01_Scene> m_b_part;
@@ -76,6 +79,7 @@ class ChampionshipController : public SceneBaseInMenuCommon {
   bool mIsPause = false;
   bool m_isShareStarted = false;
   bool m_b_prepared = false;
+  bool m_loadingSign = false;  // The ceremony raised the loading sign, and lowers it.
 
   COMPONENT(ChampionshipController, HANDLERS(ClickSkipButton))
 };

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <numeric>
+#include <thread>
 
 #include "avatar/club_info_client.h"
 #include "avatar/plane_shadow.h"
@@ -13,11 +16,18 @@
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 #include "modes/career/championship_controller.h"
+#include "platform/app.h"
+#include "platform/base/clock.h"
 #include "platform/base/json_mapper.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_texture.h"
+#include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
+#include "ui/fader.h"
+#include "ui/now_loading_image.h"
 #include "union/cup/union_cup_data_manager.h"
 #include "union/guild.h"
 
@@ -144,6 +154,58 @@ TEST_F(UnionCeremonyTest, TheDeckStandsInTheUnionsKitAndTheBoardNamesTheUnion) {
   controller->End();
   Step(4);
   EXPECT_EQ(ended, 1) << "the caller hears of the end once";
+}
+
+// The screen that opens the ceremony turns black for it. Its stages' footballers, stadium and first drawing take many
+// frames, so the loading sign shows first, from a frame that builds nothing, and the build goes on behind it; once
+// the eleven stand, the sign goes behind a fade-out and the ceremony fades in. Each frame is drawn as the window draws
+// it, over an opaque screen as the league result's is, and the ceremony then shows its camera's picture as it moves.
+TEST_F(UnionCeremonyTest, BehindTheBlackOfItsScreenTheLoadingSignShowsWhileTheStagesAreBuilt) {
+  platform::App::Resize(334, 188);
+  const Ref<Node> behind =
+      platform::BuildTemplate(
+          "<node><Canvas reference='0 0'/><node size='334 188'><Image color='#203040'/></node></node>", "behind")
+          ->Clone();
+  const auto step = [] {
+    while (platform::BusyScope::Any()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    platform::App::StepDrawn(kFrame);
+  };
+  Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0);
+  step();
+  const auto controller = Start();
+  bool sign_seen = false;
+  for (int i = 0; i < 400 && controller->State() != ChampionshipController::STATE::A_PART; ++i) {
+    const Ref<Node> a = Stage(SceneName::CHAMPIONSHIP_00);
+    if (a && a->IsActiveInTree()) ASSERT_TRUE(sign_seen) << "a stage shows only once the sign is in sight";
+    step();
+    sign_seen |= NowLoadingImage::IsShown() && !Fader::Instance()->IsBlack();
+  }
+  ASSERT_EQ(controller->State(), ChampionshipController::STATE::A_PART);
+  ASSERT_TRUE(sign_seen) << "the loading sign, not the black, while the stages are built";
+  EXPECT_TRUE(NowLoadingImage::IsShown()) << "up until the eleven stand";
+  for (int i = 0; i < 200 && (NowLoadingImage::IsShown() || Fader::Instance()->IsFade()); ++i) step();
+  EXPECT_FALSE(NowLoadingImage::IsShown());
+  EXPECT_EQ(Fader::Instance()->GetState(), FaderState::FADE_NONE) << "the ceremony has faded in";
+  const Ref<Node> a = Stage(SceneName::CHAMPIONSHIP_00);
+  ASSERT_TRUE(a->IsActiveInTree());
+  const Ref<platform::Camera> eye = a->FindDeep("Eye")->Get<platform::Camera>();
+  ASSERT_TRUE(eye && eye->target);
+  const std::uint64_t drawn = eye->target->revision();
+  step();
+  EXPECT_NE(eye->target->revision(), drawn) << "the stage's camera draws its picture on the screen";
+  behind->DestroyNow();
+  platform::App::Resize(1334, 750);
+}
+
+// A ceremony that goes before its stages are built takes its loading sign with it.
+TEST_F(UnionCeremonyTest, ACeremonyLeftWhileItsSignShowsTakesTheSignAway) {
+  Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0);
+  Step();
+  Start();
+  Step(2);
+  ASSERT_TRUE(NowLoadingImage::IsShown());
+  SceneChanger::Instance()->SceneSetActive(SceneName::CHAMPIONSHIP_CONTROLLER, false);
+  EXPECT_FALSE(NowLoadingImage::IsShown());
 }
 
 // Without a union the board keeps its name empty; without both kits the club's own ceremony plays.
