@@ -358,7 +358,10 @@ Task CareerListSwitcher::expandPanel(Ref<Node> expand_trans, Ref<Node> detail_tr
   if (end_callback) end_callback();
 }
 
-// Keeps a growing row inside the view: its top under the view's top, or else its bottom over the view's bottom.
+// Keeps a growing row inside the view: its top under the view's top, or else its bottom over the view's bottom. A row
+// taller than the view rises no further than to put its top at the view's top, where its name and buttons stay in
+// sight: raised to show its bottom, it would be brought down again the next frame to show its top, and rest on
+// whichever its last frame did.
 void CareerListSwitcher::alignExpandedPanelInOfRect(const Ref<Node>& expand_trans) {
   if (!eScrollRect || !eScrollRect->content || !expand_trans) return;
   const Ref<Node> content = eScrollRect->content;
@@ -370,7 +373,8 @@ void CareerListSwitcher::alignExpandedPanelInOfRect(const Ref<Node>& expand_tran
     return;
   }
   const float bottom = top - expand_trans->size().y;
-  if (bottom < -view_height) content->SetAnchoredPosition({position.x, position.y - (bottom + view_height)});
+  if (bottom < -view_height)
+    content->SetAnchoredPosition({position.x, position.y + std::min(-(bottom + view_height), -top)});
 }
 
 void CareerListSwitcher::onScroll() {

@@ -32,6 +32,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/input.h"
 #include "platform/ui/pointer_dispatcher.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/game_test.h"
@@ -236,6 +237,47 @@ TEST_F(CareerMapTest, ALeagueDetailShowsItsDropsAndOpensItsMissions) {
   ASSERT_EQ(dialog->Rows().size(), 4u);
   EXPECT_EQ(dialog->Rows().back()->FindDeep("Condition")->Get<platform::Text>()->text(),
             TextDataManager::Change("MSG_LEAGUE_T_AWARDCONDITIONS7"));
+}
+
+// A league's detail opens under its row with the row's top at the view's top, whatever the frame times, where the
+// window's frames left a row taller than the view cut under the tabs or not, as its last frame fell. The league's own
+// detail fits the view whole; a row taller than the view keeps its top in view.
+TEST_F(CareerMapTest, AnOpenedLeagueRowRestsWithItsTopInViewWhateverTheFrameTimes) {
+  const Ref<CareerAreaItemPanel> row = OpenLeagues("000", "10001");
+  const std::string stats = R"({"user_career_league_result": null, "league_rankings": null, "next_match_user": null})";
+  const Ref<platform::ScrollView> view = Switcher()->ScrollRect();
+  const float view_height = view->node()->size().y;
+  Ref<CareerDetailPanel> league_detail;
+  for (const Ref<Node>& root : platform::World::Roots()) {
+    for (const auto& panel : root->GetAllInChildren<CareerDetailPanel>(platform::Include::Inactive)) {
+      if (panel->node()->name == "LeagueDetail" && !panel->node()->IsActiveInTree()) league_detail = panel;
+    }
+  }
+  ASSERT_TRUE(league_detail);
+  const int fitting = league_detail->eExpandedSize;
+  EXPECT_LE(fitting, view_height);
+  // Frame times as the window met them, and even ones.
+  const std::vector<std::vector<float>> frame_times = {
+      {1 / 32.f}, {0.03f, 0.161f, 0.034f, 0.029f, 0.05f, 0.049f, 0.031f, 0.025f}, {0.05f}, {0.04f, 0.06f}};
+  for (const int expanded : {fitting, static_cast<int>(view_height) + 10, static_cast<int>(view_height) + 40}) {
+    league_detail->eExpandedSize = expanded;
+    for (const std::vector<float>& times : frame_times) {
+      SCOPED_TRACE(testing::Message() << "expanded " << expanded << ", first frame " << times.front());
+      replies.Add(stats);
+      row->OnClickDetailButton();
+      for (float waited = 0; waited < 1.5f;) {
+        for (const float time : times) {
+          StepOnceIdle(time);
+          waited += time;
+        }
+      }
+      const float top = view->content->anchored_position().y + row->node()->anchored_position().y;
+      EXPECT_NEAR(top, 0, 0.5f);
+      EXPECT_NEAR(row->node()->size().y, static_cast<float>(expanded), 0.5f);
+      row->OnClickDetailButton();
+      StepSeconds(1);
+    }
+  }
 }
 
 // A league's detail opened again while it is still closing: the row ends with one detail, which closes as it should.
