@@ -4,6 +4,8 @@
 #include <cmath>
 #include <compare>
 #include <cstddef>
+#include <cstring>
+#include <list>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -367,11 +369,9 @@ std::vector<unsigned> Uncovered(std::span<const unsigned> indices, std::span<con
   return kept;
 }
 
-// The pixels that triangles fill in the bound viewport, as their area.
+// The pixels that triangles fill in the viewport, as their area.
 std::int64_t FilledBy(std::span<const DrawList::Vertex> vertices, std::span<const unsigned> indices,
-                      const Mat4& to_clip_space) {
-  glm::ivec4 viewport(0);
-  glGetIntegerv(GL_VIEWPORT, &viewport.x);
+                      const Mat4& to_clip_space, const glm::ivec4& viewport) {
   double area = 0;
   for (size_t at = 0; at + 2 < indices.size(); at += 3) {
     const Vec2 a = ToPixels(vertices[indices[at]].position, to_clip_space, viewport);
@@ -589,6 +589,198 @@ bool DrawList::Novel(const Mat4& to_clip_space, bool depth_test) const {
   return Draw(to_clip_space, depth_test, Mode::kFindNovel);
 }
 
+// Lists are recorded afresh for every frame, most of them as they were in the frame before: what it takes to draw one
+// where it lands is worked out once, and kept for as long as lists like it come, with the list's own polygons that it
+// was worked out for, which a list must match bit for bit to use it.
+struct DrawList::Plan {
+  struct Piece {
+    Copy copy;
+    // What of it the covers leave shown.
+    std::vector<PixelRect> shown;
+  };
+  struct Part {
+    // Where its indices begin in `indices`.
+    size_t start = 0;
+    // The copies that stand in for drawing it, when its pictures meet the pixels one to one.
+    std::optional<std::vector<Piece>> copies;
+    // Its runs sampled at the nearest texel or not, each with the pixels that it fills.
+    std::vector<std::pair<size_t, bool>> runs;
+    std::vector<std::int64_t> filled;
+  };
+
+  // What it was worked out for: the list's own vertices, which `vertices` begins with, its batches, the sizes of the
+  // pictures that they read, and where and how they are drawn.
+  size_t own_vertices = 0;
+  std::vector<State> states;
+  std::vector<Vec2> texels;
+  std::vector<unsigned> own_indices;
+  std::vector<size_t> own_index_ends;
+  Mat4 to_clip_space{1};
+  glm::ivec4 viewport{0};
+  GLint samples = 0;
+  bool depth_test = false, with_covers = false, open_run = false;
+  std::vector<glm::ivec4> covered;
+
+  // The vertices to upload, the pieces that go round covers after the list's own; the indices drawn, batch by batch.
+  std::vector<Vertex> vertices;
+  std::vector<unsigned> indices;
+  std::vector<Part> parts;
+  // The end of the last part's indices.
+  size_t end = 0;
+
+  // Empties it, keeping its storage.
+  void Clear() {
+    states.clear();
+    own_indices.clear();
+    own_index_ends.clear();
+    covered.clear();
+    vertices.clear();
+    indices.clear();
+    parts.clear();
+  }
+
+  bool Fits(const DrawList& list, std::span<const Vec2> list_texels, const Mat4& clip, const glm::ivec4& at,
+            GLint at_samples, bool depth, bool covers, std::span<const glm::ivec4> covered_after) const {
+    const auto same_bytes = [](const auto& a, const auto& b) {
+      return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    if (own_vertices != list.vertices_.size() || states.size() != list.batches_.size() || depth_test != depth ||
+        with_covers != covers || open_run != !list.run_.runs.empty() || samples != at_samples || viewport != at ||
+        std::memcmp(&to_clip_space, &clip, sizeof clip) != 0 || !same_bytes(texels, list_texels) ||
+        !same_bytes(covered, covered_after)) {
+      return false;
+    }
+    if (std::memcmp(vertices.data(), list.vertices_.data(), own_vertices * sizeof(Vertex)) != 0) return false;
+    size_t index = 0;
+    for (size_t at_batch = 0; at_batch < states.size(); ++at_batch) {
+      const Batch& batch = list.batches_[at_batch];
+      const size_t count = own_index_ends[at_batch] - index;
+      if (!(states[at_batch] == batch.state) || count != batch.indices.size() ||
+          (count > 0 && std::memcmp(own_indices.data() + index, batch.indices.data(), count * sizeof(unsigned)) != 0)) {
+        return false;
+      }
+      index += count;
+    }
+    return true;
+  }
+};
+
+namespace {
+
+static_assert(sizeof(DrawList::Vertex) == 10 * sizeof(float), "vertices are matched bit for bit: they have no padding");
+
+}  // namespace
+
+const DrawList::Plan& DrawList::PlanFor(const Mat4& to_clip_space, bool depth_test, bool with_covers,
+                                        std::span<const glm::ivec4> covered) const {
+  // Pixels are whole only in a single-sampled target, and copies give what drawing would only there.
+  GLint samples = 0;
+  glm::ivec4 gl_viewport(0);
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+  glGetIntegerv(GL_VIEWPORT, &gl_viewport.x);
+  std::vector<Vec2> texels;
+  texels.reserve(batches_.size());
+  for (const Batch& batch : batches_) {
+    const State& state = batch.state;
+    texels.push_back(state.source == Source::Atlas                      ? Vec2(Atlas::kSize)
+                     : state.source == Source::Texture && state.texture ? state.texture->size()
+                                                                        : Vec2(0));
+  }
+
+  // The plans of the lists drawn lately, the latest first: a screen draws a few lists a frame, each of which may also
+  // be looked over for kinds of drawing before it is drawn.
+  constexpr size_t kPlansKept = 12;
+  thread_local std::list<Plan> plans;
+  for (auto plan = plans.begin(); plan != plans.end(); ++plan) {
+    if (!plan->Fits(*this, texels, to_clip_space, gl_viewport, samples, depth_test, with_covers, covered)) continue;
+    plans.splice(plans.begin(), plans, plan);
+    return plans.front();
+  }
+  // The oldest one's storage is taken for the new one.
+  if (plans.size() < kPlansKept) plans.emplace_back();
+  plans.splice(plans.begin(), plans, std::prev(plans.end()));
+  Plan& plan = plans.front();
+  plan.Clear();
+  plan.own_vertices = vertices_.size();
+  plan.texels = std::move(texels);
+  plan.to_clip_space = to_clip_space;
+  plan.viewport = gl_viewport;
+  plan.samples = samples;
+  plan.depth_test = depth_test;
+  plan.with_covers = with_covers;
+  plan.open_run = !run_.runs.empty();
+  plan.covered.assign(covered.begin(), covered.end());
+  for (const Batch& batch : batches_) {
+    plan.states.push_back(batch.state);
+    plan.own_indices.insert(plan.own_indices.end(), batch.indices.begin(), batch.indices.end());
+    plan.own_index_ends.push_back(plan.own_indices.size());
+  }
+
+  // The viewport in pixels, where neither copies nor the nearest texels may be used.
+  const std::optional<glm::ivec4> viewport =
+      !depth_test && samples == 0 && gl_viewport.z > 0 && gl_viewport.w > 0 ? std::optional(gl_viewport) : std::nullopt;
+  // Of a batch whose pictures meet the pixels one to one, the copies that stand in for drawing it.
+  const auto copies_of = [&](const Batch& batch, Vec2 size) -> std::optional<std::vector<Copy>> {
+    const State& state = batch.state;
+    if (state.source != Source::Texture || !state.texture || state.blend != Blend::Opaque ||
+        state.masking != Masking::None || !viewport) {
+      return std::nullopt;
+    }
+    return CopiesOf(vertices_, batch.indices, size, to_clip_space, *viewport);
+  };
+
+  // What opaque polygons hide is drawn only where a drawing fills pixels: warming fills one at most.
+  const std::vector<Cover> covers = with_covers && run_.runs.empty() && viewport
+                                        ? CoversOf(vertices_, opaque_polygons_, covered, to_clip_space, *viewport)
+                                        : std::vector<Cover>();
+  std::vector<Vertex> pieces;
+  std::vector<std::optional<std::vector<Copy>>> copies;
+  for (size_t at = 0; at < batches_.size(); ++at) {
+    const Batch& batch = batches_[at];
+    Plan::Part& part = plan.parts.emplace_back();
+    part.start = plan.indices.size();
+    copies.push_back(copies_of(batch, plan.texels[at]));
+    if (covers.empty() || copies.back()) {
+      plan.indices.insert(plan.indices.end(), batch.indices.begin(), batch.indices.end());
+    } else {
+      const std::vector<unsigned> kept = Uncovered(batch.indices, vertices_, pieces, covers, to_clip_space, *viewport);
+      plan.indices.insert(plan.indices.end(), kept.begin(), kept.end());
+    }
+  }
+  plan.end = plan.indices.size();
+  plan.vertices.reserve(vertices_.size() + pieces.size());
+  plan.vertices.insert(plan.vertices.end(), vertices_.begin(), vertices_.end());
+  plan.vertices.insert(plan.vertices.end(), pieces.begin(), pieces.end());
+
+  for (size_t at = 0; at < batches_.size(); ++at) {
+    Plan::Part& part = plan.parts[at];
+    if (copies[at]) {
+      part.copies.emplace();
+      for (const Copy& copy : *copies[at]) {
+        part.copies->push_back(
+            {copy, ShownOf(PixelRect(copy.to, copy.from.z, copy.from.w), copy.first_vertex, covers)});
+      }
+      continue;
+    }
+    const size_t part_end = at + 1 < batches_.size() ? plan.parts[at + 1].start : plan.end;
+    const std::span<const unsigned> indices(plan.indices.data() + part.start, part_end - part.start);
+    if (indices.empty()) continue;
+    const State& state = batches_[at].state;
+    const bool textured = (state.source == Source::Texture && state.texture) || state.source == Source::Atlas;
+    part.runs = textured && viewport ? NearestRuns(plan.vertices, indices, plan.texels[at], to_clip_space, *viewport,
+                                                   state.source == Source::Atlas)
+                                     : std::vector<std::pair<size_t, bool>>{{indices.size(), false}};
+    if (!with_covers) continue;
+    size_t run_start = 0;
+    for (const auto& [run_end, nearest] : part.runs) {
+      part.filled.push_back(
+          FilledBy(plan.vertices, indices.subspan(run_start, run_end - run_start), to_clip_space, gl_viewport));
+      run_start = run_end;
+    }
+  }
+  return plan;
+}
+
 bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode, std::span<const glm::ivec4> covered) const {
   if (empty()) return false;
   const int target = BoundTargetKind();
@@ -612,74 +804,26 @@ bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode, std::
     Enable(GL_DEPTH_TEST, depth_test);
     glDepthMask(GL_FALSE);
   }
-  // Pixels are whole only in a single-sampled target, and copies give what drawing would only there. The viewport is
-  // looked up when first needed, and left empty where neither may be used.
-  std::optional<glm::ivec4> viewport;
-  const auto on_pixels = [&] {
-    if (depth_test) return false;
-    if (!viewport) {
-      GLint samples = 0;
-      glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
-      viewport.emplace(0);
-      if (samples == 0) glGetIntegerv(GL_VIEWPORT, &viewport->x);
-    }
-    return viewport->z > 0 && viewport->w > 0;
-  };
-  // Of a batch whose pictures meet the pixels one to one, the copies that stand in for drawing it.
-  const auto copies_of = [&](const Batch& batch) -> std::optional<std::vector<Copy>> {
-    const State& state = batch.state;
-    if (state.source != Source::Texture || !state.texture || state.blend != Blend::Opaque ||
-        state.masking != Masking::None || !on_pixels()) {
-      return std::nullopt;
-    }
-    return CopiesOf(vertices_, batch.indices, state.texture->size(), to_clip_space, *viewport);
-  };
-
-  // What opaque polygons hide is drawn only where a drawing fills pixels: warming fills one at most.
-  const std::vector<Cover> covers = mode == Mode::kDraw && run_.runs.empty() && on_pixels()
-                                        ? CoversOf(vertices_, opaque_polygons_, covered, to_clip_space, *viewport)
-                                        : std::vector<Cover>();
-  std::vector<Vertex> pieces;
-  std::vector<unsigned> all_indices;
-  std::vector<size_t> batch_starts;
-  std::vector<std::optional<std::vector<Copy>>> copies;
-  for (const Batch& batch : batches_) {
-    batch_starts.push_back(all_indices.size());
-    copies.push_back(copies_of(batch));
-    if (covers.empty() || copies.back()) {
-      all_indices.insert(all_indices.end(), batch.indices.begin(), batch.indices.end());
-    } else {
-      const std::vector<unsigned> kept = Uncovered(batch.indices, vertices_, pieces, covers, to_clip_space, *viewport);
-      all_indices.insert(all_indices.end(), kept.begin(), kept.end());
-    }
-  }
-  batch_starts.push_back(all_indices.size());
-  std::vector<Vertex> with_pieces;
-  if (!pieces.empty()) {
-    with_pieces.reserve(vertices_.size() + pieces.size());
-    with_pieces.insert(with_pieces.end(), vertices_.begin(), vertices_.end());
-    with_pieces.insert(with_pieces.end(), pieces.begin(), pieces.end());
-  }
-  const std::span<const Vertex> vertices = pieces.empty() ? std::span<const Vertex>(vertices_) : with_pieces;
+  // What is looked over for kinds is what drawing it will draw, with the same plan; warming fills one pixel at most.
+  const Plan& plan = PlanFor(to_clip_space, depth_test, mode != Mode::kWarm, covered);
 
   // Warming mostly draws nothing, and then needs no geometry.
   gl::Geometry& geometry = SharedGeometry();
   bool uploaded = false;
   const auto upload = [&] {
     if (std::exchange(uploaded, true)) return;
-    geometry.SetVertices(vertices.data(), vertices.size() * sizeof(Vertex), GL_STREAM_DRAW);
-    geometry.SetIndices(all_indices.data(), all_indices.size(), GL_STREAM_DRAW);
+    geometry.SetVertices(plan.vertices.data(), plan.vertices.size() * sizeof(Vertex), GL_STREAM_DRAW);
+    geometry.SetIndices(plan.indices.data(), plan.indices.size(), GL_STREAM_DRAW);
   };
   for (size_t at = 0; at < batches_.size(); ++at) {
     if (novel) break;
-    const std::span<const unsigned> indices(all_indices.data() + batch_starts[at],
-                                            batch_starts[at + 1] - batch_starts[at]);
+    const Plan::Part& part = plan.parts[at];
     const State& state = batches_[at].state;
-    if (copies[at]) {
+    if (part.copies) {
       if (!draws(state, KindOf(state, true, depth_test, false, target))) continue;
-      for (const Copy& copy : *copies[at]) {
-        const PixelRect whole(copy.to, copy.from.z, copy.from.w);
-        for (const PixelRect& piece : ShownOf(whole, copy.first_vertex, covers)) {
+      for (const Plan::Piece& piece_of : *part.copies) {
+        const Copy& copy = piece_of.copy;
+        for (const PixelRect& piece : piece_of.shown) {
           const glm::ivec2 offset = glm::ivec2(piece) - copy.to;
           state.texture->CopyInto({glm::ivec2(copy.from) + offset, piece.z, piece.w}, glm::ivec2(piece));
           if (warming) break;
@@ -688,25 +832,16 @@ bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode, std::
       }
       continue;
     }
-    if (indices.empty()) continue;
-    const bool textured = (state.source == Source::Texture && state.texture) || state.source == Source::Atlas;
-    const Vec2 texels = state.source == Source::Atlas ? Vec2(Atlas::kSize) : textured ? state.texture->size() : Vec2(0);
-    const std::vector<std::pair<size_t, bool>> runs =
-        textured && on_pixels()
-            ? NearestRuns(vertices, indices, texels, to_clip_space, *viewport, state.source == Source::Atlas)
-            : std::vector<std::pair<size_t, bool>>{{indices.size(), false}};
     size_t run_start = 0;
-    for (const auto& [run_end, nearest] : runs) {
+    for (size_t run = 0; run < part.runs.size(); ++run) {
+      const auto& [run_end, nearest] = part.runs[run];
       const size_t start = std::exchange(run_start, run_end);
       if (!draws(state, KindOf(state, false, depth_test, nearest, target))) continue;
       upload();
       Apply(state, to_clip_space);
       if (nearest) glBindSampler(0, NearestSampler());
-      geometry.Draw(batch_starts[at] + start, run_end - start);
-      if (mode == Mode::kDraw && !warming) {
-        FilledPixels() += FilledBy(vertices, std::span(all_indices).subspan(batch_starts[at] + start, run_end - start),
-                                   to_clip_space);
-      }
+      geometry.Draw(part.start + start, run_end - start);
+      if (mode == Mode::kDraw) FilledPixels() += part.filled[run];
       if (nearest) glBindSampler(0, 0);
     }
   }

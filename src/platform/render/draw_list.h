@@ -99,6 +99,10 @@ class DrawList {
   };
 
   Batch& BatchFor(const State& state, const Bounds& bounds);
+  // Where its polygons land in the bound viewport's pixels, and what drawing them there takes.
+  struct Plan;
+  const Plan& PlanFor(const Mat4& to_clip_space, bool depth_test, bool with_covers,
+                      std::span<const glm::ivec4> covered) const;
   enum class Mode { kDraw, kWarm, kFindNovel };
   // In kFindNovel, draws nothing and returns whether it would draw a new kind.
   bool Draw(const Mat4& to_clip_space, bool depth_test, Mode mode, std::span<const glm::ivec4> covered = {}) const;

@@ -654,6 +654,38 @@ TEST_F(Drawing, WhatALargeOpaqueBoxDrawnAfterItHidesIsNotFilledAndTheRestLooksTh
   EXPECT_EQ(filled, 200 * 200 - 100 * 100 + 100 * 100 + 20 * 20);
 }
 
+// What it takes to draw a list where it lands is kept from frame to frame, for lists like it: one that differs in any
+// way is drawn as itself.
+TEST_F(Drawing, WhatAnOpaqueBoxHidesFollowsItFromFrameToFrame) {
+  const Ref<Node> root = Show(R"(<node size="200 200"><Image color="#ff000080"/></node>
+      <node name="hidden" size="80 80"><Image color="#00ff00"/></node>
+      <node name="box" size="100 100"><Image color="#0000ff"/></node>)");
+  const Pixel shade = At(-90, -90);
+  const struct {
+    Vec2 box;
+    std::string hidden_color;
+    int x, y;
+    Pixel expected;
+  } frames[] = {
+      {{0, 0}, "#00ff00", 0, 0, kBlue},
+      {{0, 0}, "#00ff00", -70, 0, shade},
+      // The box moves: what it hid shows, and the same list again draws the same.
+      {{60, 0}, "#00ff00", -30, 0, Pixel{0, 255, 0, 255}},
+      {{60, 0}, "#00ff00", -30, 0, Pixel{0, 255, 0, 255}},
+      {{60, 0}, "#00ff00", 30, 0, kBlue},
+      // What it hides changes colour, and where it comes out from under the box shows the new one.
+      {{60, 0}, "#ffffff", -30, 0, kWhite},
+      {{60, 0}, "#ffffff", 30, 0, kBlue},
+      {{0, 0}, "#ffffff", -30, 0, kBlue},
+      {{0, 0}, "#ffffff", -70, 0, shade},
+  };
+  for (const auto& frame : frames) {
+    root->Find("box")->SetLocalPosition(Vec3(frame.box, 0));
+    root->Find("hidden")->Get<Image>()->color = *Color::Parse(frame.hidden_color);
+    EXPECT_EQ(At(frame.x, frame.y), frame.expected) << frame.box.x << " " << frame.hidden_color << " at " << frame.x;
+  }
+}
+
 TEST_F(Drawing, ABoxWhoseCornersMeetThePixelsOneToOneReadsTheAtlasAtTheNearestTexel) {
   const auto drawn = [](const std::string& words) {
     return std::ranges::any_of(DrawList::DrawnKinds(),
