@@ -292,8 +292,9 @@ TEST_F(FaderTest, ATapOnAPageFadingInOrOnTheBlackReachesItAtRestAndOneOnThePageF
 // screen left had a control there: then it was aimed at that one, and reaches no other that has come in its place. One
 // of the same name in its place, as the next chance's "Skip all", or one that stays, as the header's, is the same to
 // the player; so is any control once the screen that came is at rest, and any after a question closed over a screen
-// that stays, which changes no screen. The aim lasts a while only: a press on the screen fading in once it has been in
-// sight for a glance, or one on a black that has lasted past it, is for what comes.
+// that stays, which changes no screen. On the screen fading in the aim lasts a glance only: a press there once it has
+// been in sight that long is for what comes. On the black it lasts as long as the black does, which shows nothing of
+// what comes: a second tap on "Skip all" made because the result is slow to come is no tap on its coin "+".
 TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentLayThere) {
   using platform::Input;
   const Ref<Fader> fader = Fader::Instance();
@@ -327,14 +328,15 @@ TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentL
   };
   const std::vector<Case> cases = {
       {"Come/Coin", kOnTheBlack, kScene, {}},
-      {"Come/Coin", kLateOnTheBlack, kScene, {"Come/Coin"}},
+      {"Come/Coin", kLateOnTheBlack, kScene, {}},
       {"Come/Coin", kFadingIn, kScene, {}},
       {"Come/Coin", kSeenFadingIn, kScene, {"Come/Coin"}},
       {"Come/Coin", kAtRest, kScene, {"Come/Coin"}},
       {"Come/Coin", kOnTheBlack, kPage, {}},
       {"Come/Coin", kFadingIn, kPage, {}},
       {"Come/Coin", kSeenFadingIn, kPage, {"Come/Coin"}},
-      {"Come/Coin", kLateOnTheBlack, kPage, {"Come/Coin"}},
+      {"Come/Coin", kLateOnTheBlack, kPage, {}},
+      {"Come/Fresh", kLateOnTheBlack, kScene, {"Come/Fresh"}},
       {"Come/Coin", kAtRest, kPage, {"Come/Coin"}},
       {"Come/Coin", kAtRest, kQuestion, {"Come/Coin"}},
       {"Come/Skip", kOnTheBlack, kScene, {"Come/Skip"}},
@@ -370,7 +372,8 @@ TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentL
     screen->Find("Come")->SetActive(true);
     Step(2);
     if (c.when == kLateOnTheBlack) {
-      StepSeconds(Input::kAimOutlivesItsSight);
+      // Long past the time in which a hand stops.
+      StepSeconds(3);
       tap();
       Step();
     }

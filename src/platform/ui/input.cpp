@@ -68,9 +68,8 @@ struct State {
   // Touches begun on a view that is gone, whose moves and release reach nothing either.
   std::vector<int> stale;
   // The view whose sight was noted as its screen went, until the screen that has come in its place is at rest; with
-  // the real time it was noted at, and the time that the screen in its place last began to show (none yet: infinite).
+  // the real time that the screen in its place last began to show (none yet: infinite).
   int sight = -1;
-  float sight_noted_at = 0;
   float sight_replaced_at = std::numeric_limits<float>::infinity();
   // The real time of the last frame in which a touch was down or came up.
   float touched_at = -std::numeric_limits<float>::infinity();
@@ -111,16 +110,15 @@ bool AnyTouch(bool (*test)(const Touch&)) { return std::ranges::any_of(TheState(
 
 // A press made as a screen came, or on the black before it, where the one that went had a control and the one that
 // came has another. One on the black as the screen went, before its sight was noted, counts as made after.
-// Only for a while: a press made once the screen that came had been in sight long enough to be seen, or after the
-// black had hidden what went for longer than an aim outlives its sight, is for what comes, wherever it lands.
+// A press made once the screen that came had been in sight long enough to be seen is for what comes, wherever it
+// lands. One on the black is not, however long the black has lasted: nothing of what comes could be seen there, and
+// the last that the player saw there is the control that went, which a tap made again because the screen is slow to
+// come is still aimed at ("Skip all" tapped twice as the full-time board goes, over the result's coin "+").
 bool IsAimedAtWhatWent(const State& state, const PointerFeed& feed) {
   if (feed.phase != TouchPhase::Began) return false;
   const int sight = feed.on_black && state.sight >= feed.view ? state.sight : feed.sight;
   if (sight < 0 || (feed.view <= sight && !feed.on_black)) return false;
-  if (feed.fed_at >=
-      std::min(state.sight_noted_at + Input::kAimOutlivesItsSight, state.sight_replaced_at + Input::kFirstGlance)) {
-    return false;
-  }
+  if (!feed.on_black && feed.fed_at >= state.sight_replaced_at + Input::kFirstGlance) return false;
   const std::optional<std::string> went = PointerDispatcher::ControlLeftAt(feed.position);
   if (!went) return false;
   const Ref<Node> there = PointerDispatcher::FindHandler(PointerDispatcher::NodeAt(feed.position), PointerAction::Down);
@@ -279,7 +277,6 @@ void Input::NoteSightLeaving(const std::vector<Ref<Node>>& curtains) {
   PointerDispatcher::NoteSightLeaving(curtains);
   State& state = TheState();
   state.sight = state.view;
-  state.sight_noted_at = Time::RealNow();
   state.sight_replaced_at = std::numeric_limits<float>::infinity();
 }
 bool Input::WouldBeAimedAtWhatWent(Vec2 position) {

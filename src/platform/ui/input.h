@@ -96,12 +96,9 @@ class Input {
   // to rest, a press made on it where one of them lay, which would reach a different control there, was meant for the
   // one that went (a click aimed at "Skip all" as its board ended by itself, which came down on what faded in under
   // it), and reaches nothing. One where none lay, or on a control that stays, as the header's, waits for the screen and
-  // reaches it.
+  // reaches it. So does one made on the black however long that lasts, since nothing of what comes shows there (a tap
+  // made again because the next screen is slow to come is still aimed at what went).
   static void NoteSightLeaving(const std::vector<Ref<Node>>& curtains = {});
-  // It is taken so only for a while. An aim outlives its sight by this much from the moment the screen began to go, the
-  // time to see it go and for a hand to stop: a press made later on the black, however long that lasts, is for the
-  // screen that comes.
-  static constexpr float kAimOutlivesItsSight = 1;
   // No press answers a sight sooner than this after it begins to show, the shortest time in which a hand answers what
   // the eye sees: one made later on the screen that comes is for it.
   static constexpr float kFirstGlance = 0.1f;
