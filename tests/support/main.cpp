@@ -7,6 +7,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/ui/text.h"
 #include "tests/support/expected_errors.h"
 #include "tools/harness/headless.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   harness::PrepareHeadless();
   platform::Random::Seed(1);
+  platform::Text::TellUnfilledPlaceholdersAsErrors(true);
   const platform::LogListener fail_on_errors([](platform::LogLevel level, std::string_view message) {
     if (level == platform::LogLevel::Error && !ExpectedError::Claim(std::string(message))) {
       ADD_FAILURE() << "logged error: " << message;

@@ -38,6 +38,7 @@
 #include "platform/render/compositor.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
+#include "platform/ui/text.h"
 #include "tools/drive/channel.h"
 #include "tools/drive/commands.h"
 #include "tools/harness/headless.h"
@@ -396,6 +397,8 @@ int main(int argc, char** argv) {
   app.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return fmt::format("kelo-drive: {}\n", error.what()); });
   CLI11_PARSE(app, argc, argv);
+  // A journey fails on a screen that shows a text with a placeholder left unfilled.
+  platform::Text::TellUnfilledPlaceholdersAsErrors(true);
   try {
     return drive::PlayJourney(file, home, seed, report_frames, frames_over_ms, kinds_file, report_cuts, taps_folder)
                ? 0

@@ -3,6 +3,7 @@
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -40,10 +41,18 @@ bool HasUnfilledPlaceholder(std::string_view text) {
   return false;
 }
 
-// Said once for each text, as an error, so that the journeys fail on a screen that shows one.
+std::atomic<bool> unfilled_placeholders_are_errors = false;
+
+// Said once for each text.
 void TellUnfilledPlaceholder(const std::string& text) {
   static std::set<std::string> told;
-  if (told.size() < 64 && told.insert(text).second) LogError("a text is shown with a placeholder unfilled: " + text);
+  if (told.size() >= 64 || !told.insert(text).second) return;
+  const std::string message = "a text is shown with a placeholder unfilled: " + text;
+  if (unfilled_placeholders_are_errors) {
+    LogError(message);
+  } else {
+    LogWarning(message);
+  }
 }
 
 }  // namespace
@@ -70,6 +79,8 @@ Text::~Text() = default;
 void Text::SetTranslator(std::function<std::string(const std::string&)> translator) {
   translate = std::move(translator);
 }
+
+void Text::TellUnfilledPlaceholdersAsErrors(bool errors) { unfilled_placeholders_are_errors = errors; }
 
 bool Text::LooksLikeKey(std::string_view text) {
   return !text.empty() && text[0] >= 'A' && text[0] <= 'Z' && text.find('_') != text.npos &&

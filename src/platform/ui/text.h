@@ -26,6 +26,10 @@ class Text : public Graphic {
   // In a layout, `key="..."`, or a `text` that is written LIKE_A_KEY, shows what the translator gives for it.
   static void SetTranslator(std::function<std::string(const std::string& key)> translator);
   static bool LooksLikeKey(std::string_view text);
+  // A text shown with a placeholder that its caller never filled ("The skill of {0}") is logged: as an error where the
+  // tests and journeys ask for it, so that they fail on the screen that shows one, else as a warning, since a name that
+  // another club typed may read "FC {1}" as well, and the game's own watchers take an error for a fault.
+  static void TellUnfilledPlaceholdersAsErrors(bool errors);
 
   // With its tags, and translated if the layout gave a key.
   const std::string& text() const;

@@ -1,7 +1,10 @@
 #include "platform/ui/auto_layout.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
+#include "platform/base/log.h"
 #include "platform/ui/text.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/ui_test.h"
@@ -59,6 +62,21 @@ TEST_F(AutoLayoutTest, ATextShownWithAPlaceholderUnfilledIsAnError) {
   }
   Get<Text>("text")->SetText("The skill of Late Arrival Lv.3 has been taken out.");
   driver.Step();
+}
+
+// Outside the tests the same text is only a warning: another club's name may read "FC {1}", and the game's own watchers
+// take an error for a fault (the log-in bonus closes on one).
+TEST_F(AutoLayoutTest, TheGameOnlyWarnsOfATextThatReadsLikeAPlaceholder) {
+  Show(R"(<card id="card" width="400"><text id="text" text="Harwick"/></card>)");
+  std::vector<LogLevel> heard;
+  const LogListener listener([&heard](LogLevel level, std::string_view message) {
+    if (message.find("FC {1}") != message.npos) heard.push_back(level);
+  });
+  Text::TellUnfilledPlaceholdersAsErrors(false);
+  Get<Text>("text")->SetText("FC {1}");
+  driver.Step();
+  Text::TellUnfilledPlaceholdersAsErrors(true);
+  EXPECT_EQ(heard, std::vector<LogLevel>{LogLevel::Warning});
 }
 
 TEST_F(AutoLayoutTest, CrowdedRowNarrowsItsTextsOnly) {
