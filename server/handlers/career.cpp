@@ -712,6 +712,11 @@ void CommitLeagueMatch(Request& request, const MatchTransaction& match, LeagueMa
   const bool first_match = !club.HasReached("V260_TUTORIAL_STATUS_MATCH_END");
   if (first_match || IsOver(*league, entry->played)) {
     if (first_match) club.ReachTutorialStep("V260_TUTORIAL_STATUS_MATCH_END");
+    // The prize for taking part comes with the league's end, where its result tells it: given on entry, a league
+    // entered and retired from again and again paid it each time, for nothing played.
+    std::vector<AwardItem> entry_awards;
+    DataBase::ReadList(league->entry_award_items, entry_awards, {.skip_null = true, .skip_broken = true});
+    club.Grant(entry_awards);
     std::vector<ResultCareerAward> league_awards = AwardLeague(club, *league, table.front(), entry->best_streak);
     std::vector<ResultCareerAward> area_awards = AwardArea(club, *area);
     if (first_match && area_awards.empty()) area_awards.push_back({});
@@ -823,9 +828,6 @@ API_HANDLER(SaveEntryLeague) {
                 league->id);
     club.db.Run("UPDATE career_areas_open SET entries = entries + 1 WHERE user_id = ? AND area_id = ?", club.id(),
                 league->career_area_id);
-    std::vector<AwardItem> entry_awards;
-    DataBase::ReadList(league->entry_award_items, entry_awards, {.skip_null = true, .skip_broken = true});
-    club.Grant(entry_awards);
   }
   ReplyStanding(request, *league);
   request.Reply("user_badges", club.Badges());

@@ -183,6 +183,25 @@ TEST_F(CareerServerTest, ALostLeagueEarnsNothingAndARetiredOneIsGone) {
   EXPECT_EQ(StatusOf(Command::RetireLeague, League(2)), StatusCode::CAREER_LEAGUE_NOT_ENTRY);
 }
 
+// The prize for taking part comes once the league has been played to its end, lost or won: a league entered and
+// retired from again and again paid it at each entry.
+TEST_F(CareerServerTest, TakingPartPaysAtTheLeaguesEndAndNotForAnEntryRetired) {
+  WinTheCup();
+  const auto money = [&] { return std::stoi(server.Control("user game_point")); };
+  const int before = money();
+  for (int time = 0; time < 3; ++time) {
+    Enter(2);
+    Post(Command::RetireLeague, League(2));
+  }
+  EXPECT_EQ(money(), before);
+  Enter(2);
+  Play(2, 0, 2);
+  Play(2, 0, 1);
+  EXPECT_EQ(money(), before);
+  EXPECT_TRUE(Play(2, 1, 1)["result_league_awards"].IsNull());
+  EXPECT_EQ(money(), before + 100) << "the Coastal League's prize for taking part";
+}
+
 // A league opens once the league before it has earned any star, as the career list lists it: finished second with
 // its points' star, the Coastal League opens the Valley Shield, so that the area's missions, which ask a star of every
 // league of the area, name leagues the player can see and play.
@@ -310,7 +329,7 @@ TEST_F(CareerServerTest, ABossWhoseStayIsOverLeaves) {
 
 // Every win brings one of its league's prizes, most often its club money, which the career's club money campaign
 // doubles while it runs (from two days before the server's first day to the fifth) and no longer once it has ended. The
-// Coastal League's prize in money is 1,000.
+// Coastal League's prize in money is 1,000, and for taking part 100.
 TEST_F(CareerServerTest, EveryWinBringsAPrizeAndTheCampaignDoublesItsClubMoney) {
   WinTheCup();
   for (const auto& [when, rate] : {std::pair{"while the campaign runs", 2}, std::pair{"after its end", 1}}) {
@@ -327,7 +346,8 @@ TEST_F(CareerServerTest, EveryWinBringsAPrizeAndTheCampaignDoublesItsClubMoney) 
         if (drop["target_type"].AsInt() != 2 || drop["target_value"].AsInt() != 1) continue;
         ++money;
         EXPECT_EQ(drop["cnt"].AsInt(), 1000 * rate);
-        EXPECT_EQ(std::stoi(server.Control("user game_point")), before + 1000 * rate);
+        // The league's last match also brings its prize for taking part.
+        EXPECT_EQ(std::stoi(server.Control("user game_point")), before + 1000 * rate + (match == 2 ? 100 : 0));
       }
     }
     EXPECT_GT(money, 0);
