@@ -6,6 +6,7 @@
 
 #include "core/singleton.h"
 #include "platform/audio/audio_player.h"
+#include "platform/base/log.h"
 #include "platform/scene/bundle.h"
 #include "platform/scene/layout.h"
 
@@ -67,11 +68,22 @@ void Sound::PlayCancelSE() { Play(SE{CancelSE}); }
 void Sound::PlayBgm(int id, bool loop) {
   const Ref<Sound> sound = GetInstance();
   if (!sound || !m_enableBgm || (id == sound->m_bgmId && loop == sound->m_bgmLoop)) return;
-  const Clip clip = ClipAt(sound->mIsStartUpSound ? sound->m_resourcesBgmList : sound->eBgmList, id);
+  const Clip clip = sound->mIsStartUpSound ? ClipAt(sound->m_resourcesBgmList, id) : sound->MusicAt(id);
   if (!clip) return;
   Begin(*sound->eBgmAudio, clip, loop);
   sound->m_bgmId = id;
   sound->m_bgmLoop = loop;
+}
+
+// Decoded as it starts, it is held by the player, and goes once another piece takes its place or it is stopped.
+Sound::Clip Sound::MusicAt(int id) const {
+  if (id < 0 || id >= std::ssize(m_bgmFiles) || !m_bgmFiles[id]) return ClipAt(eBgmList, id);
+  try {
+    return m_bgmFiles[id]->Decode();
+  } catch (const std::exception& error) {
+    platform::LogError("The music " + m_bgmFiles[id]->Name() + " cannot be played: " + error.what());
+    return nullptr;
+  }
 }
 
 void Sound::PlayJingle(int id) {
@@ -138,23 +150,31 @@ void Sound::mEnableSe(bool enable) {
 
 Task Sound::SetupSound(std::shared_ptr<platform::Bundle> bundle) {
   if (!bundle) co_return;
-  // Decoded on a worker thread, while the logo goes on.
+  // Decoded on a worker thread, while the logo goes on; but the music, which takes most, only as each piece starts,
+  // where it lies in the bundle's file.
   using Lists = std::array<std::vector<Clip>, 3>;
   const auto loaded = std::make_shared<Lists>();
+  const auto music = std::make_shared<std::vector<std::optional<platform::SoundFile>>>();
   co_await platform::OffThread(
-      [bundle, loaded, names = std::array{eBgmNameList, eJingleNameList, eSeNameList}](std::stop_token stop) {
+      [bundle, loaded, music, names = std::array{eBgmNameList, eJingleNameList, eSeNameList}](std::stop_token stop) {
         for (size_t list = 0; list < names.size(); ++list) {
           for (const std::string& name : names[list]) {
             if (stop.stop_requested()) return;
-            (*loaded)[list].push_back(bundle->LoadSound(name));
+            std::optional<platform::SoundFile> file = list == 0 ? bundle->SoundFileOf(name) : std::nullopt;
+            (*loaded)[list].push_back(file ? nullptr : bundle->LoadSound(name));
+            if (list == 0) music->push_back(std::move(file));
           }
         }
       });
   eBgmList = std::move((*loaded)[0]);
+  m_bgmFiles = std::move(*music);
   eJingleList = std::move((*loaded)[1]);
   eSeList = std::move((*loaded)[2]);
   mIsSoundLoad = true;
   mIsStartUpSound = false;
+  // The start-up set is not played again.
+  m_resourcesBgmList.clear();
+  m_resourcesSeList.clear();
 }
 
 Task Sound::SetupLocalSound() {
@@ -172,6 +192,7 @@ Task Sound::SetupLocalSound() {
 
 void Sound::DeleteAssetsSound() {
   eBgmList.clear();
+  m_bgmFiles.clear();
   eJingleList.clear();
   eSeList.clear();
 }

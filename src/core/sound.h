@@ -1,14 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/audio/sound_clip.h"
 #include "platform/scene/component.h"
 
 namespace platform {
 class Bundle;
-class SoundClip;
 class AudioPlayer;
 }  // namespace platform
 
@@ -67,6 +68,7 @@ class Sound : public platform::Component {
   using Clip = std::shared_ptr<platform::SoundClip>;
 
   size_t ChooseSePlayer(int id) const;
+  Clip MusicAt(int id) const;
 
   static inline Ref<Sound> mPlayer;
   static inline bool m_enableBgm = true;
@@ -80,6 +82,8 @@ class Sound : public platform::Component {
   std::vector<Ref<platform::AudioPlayer>> eSeAudio;
 
   std::vector<Clip> eBgmList;
+  // The music that lies in the sound bundle's file, which is decoded only while it plays.
+  std::vector<std::optional<platform::SoundFile>> m_bgmFiles;
   std::vector<Clip> eJingleList;
   std::vector<Clip> eSeList;
   std::vector<Clip> m_resourcesBgmList;

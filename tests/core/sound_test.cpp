@@ -1,6 +1,8 @@
 #include "core/sound.h"
 
 #include "platform/audio/audio_player.h"
+#include "platform/audio/sound_clip.h"
+#include "platform/base/files.h"
 #include "platform/base/resources.h"
 #include "platform/base/thread_pool.h"
 #include "platform/scene/bundle.h"
@@ -8,13 +10,14 @@
 
 using platform::AudioPlayer;
 using platform::Bundle;
+using platform::SoundClip;
 
 namespace {
 
 class SoundTest : public GameTest {
  protected:
-  void SetUpBundle() {
-    const auto bundle = std::make_shared<Bundle>(Bundle::ReadFolder(platform::GeneratedFolder() / "bundles/sound"));
+  void SetUpBundle(std::shared_ptr<Bundle> bundle = nullptr) {
+    if (!bundle) bundle = std::make_shared<Bundle>(Bundle::ReadFolder(platform::GeneratedFolder() / "bundles/sound"));
     sound->StartTask(sound->SetupSound(bundle));
     platform::ThreadPool::Shared().WaitUntilIdle();
     Step(2);
@@ -55,6 +58,34 @@ TEST_F(SoundTest, OnlyTheStartUpSetSoundsUntilTheBundleIsThere) {
   EXPECT_EQ(Audible<Sound::BGM>(true).size(), 13u);
   EXPECT_EQ(Audible<Sound::JINGLE>().size(), 6u);
   EXPECT_EQ(Audible<Sound::SE>().size(), 32u);
+}
+
+// Music takes the most, so the pieces of a bundle opened from its file are read from there as each starts: only the
+// one that plays is held decoded, as it was packed, also once a newer bundle has been written in the file's place.
+TEST_F(SoundTest, OnlyThePieceOfMusicThatPlaysIsHeldDecoded) {
+  const Bundle::Files files = Bundle::ReadFolder(platform::GeneratedFolder() / "bundles/sound");
+  const std::string path = home_.Path() + "sound.kelopak";
+  platform::WriteFile(path, Bundle::Pack(files));
+  SetUpBundle(Bundle::Open(path));
+  platform::WriteFile(path, Bundle::Pack({{"bgm_000.wav", "newer"}}));
+  Bundle packed(files);
+
+  for (int id = 0; id < static_cast<int>(Sound::BGM::NUM); ++id) {
+    Sound::PlayBgm(id, true);
+    EXPECT_TRUE(Sound::IsPlayBgm());
+    std::vector<const SoundClip*> music;
+    SoundClip::ForEachLive([&music](const SoundClip& clip) {
+      if (clip.Name().starts_with("bgm_")) music.push_back(&clip);
+    });
+    ASSERT_EQ(music.size(), 1u) << "with music " << id << " on";
+    const auto original = packed.LoadSound(music[0]->Name());
+    ASSERT_TRUE(original);
+    EXPECT_EQ(music[0]->Samples(), original->Samples());
+  }
+  Sound::StopBgm();
+  int held = 0;
+  SoundClip::ForEachLive([&held](const SoundClip& clip) { held += clip.Name().starts_with("bgm_"); });
+  EXPECT_EQ(held, 0);
 }
 
 TEST_F(SoundTest, EffectsOverlapUpToThePool) {

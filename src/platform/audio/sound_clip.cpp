@@ -8,6 +8,7 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/mixer_library.h"
+#include "platform/base/files.h"
 #include "platform/base/resources.h"
 
 namespace platform {
@@ -80,6 +81,13 @@ std::shared_ptr<SoundClip> SoundClip::Load(std::string_view path) {
     }
   }
   return nullptr;
+}
+
+SoundFile::SoundFile(std::shared_ptr<const ReadOnlyFile> file, std::uint64_t offset, std::size_t size, std::string name)
+    : file_(std::move(file)), offset_(offset), size_(size), name_(std::move(name)) {}
+
+std::shared_ptr<SoundClip> SoundFile::Decode() const {
+  return SoundClip::FromBytes(file_->ReadAt(offset_, size_), name_);
 }
 
 }  // namespace platform

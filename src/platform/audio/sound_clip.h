@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class ReadOnlyFile;
+
 // Decoded sound. It keeps its own sample rate, which makes loading cheap; the mixer converts as it plays.
 class SoundClip : public Counted<SoundClip> {
  public:
@@ -33,6 +35,23 @@ class SoundClip : public Counted<SoundClip> {
   int sample_rate_;
   int channels_;
   std::vector<int16_t> samples_;
+};
+
+// A sound that lies in a file, read and decoded each time it is asked for: for music, of which only the piece that
+// plays needs to be held decoded.
+class SoundFile {
+ public:
+  SoundFile(std::shared_ptr<const ReadOnlyFile> file, std::uint64_t offset, std::size_t size, std::string name);
+
+  const std::string& Name() const { return name_; }
+  // Throws std::runtime_error, as SoundClip::FromBytes does, also when the file cannot be read.
+  std::shared_ptr<SoundClip> Decode() const;
+
+ private:
+  std::shared_ptr<const ReadOnlyFile> file_;
+  std::uint64_t offset_;
+  std::size_t size_;
+  std::string name_;
 };
 
 }  // namespace platform

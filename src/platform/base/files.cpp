@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -122,6 +123,31 @@ std::optional<std::string> TryReadFile(const std::string& path) {
 }
 
 std::string ReadFile(const std::string& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+ReadOnlyFile::ReadOnlyFile(std::string path)
+    : path_(std::move(path)), descriptor_(open(path_.c_str(), O_RDONLY | O_CLOEXEC)) {
+  if (descriptor_ < 0) Fail("open", path_);
+}
+
+ReadOnlyFile::~ReadOnlyFile() { close(descriptor_); }
+
+std::string ReadOnlyFile::ReadAt(std::uint64_t offset, std::size_t size) const {
+  std::string bytes(size, '\0');
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t count = pread(descriptor_, bytes.data() + done, size - done, static_cast<off_t>(offset + done));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) Fail("read", path_);
+    if (count == 0) Fail("read", path_, EIO);
+    done += static_cast<std::size_t>(count);
+  }
+  return bytes;
+}
+
+std::uint64_t ReadOnlyFile::Size() const {
+  struct stat status{};
+  if (fstat(descriptor_, &status) != 0) Fail("read", path_);
+  return static_cast<std::uint64_t>(status.st_size);
+}
 
 void WriteFile(const std::string& path, std::string_view bytes, FileAccess access) {
   static std::atomic<int> serial;

@@ -29,6 +29,24 @@ std::optional<std::string> TryReadFile(const std::string& path);
 
 // These throw FileError.
 std::string ReadFile(const std::string& path);
+// A file kept open for reading parts of it later. It reads what the file held when it was opened, even once a write
+// has put another file in its place, as WriteFile does.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(std::string path);
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  ~ReadOnlyFile();
+
+  std::string ReadAll() const { return ReadAt(0, Size()); }
+  // Throws unless all of those bytes are there.
+  std::string ReadAt(std::uint64_t offset, std::size_t size) const;
+  std::uint64_t Size() const;
+
+ private:
+  std::string path_;
+  int descriptor_;
+};
 // Creates missing folders. Whatever happens, the file holds either its old content or all of the new.
 void WriteFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Shared);
 void CreateFolder(const std::string& path);

@@ -103,20 +103,33 @@ Bundle::Files Bundle::ReadFolder(const std::filesystem::path& folder) {
 bool Bundle::IsWhole(std::string_view bytes) { return TakeHeader(bytes); }
 
 std::shared_ptr<Bundle> Bundle::FromBytes(std::string_view bytes) {
+  const std::string_view whole = bytes;
   if (!TakeHeader(bytes)) return nullptr;
   Files files;
+  std::map<std::string, std::uint64_t> offsets;
   while (!bytes.empty()) {
     const auto name = TakeBlock(bytes);
+    // Its contents follow their length.
+    const std::uint64_t offset = static_cast<std::uint64_t>(bytes.data() - whole.data()) + 4;
     auto contents = TakeBlock(bytes);
     if (!name || !contents) return nullptr;
+    offsets[*name] = offset;
     files[*name] = std::move(*contents);
   }
-  return std::make_shared<Bundle>(std::move(files));
+  auto bundle = std::make_shared<Bundle>(std::move(files));
+  bundle->offsets_ = std::move(offsets);
+  return bundle;
 }
 
 std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
-  const auto bytes = TryReadFile(file);
-  return bytes ? FromBytes(*bytes) : nullptr;
+  try {
+    auto opened = std::make_shared<const ReadOnlyFile>(file.string());
+    std::shared_ptr<Bundle> bundle = FromBytes(opened->ReadAll());
+    if (bundle) bundle->file_ = std::move(opened);
+    return bundle;
+  } catch (const FileError&) {
+    return nullptr;
+  }
 }
 
 Bundle::Bundle(Files files) : files_(std::move(files)) {
@@ -231,6 +244,13 @@ std::shared_ptr<SoundClip> Bundle::LoadSound(std::string_view name) {
   const auto* file = Find(name, {".wav", ".ogg"});
   return file ? OrNull(file->first, [&] { return SoundClip::FromBytes(file->second, AssetName(file->first)); })
               : nullptr;
+}
+
+std::optional<SoundFile> Bundle::SoundFileOf(std::string_view name) const {
+  const auto* file = Find(name, {".wav", ".ogg"});
+  const auto offset = file ? offsets_.find(file->first) : offsets_.end();
+  if (!file_ || offset == offsets_.end()) return std::nullopt;
+  return SoundFile(file_, offset->second, file->second.size(), AssetName(file->first));
 }
 
 }  // namespace platform

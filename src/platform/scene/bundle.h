@@ -14,7 +14,9 @@
 
 namespace platform {
 
+class ReadOnlyFile;
 class SoundClip;
+class SoundFile;
 class Texture;
 struct AnimationClip;
 struct AnimatorController;
@@ -62,6 +64,9 @@ class Bundle : public Counted<Bundle> {
   std::shared_ptr<AnimatorController> LoadController(std::string_view name);
   // ".wav" or ".ogg".
   std::shared_ptr<SoundClip> LoadSound(std::string_view name);
+  // The same sound, to be read from the bundle's file and decoded when it is wanted, so that nothing of it is held
+  // until then. Only for a bundle opened from a file, which it keeps open; none for one made from bytes.
+  std::optional<SoundFile> SoundFileOf(std::string_view name) const;
   // The contents of a file of any kind.
   std::optional<std::string> LoadText(std::string_view name) const;
 
@@ -72,6 +77,9 @@ class Bundle : public Counted<Bundle> {
   Ref<Node> TemplateOf(const Files::value_type& file) const;
 
   Files files_;
+  // Where each file's contents lie in the bundle's file, for those opened from one.
+  std::shared_ptr<const ReadOnlyFile> file_;
+  std::map<std::string, std::uint64_t> offsets_;
   std::multimap<std::string, const Files::value_type*> by_name_;
   std::map<std::string, std::shared_ptr<Texture>> textures_;
 };
