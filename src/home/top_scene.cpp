@@ -249,6 +249,9 @@ Task TopScene::FollowPlayerShadow() {
 
 void TopScene::StepAdvertise() {
   if (!m_advertiseDemo) return;
+  // The kept photo stood in for the one taken again, which shows the same over it once it has come in whole.
+  if (m_isAdvertiseStarted && Advertise2DScene::m_IsAdvertise2DSetupEnd() && e_KeptPhoto && e_KeptPhoto->texture)
+    ShowKeptPhoto(nullptr);
   if (!m_isAdvertiseStarted) {
     m_advertiseLoadingImageTimer += platform::Time::Delta();
     if (m_advertiseDemo->Is1stLoaded() && m_advertiseLoadingImageTimer >= e_AdvertiseLoadingImageTime) {

@@ -8,6 +8,7 @@
 #include "home/advertise/advertise_2d_scene.h"
 #include "model/team_manager.h"
 #include "platform/scene/world.h"
+#include "platform/ui/raw_image.h"
 #include "tests/match/engine/match_test.h"
 #include "tools/harness/sample_match.h"
 #include "ui/fader.h"
@@ -112,6 +113,9 @@ TEST_F(AdvertiseDemo, ShowsTheClubsOwnFootballersAsAPictureThatFadesIn) {
     return Advertise2DScene::m_IsAdvertise2DSetupEnd();
   }));
   EXPECT_EQ(demo_.GetSnapShotAlpha(), 1);
+  const auto photo = platform::World::Find<Advertise2DScene>(platform::Include::Inactive)->Snapshot()->texture;
+  ASSERT_TRUE(photo);
+  EXPECT_EQ(photo->size(), Vec2(760, 760)) << "taken at the size it is drawn on the screen, which is no sharper larger";
   for (const auto& setting : platform::World::FindAll<AdvertisePlayerSetting>(platform::Include::Inactive))
     EXPECT_FALSE(setting->Player()) << "the picture stays, the footballers go";
   Step(30);

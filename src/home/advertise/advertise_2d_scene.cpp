@@ -12,6 +12,7 @@
 #include "model/team_data.h"
 #include "platform/app.h"
 #include "platform/base/json_mapper.h"
+#include "platform/base/text.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/texture.h"
@@ -45,12 +46,9 @@ std::shared_ptr<platform::Texture> Advertise2DScene::KeptPhoto() {
 void Advertise2DScene::OnWake() {
   s_setupEnd = false;
   m_photoKey = PhotoKey();
-  const int size = std::max(16, eRenderTextureSize);
-  mTempRenderTexture = std::make_shared<platform::RenderTexture>(size, size, eIsAntiAliasing ? 2 : 1);
-  eCamera->target = mTempRenderTexture;
+  FitPhoto();
   // It draws the picture once, when the footballers stand posed; until then each frame would draw an empty set.
   eCamera->SetEnabled(false);
-  eSnapshot->texture = mTempRenderTexture;
   eSnapshot->SetAlpha(0);
   WakeUp(SceneName::ADVERTISE_2D);
   if (State() == STATE::INVALID) return;
@@ -59,8 +57,22 @@ void Advertise2DScene::OnWake() {
   StartTask(TakeSnapShot());
 }
 
+// A texture as large as the photo is drawn on the screen, and no larger than the layout allows: a larger one would take
+// more memory and be drawn smaller, no sharper. Its own buffers are made only in the frames before the photo is taken.
+void Advertise2DScene::FitPhoto() {
+  const Ref<platform::Canvas> canvas = platform::Canvas::RootOf(*eSnapshot->node());
+  const Vec2 drawn = eSnapshot->node()->LocalRect().size() * (canvas ? canvas->ScaleFactor() : 1.f);
+  const int size = std::clamp(platform::RoundToInt(std::max(drawn.x, drawn.y)), 16, std::max(16, eRenderTextureSize));
+  if (mTempRenderTexture && mTempRenderTexture->width() == size) return;
+  mTempRenderTexture = std::make_shared<platform::RenderTexture>(size, size, eIsAntiAliasing ? 2 : 1);
+  eCamera->target = mTempRenderTexture;
+  eSnapshot->texture = mTempRenderTexture;
+}
+
 Task Advertise2DScene::TakeSnapShot() {
   co_await platform::Until([this] { return e_RootAnimation->active(); });
+  // The screen has been laid out by now.
+  FitPhoto();
 
   std::vector<Ref<AdvertisePlayerSetting>> posed;
   const int layer = ePlayerLayerName.empty() ? e_RootAnimation->layer : platform::LayerOf(ePlayerLayerName);

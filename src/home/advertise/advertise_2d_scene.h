@@ -29,6 +29,7 @@ class Advertise2DScene : public AdvertiseBase {
 
  private:
   Task TakeSnapShot();
+  void FitPhoto();
   void FollowLoadingImage();
   void ReleaseTexture();
 
@@ -43,6 +44,7 @@ class Advertise2DScene : public AdvertiseBase {
   Ref<platform::Camera> eCamera;
   Ref<platform::Canvas> eCanvas;
   Ref<platform::RawImage> eSnapshot;
+  // The photo's largest side in pixels; it is taken at the size that it is drawn, up to this.
   int eRenderTextureSize = 512;
   int eRenderTextureDepthBit = 24;
   bool eIsAntiAliasing = false;
