@@ -13,6 +13,7 @@
 #include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/tables/regulation_tables.h"
 #include "model/team_data.h"
+#include "platform/base/text.h"
 #include "server/club/starter_club.h"
 #include "server/handler.h"
 #include "server/handlers/cup_entry.h"
@@ -29,6 +30,9 @@ constexpr int kRegulationCup = 2;
 constexpr int kBeginnerCup = static_cast<int>(CUP_TYPE::BEGINNER_CUP);
 // The kinds of cup that a club enters with a deck; it holds one entry of them at a time.
 constexpr int kEntryKinds[] = {kNormalCup, kRegulationCup, kBeginnerCup};
+// The name box takes eight characters, the names that the game gives decks itself a few more ("First team"); a deck
+// travels to other clubs as an opponent's, so a name is held to twice the box.
+constexpr int kDeckNameUnits = 16;
 constexpr int kArenaFirstDeck = 101;
 constexpr int kArenaLastDeck = 105;
 
@@ -219,7 +223,10 @@ API_HANDLER(SaveUserTeam) {
   std::optional<TeamData> stored = club.Deck(deck_num);
   TeamData deck = stored.value_or(TeamData{});
   deck.deck_num = deck_num;
-  deck.deck_name = request.OptionalArg<std::string>("deck_name").value_or(deck.deck_name);
+  if (const auto name = request.OptionalArg<std::string>("deck_name")) {
+    Require(platform::Utf16Length(*name) <= kDeckNameUnits);
+    deck.deck_name = *name;
+  }
   if (deck.deck_name.empty()) deck.deck_name = "Deck " + std::to_string(deck_num % 100);
   deck.formation_id = request.Arg("formation_id");
   Require(deck.formation_id >= 1 && deck.formation_id <= 38);

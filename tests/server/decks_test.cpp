@@ -94,7 +94,8 @@ TEST_F(DecksTest, ASaveCreatesADeckAndKeepsFlagsUnlessATypeMovesThem) {
   EXPECT_EQ((*Find(decks, 2))["deck_name"].AsString(), "Reserves") << "a save without a name keeps it";
 
   for (const std::string& refused :
-       {SaveAs(6), SaveAs(3, ", \"user_footballer_id1\": 999999"), SaveAs(3, ", \"formation_id\": 39")}) {
+       {SaveAs(6), SaveAs(3, ", \"user_footballer_id1\": 999999"), SaveAs(3, ", \"formation_id\": 39"),
+        SaveAs(3, ", \"deck_name\": \"" + std::string(17, 'x') + "\"")}) {
     EXPECT_NE(StatusOf(Command::SaveUserTeam, refused), StatusCode::SUCCESS) << refused;
     AnswerDialog();
     Step();
