@@ -1,5 +1,6 @@
 #include "formation/team_status.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/game_state_manager.h"
@@ -22,9 +23,10 @@ namespace {
 
 constexpr Vec3 PARAM_ORIGINAL_SCALE{1, 1, 1};
 constexpr Vec3 PARAM_SCALE_CHANGE_EFFECT_SCALE{1.15f, 1.15f, 1};
-// The glow of a figure just written grows this much as it fades: enough to be seen, not so much that it spills
-// over the figures beside it.
-constexpr Vec3 PARAM_FLASH_SCALE{1.3f, 1.3f, 1};
+// The glow of a figure just written: a brighter outline round the figure's own digits, which it follows through
+// their pulse, so that no second, larger number is ever drawn over the one being read.
+constexpr float FLASH_ALPHA = 0.55f;
+constexpr float FLASH_OUTLINE = 3;
 
 }  // namespace
 
@@ -43,6 +45,7 @@ void TeamStatus::OnDisable() {
     if (!text) continue;
     Tween::StopAll(text->node());
     text->node()->SetLocalScale(PARAM_ORIGINAL_SCALE);
+    text->color.a = 1;
   }
 }
 
@@ -51,6 +54,17 @@ void TeamStatus::write(Figure& figure, int value) {
   if (!figure.text) return;
   figure.text->SetText(Utility::StringFormat(TextDataManager::Change(figure.key), value));
   if (&figure == &m_bonus) figure.text->color = TeamDefine::BONUS_COLOR;
+  figure.text->color.a = 1;
+}
+
+// A copy's number lands on the figure or leaves from it: the figure under it fades out or in meanwhile, so that the
+// two numbers are never read one over the other.
+void TeamStatus::fadeFigure(const Figure& figure, float to, platform::TweenSettings settings) {
+  if (!figure.text) return;
+  const Ref<platform::Text> text = figure.text;
+  Tween::ColorValue(text->node(), text->color, text->color.WithAlpha(to), settings, [text](Color color) {
+    if (text) text->color.a = color.a;
+  });
 }
 
 void TeamStatus::writePlain(int base, int bonus, int total) {
@@ -102,7 +116,14 @@ Ref<Node> TeamStatus::makeCopy(const Figure& figure) {
   if (!copy) return nullptr;
   copy->SetLocalPosition(origin->local_position());
   copy->SetLocalScale(origin->local_scale());
+  copy->SetPivot(origin->pivot());
   copy->SetSize(origin->size());
+  // In the figure's own type, so that a number that lands on the figure or leaves it lines up with its digits.
+  if (const auto label = copy->Get<platform::Text>()) {
+    label->font_size = figure.text->font_size;
+    label->weight = figure.text->weight;
+    label->align = figure.text->align;
+  }
   copy->Add<TextUpdater>();
   m_textObjectList.push_back(copy);
   return copy;
@@ -141,14 +162,16 @@ Task TeamStatus::numberAnimation(Figure* figure, int from, int to) {
     copy->SetLocalScale(eUpTextAnimScale);
     copy->SetLocalPosition(place - eUpTextPos);
     tweenColor(copy, e_AddFontColor, {.seconds = eUpTextWaitTime, .ease = eUpTextAlphaEase});
+    fadeFigure(*figure, 0, {.seconds = eUpTextWaitTime, .ease = Ease::Linear});
     co_await Seconds(eUpTextWaitTime);
     Tween::ScaleTo(copy, scale, {.seconds = eUpTextAnimTime, .ease = eUpTextScaleEase});
     Tween::Move(copy, place, {.seconds = eUpTextAnimTime, .ease = eUpTextMoveEase});
     co_await Seconds(eUpTextAnimTime);
-    // The newest figure: a change that came meanwhile is not written over.
+    // The newest figure: a change that came meanwhile is not written over. The number that brought it is in it now.
     write(*figure, figure->shown);
     StartTask(flash(figure));
     Tween::StopAll(copy);
+    copy->SetActive(false);
     co_await Seconds(DESTORY_WAIT);
   } else {
     co_await Seconds(0.15f);
@@ -160,12 +183,15 @@ Task TeamStatus::numberAnimation(Figure* figure, int from, int to) {
       label->outline_color = e_SubFontOutlineColor;
     }
     write(*figure, figure->shown);
-    StartTask(flash(figure));
     copy->MoveToFront();
     Tween::ScaleBy(copy, eDownTextAnimScale, {.seconds = eDownTextAnimTime, .ease = eDownTextScaleEase});
     Tween::Move(copy, target, {.seconds = eDownTextAnimTime, .ease = eDownTextMoveEase});
+    // The new figure is written, but shows as the loss has left it, and flashes as it comes in.
+    if (figure->text) figure->text->color.a = 0;
     co_await Seconds(eDownTextAnimTime);
     tweenColor(copy, e_SubFontColor.WithAlpha(0), {.seconds = eDownTextWaitTime, .ease = eDownTextAlphaEase});
+    fadeFigure(*figure, 1, {.seconds = eDownTextWaitTime, .ease = eDownTextAlphaEase});
+    StartTask(flash(figure));
     co_await Seconds(eDownTextWaitTime);
     Tween::StopAll(copy);
     co_await Seconds(DESTORY_WAIT);
@@ -176,18 +202,27 @@ Task TeamStatus::numberAnimation(Figure* figure, int from, int to) {
 Task TeamStatus::flash(Figure* figure) {
   if (!figure->text) co_return;
   const Ref<Node> figure_node = figure->text->node();
-  const Ref<Node> copy = makeCopy(*figure);
-  Tween::ScaleBy(figure_node, PARAM_SCALE_CHANGE_EFFECT_SCALE,
-                 {.seconds = PARAM_SCALE_CHANGE_EFFECT_TIME, .ease = Ease::Linear});
+  // The glow is the figure's child, in its place and size, so the figure's pulse carries it.
+  const Ref<Node> copy = platform::Instantiate(figure->templ, figure_node);
   if (copy) {
+    copy->SetPivot(figure_node->pivot());
+    copy->SetSize(figure_node->size());
+    copy->SetLocalPosition({});
+    copy->Add<TextUpdater>();
+    m_textObjectList.push_back(copy);
     if (const auto label = copy->Get<platform::Text>()) {
       // The template holds no text of its own: the flash is a glow of the figure just written.
       label->SetText(figure->text->text());
-      label->color.a = 0.4f;
+      label->font_size = figure->text->font_size;
+      label->weight = figure->text->weight;
+      label->align = figure->text->align;
+      label->outline = std::max(label->outline, FLASH_OUTLINE);
+      label->color.a = FLASH_ALPHA;
       tweenColor(copy, label->color.WithAlpha(0), {.seconds = 0.5f, .ease = Ease::Linear});
     }
-    Tween::ScaleBy(copy, PARAM_FLASH_SCALE, {.seconds = 0.5f, .ease = Ease::Linear});
   }
+  Tween::ScaleBy(figure_node, PARAM_SCALE_CHANGE_EFFECT_SCALE,
+                 {.seconds = PARAM_SCALE_CHANGE_EFFECT_TIME, .ease = Ease::Linear});
   co_await Seconds(PARAM_SCALE_CHANGE_EFFECT_TIME);
   if (figure_node) Tween::ScaleTo(figure_node, PARAM_ORIGINAL_SCALE, {.seconds = 0.15f, .ease = Ease::Linear});
   co_await Seconds(0.5f - PARAM_SCALE_CHANGE_EFFECT_TIME);

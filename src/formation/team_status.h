@@ -61,6 +61,7 @@ class TeamStatus : public platform::Component {
 
   void writePlain(int base, int bonus, int total);
   void write(Figure& figure, int value);
+  void fadeFigure(const Figure& figure, float to, platform::TweenSettings settings);
   platform::Task numberAnimation(Figure* figure, int from, int to);
   platform::Task flash(Figure* figure);
   Ref<Node> makeCopy(const Figure& figure);

@@ -38,6 +38,7 @@
 namespace {
 
 using platform::Node;
+using platform::Rect;
 
 class FormationPanelsTest : public GameTest {
  protected:
@@ -84,16 +85,29 @@ class TeamStatusTest : public FormationPanelsTest {
     status_->SetParam(team_, TeamDefine::TEAM::PLAYER);
   }
 
-  // The animated copies beside the figures, the flashes among them.
+  // The animated copies beside the figures, the flashes on them among them.
   std::vector<Ref<platform::Text>> Copies() const {
     std::vector<Ref<platform::Text>> copies;
-    for (int i = 0; i < status_->node()->ChildCount(); ++i) {
-      const Ref<Node> child = status_->node()->Child(i);
-      if (child->name.find("Text") != std::string::npos && !child->IsBeingDestroyed() &&
-          !child->Get<platform::Text>()->text().empty())
-        copies.push_back(child->Get<platform::Text>());
-    }
+    const auto gather = [&](const Ref<Node>& parent, auto& self) -> void {
+      for (int i = 0; i < parent->ChildCount(); ++i) {
+        const Ref<Node> child = parent->Child(i);
+        if (child->name.find("Text") != std::string::npos && !child->IsBeingDestroyed() && child->active() &&
+            !child->Get<platform::Text>()->text().empty())
+          copies.push_back(child->Get<platform::Text>());
+        self(child, self);
+      }
+    };
+    gather(status_->node(), gather);
     return copies;
+  }
+
+  static Rect WorldRect(const Ref<Node>& node) {
+    const Rect local = node->LocalRect();
+    const Vec2 a = Vec2(node->ToWorld(Vec3(local.min(), 0))), b = Vec2(node->ToWorld(Vec3(local.max(), 0)));
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+  }
+  static bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   }
 
   Ref<TeamStatus> status_;
@@ -125,15 +139,61 @@ TEST_F(TeamStatusTest, AChangeAnimatesIntoTheFiguresAndTheNewestOneStays) {
   StepSeconds(0.2f);
   EXPECT_EQ(status_->eBonusParam->text(), "+150");
   bool dropped = false, flashed = false;
-  for (const Ref<platform::Text>& copy : Copies()) {
-    dropped |= copy->text() == "-50";
-    flashed |= copy->text() == "+150";
-  }
+  for (const Ref<platform::Text>& copy : Copies()) dropped |= copy->text() == "-50";
   EXPECT_TRUE(dropped);
-  EXPECT_TRUE(flashed) << "the new figure flashes as it is written";
+  StepSeconds(0.5f);
+  for (const Ref<platform::Text>& copy : Copies()) flashed |= copy->text() == "+150";
+  EXPECT_TRUE(flashed) << "the new figure flashes as the loss leaves it";
   StepSeconds(1.5f);
   EXPECT_TRUE(Copies().empty());
   EXPECT_FLOAT_EQ(status_->eBaseParam->node()->local_scale().x, 1) << "the pulse ends at the figure's scale";
+}
+
+// At every frame of a gain and of a loss, the box reads: a number that lands on a figure or leaves it is never drawn
+// strongly over that figure, and the glow of a figure just written lies exactly on its digits, not larger round them.
+TEST_F(TeamStatusTest, EveryFrameOfAChangeReadsAsOneNumberPerFigure) {
+  const std::tuple<Ref<platform::Text>, Vec3, Vec2> places[] = {{status_->eBaseParam, {0, 0, 0}, {64, 24}},
+                                                                {status_->eBonusParam, {70, 0, 0}, {56, 24}},
+                                                                {status_->eTotalParam, {132, 0, 0}, {100, 30}}};
+  for (const auto& [text, place, size] : places) {
+    text->node()->SetLocalPosition(place);
+    text->node()->SetSize(size);
+    text->font_size = 14;
+  }
+  status_->eUpTextPos = {0, 12, 0};
+  status_->eUpTextAnimScale = {1.4f, 1.4f, 1};
+  status_->eDownTextPos = {0, 12, 0};
+  status_->eDownTextAnimScale = {1.15f, 1.15f, 1};
+  Show(4831 + 600, 600);
+  for (const auto& [total, bonus] : {std::pair{5451, 620}, std::pair{5200, 590}}) {
+    Show(total, bonus);
+    int glows = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+      Step(1);
+      for (const Ref<platform::Text>& copy : Copies()) {
+        for (const auto& [figure, place, size] : places) {
+          // Each copy against its own figure ("BaseText" for "Base").
+          if (!copy->node()->name.starts_with(figure->node()->name + "Text")) continue;
+          if (!Overlap(WorldRect(copy->node()), WorldRect(figure->node()))) continue;
+          if (copy->text() == figure->text() && copy->node()->parent() == figure->node()) {
+            ++glows;
+            const Rect glow = WorldRect(copy->node()), digits = WorldRect(figure->node());
+            EXPECT_NEAR(glow.x, digits.x, 0.5f) << "frame " << frame;
+            EXPECT_NEAR(glow.width, digits.width, 0.5f) << "frame " << frame << ": the glow grows round the digits";
+            EXPECT_EQ(copy->font_size, figure->font_size);
+          } else {
+            EXPECT_LE(std::min(copy->color.a, figure->color.a), 0.5f)
+                << "frame " << frame << ": \"" << copy->text() << "\" over \"" << figure->text() << "\"";
+          }
+        }
+      }
+    }
+    EXPECT_GT(glows, 0) << "the figures written still glow";
+    EXPECT_TRUE(Copies().empty());
+    for (const auto& [figure, place, size] : places) EXPECT_FLOAT_EQ(figure->color.a, 1) << figure->text();
+  }
+  EXPECT_EQ(status_->eBaseParam->text(), "4610");
+  EXPECT_EQ(status_->eBonusParam->text(), "+590");
 }
 
 TEST_F(TeamStatusTest, CostAndWeightShowTheirLimits) {
