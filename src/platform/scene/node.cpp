@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
@@ -180,6 +183,19 @@ Component* Node::Attach(std::shared_ptr<Component> component) {
   components_.push_back(component);
   Lifecycle::Refresh(*component);
   return component->IsDestroyed() ? nullptr : component.get();
+}
+
+bool Node::IsOfClass(Component* component, Test cast) {
+  struct Hash {
+    size_t operator()(const std::pair<Test, const std::type_info*>& key) const {
+      return std::hash<const void*>()(reinterpret_cast<const void*>(key.first)) * 31 ^
+             std::hash<const void*>()(key.second);
+    }
+  };
+  thread_local std::unordered_map<std::pair<Test, const std::type_info*>, bool, Hash> known;
+  const auto [entry, added] = known.try_emplace({cast, &typeid(*component)}, false);
+  if (added) entry->second = cast(component);
+  return entry->second;
 }
 
 Component* Node::FindComponent(Test test) const {

@@ -168,9 +168,11 @@ class Node final : public Object {
   const std::vector<std::shared_ptr<Component>>& raw_components() const { return components_; }
 
   using Test = bool (*)(Component*);
+  // Whether the component is a T, as a dynamic cast tells: found once for each class of component, since a cast that
+  // fails compares the names of the classes on its way.
   template <class T>
   static bool Is(Component* component) {
-    return dynamic_cast<T*>(component) != nullptr;
+    return IsOfClass(component, &Casts<T>);
   }
   template <class T>
   static std::vector<Ref<T>> Typed(const std::vector<Component*>& components) {
@@ -182,6 +184,13 @@ class Node final : public Object {
  private:
   friend class Component;
   friend class Lifecycle;
+
+  template <class T>
+  static bool Casts(Component* component) {
+    return dynamic_cast<T*>(component) != nullptr;
+  }
+  // What `cast` gives for the component's class, which it is asked once.
+  static bool IsOfClass(Component* component, Test cast);
 
   Component* Attach(Component* owned);
   Component* FindComponent(Test test) const;

@@ -75,19 +75,21 @@ struct Item {
 Item::Item(Node& of) : node(&of) {
   for (const auto& owned : of.raw_components()) {
     Component* component = owned.get();
-    if (auto* found = dynamic_cast<LayoutMemory*>(component)) memory = found;
+    if (Node::Is<LayoutMemory>(component)) memory = static_cast<LayoutMemory*>(component);
     if (!component->enabled()) continue;
-    if (auto* fitter = dynamic_cast<Fitter*>(component)) {
-      fit = fitter->fit;
-    } else if (auto* found_text = dynamic_cast<Text*>(component)) {
-      text = found_text;
-    } else if (auto* found_group = dynamic_cast<LayoutGroup*>(component)) {
-      group = found_group;
-    } else if (auto* source = dynamic_cast<LayoutSource*>(component)) {
+    if (Node::Is<Fitter>(component)) {
+      fit = static_cast<Fitter*>(component)->fit;
+    } else if (Node::Is<Text>(component)) {
+      text = static_cast<Text*>(component);
+    } else if (Node::Is<LayoutGroup>(component)) {
+      group = static_cast<LayoutGroup*>(component);
+    } else if (Node::Is<LayoutSource>(component)) {
+      const auto* source = static_cast<LayoutSource*>(component);
       const LayoutHints more = source->Hints();
       hints = {glm::max(hints.min, more.min), glm::max(hints.preferred, more.preferred),
                glm::max(hints.flexible, more.flexible)};
-      if (auto* element = dynamic_cast<LayoutElement*>(source)) {
+      if (Node::Is<LayoutElement>(component)) {
+        const auto* element = static_cast<LayoutElement*>(component);
         max = {element->max_width, element->max_height};
         flex = element->flex;
         floating = element->floating;

@@ -70,9 +70,9 @@ void CanvasLayer::Visit(const Node& node, Inherited inherited, std::vector<Canva
   CanvasLayer& layer = layers[inherited.layer];
   const Placement placement = Placement::From(inherited.to_surface);
   for (const auto& component : node.raw_components()) {
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled()) {
-      layer.items_.push_back({graphic, placement, inherited.opacity, inherited.takes_hits, inherited.mask});
-    }
+    if (!component->enabled() || !Node::Is<Graphic>(component.get())) continue;
+    layer.items_.push_back(
+        {static_cast<Graphic*>(component.get()), placement, inherited.opacity, inherited.takes_hits, inherited.mask});
   }
   if (mask) {
     layer.clips_.push_back({mask, placement, inherited.mask});
