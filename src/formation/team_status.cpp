@@ -162,7 +162,8 @@ Task TeamStatus::numberAnimation(Figure* figure, int from, int to) {
     copy->SetLocalScale(eUpTextAnimScale);
     copy->SetLocalPosition(place - eUpTextPos);
     tweenColor(copy, e_AddFontColor, {.seconds = eUpTextWaitTime, .ease = eUpTextAlphaEase});
-    fadeFigure(*figure, 0, {.seconds = eUpTextWaitTime, .ease = Ease::Linear});
+    // The old figure is gone before the gain is more than faint.
+    fadeFigure(*figure, 0, {.seconds = eUpTextWaitTime / 2, .ease = Ease::Linear});
     co_await Seconds(eUpTextWaitTime);
     Tween::ScaleTo(copy, scale, {.seconds = eUpTextAnimTime, .ease = eUpTextScaleEase});
     Tween::Move(copy, place, {.seconds = eUpTextAnimTime, .ease = eUpTextMoveEase});
@@ -190,9 +191,10 @@ Task TeamStatus::numberAnimation(Figure* figure, int from, int to) {
     if (figure->text) figure->text->color.a = 0;
     co_await Seconds(eDownTextAnimTime);
     tweenColor(copy, e_SubFontColor.WithAlpha(0), {.seconds = eDownTextWaitTime, .ease = eDownTextAlphaEase});
-    fadeFigure(*figure, 1, {.seconds = eDownTextWaitTime, .ease = eDownTextAlphaEase});
-    StartTask(flash(figure));
     co_await Seconds(eDownTextWaitTime);
+    // Once the loss has faded the new figure comes in where it left.
+    fadeFigure(*figure, 1, {.seconds = PARAM_SCALE_CHANGE_EFFECT_TIME, .ease = Ease::Linear});
+    StartTask(flash(figure));
     Tween::StopAll(copy);
     co_await Seconds(DESTORY_WAIT);
   }

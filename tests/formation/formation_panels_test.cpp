@@ -141,7 +141,7 @@ TEST_F(TeamStatusTest, AChangeAnimatesIntoTheFiguresAndTheNewestOneStays) {
   bool dropped = false, flashed = false;
   for (const Ref<platform::Text>& copy : Copies()) dropped |= copy->text() == "-50";
   EXPECT_TRUE(dropped);
-  StepSeconds(0.5f);
+  StepSeconds(0.8f);
   for (const Ref<platform::Text>& copy : Copies()) flashed |= copy->text() == "+150";
   EXPECT_TRUE(flashed) << "the new figure flashes as the loss leaves it";
   StepSeconds(1.5f);
@@ -182,7 +182,7 @@ TEST_F(TeamStatusTest, EveryFrameOfAChangeReadsAsOneNumberPerFigure) {
             EXPECT_NEAR(glow.width, digits.width, 0.5f) << "frame " << frame << ": the glow grows round the digits";
             EXPECT_EQ(copy->font_size, figure->font_size);
           } else {
-            EXPECT_LE(std::min(copy->color.a, figure->color.a), 0.5f)
+            EXPECT_LE(std::min(copy->color.a, figure->color.a), 0.25f)
                 << "frame " << frame << ": \"" << copy->text() << "\" over \"" << figure->text() << "\"";
           }
         }
