@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/render/gl.h"
 
@@ -38,6 +39,20 @@ Coverage RasterizeCorner(int radius, float border, int blur) {
 
 }  // namespace
 
+[[maybe_unused]] const bool atlas_counted =
+    (Memory::AddCounter([](std::vector<Memory::Holding>& holdings) { Atlas::Shared().Count(holdings); }), true);
+
+void Atlas::Count(std::vector<Memory::Holding>& holdings) {
+  Memory::Holding in_memory{.kind = "glyph atlas in memory"}, on_card{.kind = "glyph atlas on the card"};
+  {
+    const std::lock_guard lock(uploads_mutex_);
+    for (const Upload& upload : uploads_) in_memory.Add("cell", upload.values.size());
+  }
+  if (handle_) on_card.Add("coverage", static_cast<std::size_t>(kSize) * kSize);
+  holdings.push_back(std::move(in_memory));
+  holdings.push_back(std::move(on_card));
+}
+
 Atlas& Atlas::Shared() {
   static Atlas atlas;
   return atlas;
@@ -46,14 +61,13 @@ Atlas& Atlas::Shared() {
 Atlas::Atlas() { Clear(); }
 
 void Atlas::Clear() {
-  texels_.assign(kSize * kSize, 0);
   glyphs_.clear();
   corners_.clear();
   overflowed_ = false;
   shelves_ = {{0, kShelfStep, kSolidPatch + kGap}};
-  for (int y = 0; y < kSolidPatch; ++y) std::fill_n(&texels_[y * kSize], kSolidPatch, 255);
-  dirty_begin_ = 0;
-  dirty_end_ = kSize;
+  const std::lock_guard lock(uploads_mutex_);
+  uploads_ = {{0, 0, kSolidPatch, kSolidPatch, std::vector<std::uint8_t>(kSolidPatch * kSolidPatch, 255)}};
+  clear_on_card_ = true;
 }
 
 const Atlas::Cell& Atlas::Glyph(const Font& font, unsigned glyph, float size, float shift, float outline) {
@@ -96,11 +110,8 @@ Atlas::Cell Atlas::Insert(const Coverage& coverage) {
   }
   const Cell cell{shelf->used, shelf->y + kGap / 2, coverage.width, coverage.height, coverage.left, coverage.bottom};
   shelf->used += width;
-  for (int row = 0; row < cell.height; ++row) {
-    std::copy_n(&coverage.values[row * cell.width], cell.width, &texels_[(cell.y + row) * kSize + cell.x]);
-  }
-  dirty_begin_ = std::min(dirty_begin_, cell.y);
-  dirty_end_ = std::max(dirty_end_, cell.y + cell.height);
+  const std::lock_guard lock(uploads_mutex_);
+  uploads_.push_back({cell.x, cell.y, cell.width, cell.height, coverage.values});
   return cell;
 }
 
@@ -114,11 +125,28 @@ void Atlas::Bind() {
       glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   }
   glBindTexture(GL_TEXTURE_2D, handle_);
-  if (dirty_begin_ >= dirty_end_) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirty_begin_, kSize, dirty_end_ - dirty_begin_, GL_RED, GL_UNSIGNED_BYTE,
-                  &texels_[dirty_begin_ * kSize]);
-  dirty_begin_ = kSize;
-  dirty_end_ = 0;
+  std::vector<Upload> uploads;
+  bool clear = false;
+  {
+    const std::lock_guard lock(uploads_mutex_);
+    uploads.swap(uploads_);
+    clear = std::exchange(clear_on_card_, false);
+  }
+  if (!clear && uploads.empty()) return;
+  // Rows of single bytes.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (clear) {
+    // Band by band, which needs no copy of the whole texture in memory.
+    constexpr int kBand = 64;
+    const std::vector<std::uint8_t> empty(static_cast<std::size_t>(kSize) * kBand, 0);
+    for (int y = 0; y < kSize; y += kBand)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, kSize, kBand, GL_RED, GL_UNSIGNED_BYTE, empty.data());
+  }
+  for (const Upload& upload : uploads) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.width, upload.height, GL_RED, GL_UNSIGNED_BYTE,
+                    upload.values.data());
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace platform

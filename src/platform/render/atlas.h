@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/memory.h"
 #include "platform/render/font.h"
 
 namespace platform {
@@ -37,6 +39,8 @@ class Atlas {
   bool overflowed() const { return overflowed_; }
   void Clear();
   void Bind();
+  // What it holds in memory, the cells not yet on the card, and on the card, for a memory report.
+  void Count(std::vector<Memory::Holding>& holdings);
 
  private:
   struct Shelf {
@@ -46,12 +50,20 @@ class Atlas {
   Atlas();
   Cell Insert(const Coverage& coverage);
 
-  std::vector<std::uint8_t> texels_;
+  // What the card is still to be given: each new cell's coverage, and after a clear the whole texture's emptiness
+  // first. The texels live only on the card.
+  struct Upload {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> values;
+  };
+  // Bind may come from the thread that the drawing context is lent to, while the game's thread adds cells.
+  std::mutex uploads_mutex_;
+  std::vector<Upload> uploads_;
+  bool clear_on_card_ = true;
   std::unordered_map<std::uint64_t, Cell> glyphs_;
   std::unordered_map<std::uint64_t, Cell> corners_;
   std::vector<Shelf> shelves_;
   bool overflowed_ = false;
-  int dirty_begin_ = 0, dirty_end_ = 0;
   unsigned handle_ = 0;
 };
 

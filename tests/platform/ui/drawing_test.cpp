@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "platform/app.h"
+#include "platform/base/memory.h"
 #include "platform/render/atlas.h"
 #include "platform/render/camera.h"
 #include "platform/render/compositor.h"
@@ -868,6 +869,30 @@ TEST_F(Drawing, APictureLeavesOutItsTransparentSquaresAndLooksTheSame) {
   EXPECT_LE(most, 1);
   EXPECT_EQ(At(-5, -5), (Pixel{0x33, 0x66, 0x99, 255}));
   EXPECT_NE(At(-50 - 45 + 50 * 90 / 160, -40 - 35 + 80 * 70 / 140), (Pixel{0x33, 0x66, 0x99, 255}));
+}
+
+// The atlas's texels live on the card alone, where a copy of them in memory took 4 MB for as long as the game ran; a
+// box and a text drawn on it, and again after it started afresh, read what they were given.
+TEST_F(Drawing, TheAtlasHoldsNoCopyOfItsTexelsInMemory) {
+  const auto held = [](std::string_view kind) {
+    for (const Memory::Holding& holding : Memory::Count()) {
+      if (holding.kind == kind) return holding.bytes;
+    }
+    ADD_FAILURE() << "no " << kind << " in the memory report";
+    return std::size_t{0};
+  };
+  for (int round = 0; round < 2; ++round) {
+    const Ref<Node> shown = Show(
+        "<node size='190 190'><Image radius='93' border='7' border-color='#f00'/></node>"
+        "<node size='60 40' pos='0 -70'><Text text='Ag' font-size='32' color='#fff'/></node>");
+    EXPECT_EQ(At(92, 0), kRed);
+    const std::vector<Pixel> pixels = App::Capture()->pixels();
+    EXPECT_TRUE(std::ranges::any_of(pixels, [](const Pixel& pixel) { return pixel == kWhite; })) << "round " << round;
+    EXPECT_EQ(held("glyph atlas in memory"), 0u);
+    EXPECT_EQ(held("glyph atlas on the card"), std::size_t{Atlas::kSize} * Atlas::kSize);
+    World::Reset();
+    Atlas::Shared().Clear();
+  }
 }
 
 TEST_F(Drawing, AFullAtlasStartsAgain) {
