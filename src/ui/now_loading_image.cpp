@@ -1,5 +1,7 @@
 #include "ui/now_loading_image.h"
 
+#include <algorithm>
+
 #include "avatar/render_player.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
@@ -10,6 +12,7 @@
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/input.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -43,6 +46,8 @@ void NowLoadingImage::Init() {
 void NowLoadingImage::Enable() {
   if (IsEnable()) return;
   e_rootObject->SetActive(true);
+  m_group = e_rootObject->GetOrAdd<platform::CanvasGroup>();
+  m_group->alpha = 1;
   m_disable = false;
   BackButtonManager::Instance()->AddList(node());
   Init();
@@ -62,29 +67,22 @@ void NowLoadingImage::Enable() {
 void NowLoadingImage::Disable(bool fade) {
   if (!IsEnable()) return;
   m_disable = true;
-  m_closeFadedOut = false;
   m_disableSince = platform::Time::RealNow();
   // On a black screen it is not seen to go, and only the fade-in that follows is needed.
-  if (!fade) {
-    close();
-  } else if (!BlackBehind() && !FacesAwaited() && !Fader::Instance()->IsFade()) {
-    Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, Fader::DEFAULT_FADE_TIME);
-    m_closeFadedOut = true;
-  }
+  if (!fade) close();
   TipsDataManager::Instance()->Reset();
   BackButtonManager::Instance()->DeleteList(node());
 }
 
-// The overlay goes behind the black of a fade-out: one that a fade still running refused, as the overlay's own fade-in
-// does when the screen is ready at once, is started once that fade has ended, or the fade-in would turn the overlay
-// black in a frame. It starts once the faces that the screen behind asked for are taken, so that the overlay shows
-// while they are, and not the black of the fade-in that would wait for them.
-bool NowLoadingImage::CloseFadesOut() {
-  if (m_closeFadedOut || BlackBehind()) return false;
-  if (FacesAwaited()) return true;
-  Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, Fader::DEFAULT_FADE_TIME);
-  m_closeFadedOut = true;
-  return true;
+// The overlay fades away over what lies behind it, which from now on is what the player sees. It starts once the
+// faces that the screen behind asked for are taken, so that the overlay shows while they are, and once a fade still
+// running has ended, as the fade-in that showed the overlay when the screen was ready at once.
+void NowLoadingImage::Dissolve() {
+  m_dissolveSince = platform::Time::RealNow();
+  if (const auto callback = std::exchange(m_callbackFadeInTiming, nullptr)) callback();
+  platform::Input::NewView();
+  platform::Input::HoldPressesWhile(
+      this, [overlay = Ref<NowLoadingImage>(this)] { return overlay && overlay->m_dissolveSince >= 0; });
 }
 
 bool NowLoadingImage::BlackBehind() {
@@ -97,8 +95,15 @@ bool NowLoadingImage::FacesAwaited() const {
 }
 
 void NowLoadingImage::OnStep() {
-  if (m_disable && !Fader::Instance()->IsFade()) {
-    if (CloseFadesOut()) return;
+  if (m_dissolveSince >= 0) {
+    const float shown = 1 - (platform::Time::RealNow() - m_dissolveSince) / Fader::DEFAULT_FADE_TIME;
+    m_group->alpha = std::max(shown, 0.f);
+    if (shown <= 0) close();
+  } else if (m_disable && !Fader::Instance()->IsFade()) {
+    if (!BlackBehind()) {
+      if (!FacesAwaited()) Dissolve();
+      return;
+    }
     Fader::Instance()->FadeStart(Fader::Type::FADE_IN, Fader::DEFAULT_FADE_TIME);
     if (const auto callback = std::exchange(m_callbackFadeInTiming, nullptr)) callback();
     close();
@@ -109,6 +114,8 @@ void NowLoadingImage::OnStep() {
 
 void NowLoadingImage::close() {
   if (!std::exchange(m_disable, false)) return;
+  m_dissolveSince = -1;
+  if (m_group) m_group->alpha = 1;
   e_rootObject->SetActive(false);
   SetTipsActive(false);
   const Ref<DialogManager> dialogs = DialogManager::mInstance();

@@ -45,14 +45,17 @@ class NowLoadingImage : public platform::Component {
   void Init();
   void NextTip();
   void close();
-  // True while a fading close has the overlay fade out, or wait to.
-  bool CloseFadesOut();
+  // A fading close over a screen that shows lets that screen come through the overlay as it fades, where a fade-out
+  // to black and a fade-in would black the screen out a second time, straight after the black that brought it.
+  void Dissolve();
   static bool BlackBehind();
   bool FacesAwaited() const;
 
   static inline Ref<NowLoadingImage> m_instance;
 
   Ref<Node> e_rootObject, eSecretaryObj, eLogoObject;
+  // Fades the whole overlay as it goes.
+  Ref<platform::CanvasGroup> m_group;
   Ref<platform::Text> m_percentText, eNowLoadingText, eTextTipsTitle, eTextTips;
   Ref<ImageLocalize> eBgImageLocalize;
   Ref<platform::RawImage> eBgTexture;
@@ -61,8 +64,8 @@ class NowLoadingImage : public platform::Component {
   bool m_disable = false;  // A fading close is under way.
   // When the fading close was asked for, as Time::RealNow counts.
   float m_disableSince = 0;
-  // The fading close has started its fade-out.
-  bool m_closeFadedOut = false;
+  // When the overlay began to fade away, as Time::RealNow counts; below 0 while it does not.
+  float m_dissolveSince = -1;
   bool m_tips = false;
   int m_tips_type = 3;
   size_t m_last_tips_no = 0;

@@ -5,6 +5,8 @@
 #include "platform/base/clock.h"
 #include "platform/render/scene_pass.h"
 #include "platform/render/texture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "tests/avatar/avatar_test_base.h"
 #include "ui/fader.h"
@@ -109,9 +111,9 @@ TEST_F(RenderPlayerTest, AFadeInWaitsBehindTheBlackForTheFacesAskedFor) {
 }
 
 // A screen built under the loading overlay, as the deck at half-time is, asks for its faces as it lets the overlay go:
-// the overlay stays while they are taken, and goes behind a fade-out, also when its own fade-in was still running,
-// so that the screen neither turns black in a frame nor waits behind the black for them.
-TEST_F(RenderPlayerTest, TheLoadingOverlayStaysWhileTheFacesAreTakenAndGoesBehindAFade) {
+// the overlay stays while they are taken, also when its own fade-in was still running, and then fades away over the
+// screen, which never turns black on the way.
+TEST_F(RenderPlayerTest, TheLoadingOverlayStaysWhileTheFacesAreTakenAndFadesAwayOverTheScreen) {
   const auto avatar = Built();
   BuildWhatPortraitsDraw(avatar);
   const Ref<Fader> fader = Fader::Instance();
@@ -126,19 +128,21 @@ TEST_F(RenderPlayerTest, TheLoadingOverlayStaysWhileTheFacesAreTakenAndGoesBehin
   setting.mMotion = "OwnClip";  // Taken over frames of its own.
   Request(avatar, 'a');
   overlay->Disable(true);
-  int face_at = -1, black_at = -1;
+  const Ref<Node> canvas = overlay->node()->GetInChildren<platform::Canvas>()->node();
+  const auto seen = [&] { return NowLoadingImage::IsShown() ? platform::CanvasGroup::AlphaOf(*canvas) : 0.f; };
+  int face_at = -1, fading_at = -1;
   float last = shade();
   for (int frame = 0; frame < 120 && (NowLoadingImage::IsShown() || fader->IsFade()); ++frame) {
     Step();
     if (face_at < 0 && !order.empty()) face_at = frame;
-    if (black_at < 0 && shade() >= 1) black_at = frame;
-    EXPECT_FALSE(last < 0.5f && shade() >= 1) << "turned black in a frame, at frame " << frame;
+    if (fading_at < 0 && seen() > 0 && seen() < 1) fading_at = frame;
+    EXPECT_LE(shade(), last) << "the screen darkened again behind the overlay, at frame " << frame;
     last = shade();
   }
   EXPECT_EQ(order, "a");
   ASSERT_GE(face_at, 0);
-  ASSERT_GE(black_at, 0) << "the overlay goes behind a fade-out";
-  EXPECT_LT(face_at, black_at) << "the faces are taken while the overlay shows";
+  ASSERT_GE(fading_at, 0) << "the overlay fades away";
+  EXPECT_LT(face_at, fading_at) << "the faces are taken while the overlay shows";
   EXPECT_FALSE(NowLoadingImage::IsShown());
   EXPECT_EQ(fader->GetState(), FaderState::FADE_NONE);
 }
