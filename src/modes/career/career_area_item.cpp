@@ -305,9 +305,33 @@ void CareerAreaItemController::OnWake() {
         OnClickDetailButton(panel->Holder(), panel);
       return;
     }
-    const AreaParam& content = panel->Holder()->m_ItemContent;
-    showAreaLeagueOpenDialog(content.mIsArea, content.mName, std::move(next));
+    const AreaParam content = panel->Holder()->m_ItemContent;
+    if (isAtRest()) return tellOpened(content, std::move(next));
+    StartTask(tellOpenedAtRest(content, std::move(next)));
   }));
+}
+
+// Nothing that a tap started is under way: a request, a list on its way in, a change of screen.
+bool CareerAreaItemController::isAtRest() const {
+  const auto dialogs = DialogManager::GetInstance();
+  return !(dialogs && dialogs->IsNetworkAccess()) && !SceneChanger::Instance()->IsSceneChanging() &&
+         !(m_areaSelect && m_areaSelect->IsChangingList());
+}
+
+// The word on a new row is for the list that shows it: one that a tap made while the rows came in has replaced (the
+// new area's leagues, the home) is left without it.
+void CareerAreaItemController::tellOpened(const AreaParam& content, std::function<void()> next) {
+  const auto list = Get<DynamicScrollList>();
+  if (!isShown() || !m_switcher || m_switcher->CurrentScrollList() != list) {
+    if (next) next();
+    return;
+  }
+  showAreaLeagueOpenDialog(content.mIsArea, content.mName, std::move(next));
+}
+
+Task CareerAreaItemController::tellOpenedAtRest(AreaParam content, std::function<void()> next) {
+  co_await platform::Until([this] { return isAtRest(); });
+  tellOpened(content, std::move(next));
 }
 
 void CareerAreaItemController::OnDisable() {

@@ -96,6 +96,8 @@ class CareerAreaSelect : public platform::Component {
   bool IsNewAddedLeague(int league_id) const;
   bool IsExistNewAddedNormalArea() const { return !m_newNormalAreaIds.empty(); }
   bool IsExistNewAddedEventArea() const { return !m_newEventAreaIds.empty(); }
+  // A list is asked for or on its way in.
+  bool IsChangingList() const { return m_state == State::WAIT || m_state == State::OUT || m_state == State::IN; }
   std::optional<int> EntriedAreaId() const;
   std::optional<int> EntriedLeagueId() const;
   bool GetSpecialAreaRemainingTime(platform::TimeSpan& remain_time, int area_id) const;

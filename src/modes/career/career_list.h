@@ -126,6 +126,9 @@ class CareerAreaItemController : public DynamicScrollItemController {
   void setActiveArrows(const std::vector<bool>* is_actives, bool is_active);
   void updateScrollArrows(const std::deque<Ref<Node>>& scroll_transes, const Ref<platform::ScrollView>& scroll_rect);
   bool isShown() const;
+  bool isAtRest() const;
+  void tellOpened(const AreaParam& content, std::function<void()> next);
+  platform::Task tellOpenedAtRest(AreaParam content, std::function<void()> next);
   platform::Task showTutorialDetailCursor();
   platform::Task showTutorialDetailDialog();
 

@@ -7,6 +7,7 @@
 #include "modes/career/career_list.h"
 #include "modes/career/career_list_transition.h"
 #include "platform/scene/world.h"
+#include "platform/ui/input.h"
 #include "platform/ui/scroll_view.h"
 
 using platform::Task;
@@ -158,9 +159,9 @@ Task CareerListSwitcher::startInsertTransition(Ref<DynamicScrollList> enter_scro
     --s;
     adjustInsertPanelIndex(s, contents, insert_order_list, true);
   }
-  // The map takes no tap from here to the end: a list started from a tap meanwhile would come in under this one, each
-  // with its own secretary's word.
-  const MaskHold hold = holdMask();
+  // The map takes no tap from here to the end but the ones made while the rows came in, which wait for them (below): a
+  // list started from a tap meanwhile would come in under this one, each with its own secretary's word.
+  MaskHold hold = holdMask();
   const Ref<Node> content = enter_scroll_list->node();
   enter_scroll_list->IsLockScroll = true;
   eScrollRect->SetEnabled(false);
@@ -186,6 +187,19 @@ Task CareerListSwitcher::startInsertTransition(Ref<DynamicScrollList> enter_scro
   }
   co_await wipeInRows(enter_scroll_list, inserted);
   setScrollItemActive(enter_scroll_list, true);
+  // A tap made while the rows came in has waited for them to rest: it reaches its control now, before any word, which
+  // would take it and leave the Select or the back that the player tapped untouched. The words then wait for what it
+  // started, and are not told over a list or a screen that has gone (the area item controller).
+  if (platform::Input::PressWaits()) {
+    hold.reset();
+    if (!isMask()) {
+      co_await platform::Until([] { return !platform::Input::PressWaits() && !platform::Input::PointerHeld(); });
+      if (!content) co_return;
+    }
+    hold = holdMask();
+    // What it moved (a row that it opened or closed) comes to rest before a word.
+    co_await platform::Until([this] { return m_maskHolds <= 1; });
+  }
   for (const Ref<Node>& row : inserted) {
     if (!row || m_onInsert.empty()) continue;
     // Each list's word is told read once its "next" has been called, or once the list has let it go uncalled, as a

@@ -265,6 +265,10 @@ void Input::HoldPressesFollowingTheirControls(const void* holder, std::function<
   }
 }
 
+bool Input::PressWaits() {
+  return std::ranges::any_of(TheState().queue, [](const PointerFeed& feed) { return feed.phase == TouchPhase::Began; });
+}
+
 float Input::TouchedAt() { return TheState().touched_at; }
 
 void Input::NewView() {

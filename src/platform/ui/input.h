@@ -86,6 +86,11 @@ class Input {
   // reach one that the player never aimed at.
   static void HoldPressesFollowingTheirControls(const void* holder, std::function<bool()> held,
                                                 std::function<std::vector<Ref<Node>>()> covers);
+  // Whether a press waits in the queue, held or on a black, for the UI. A part that holds presses while its controls
+  // move lets them go before it asks anything once they rest (it takes its cover away until they have gone out and
+  // their touch has ended): a press made before a question existed was meant for what the player saw then, and under
+  // the question, which takes every tap, it would reach nothing.
+  static bool PressWaits();
 
   // A touch is meant for what the player saw where he touched. Once the screen has been replaced by another (a scene
   // that has come, say), a touch begun before the new one was on the screen reaches nothing, however long it waited
