@@ -13,6 +13,9 @@ SCHEMA("CREATE TABLE IF NOT EXISTS club_editions (user_id INTEGER PRIMARY KEY, c
 // Each club that a reply has shown to a club.
 SCHEMA(R"(CREATE TABLE IF NOT EXISTS shown_clubs (viewer_id INTEGER NOT NULL, other_id INTEGER NOT NULL,
   PRIMARY KEY (viewer_id, other_id)) WITHOUT ROWID)");
+// Each union that a reply has shown to a club outside it.
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS shown_guilds (viewer_id INTEGER NOT NULL, guild_id INTEGER NOT NULL,
+  PRIMARY KEY (viewer_id, guild_id)) WITHOUT ROWID)");
 
 void RememberEdition(Request& request) {
   const Json& edition = request.body["common"]["client_edition"];
@@ -35,6 +38,14 @@ void NoteShown(Database& db, int viewer_id, int other_id) {
 
 bool WasShown(Database& db, int viewer_id, int other_id) {
   return db.Row("SELECT 1 FROM shown_clubs WHERE viewer_id = ? AND other_id = ?", viewer_id, other_id).has_value();
+}
+
+void NoteShownGuild(Database& db, int viewer_id, int guild_id) {
+  db.Run("INSERT OR IGNORE INTO shown_guilds VALUES (?, ?)", viewer_id, guild_id);
+}
+
+bool WasShownGuild(Database& db, int viewer_id, int guild_id) {
+  return db.Row("SELECT 1 FROM shown_guilds WHERE viewer_id = ? AND guild_id = ?", viewer_id, guild_id).has_value();
 }
 
 OtherUser ShownClub(Request& request, const Club& club) {

@@ -500,23 +500,11 @@ void ReplyInvited(Request& request, int guild_id) {
                                                                      guild_id)));
 }
 
-// Each union that a reply has shown to a club outside it: a search's results, its applications and the invitations it
-// received, from whose window the game opens that union's members.
-SCHEMA(R"(CREATE TABLE IF NOT EXISTS shown_guilds (viewer_id INTEGER NOT NULL, guild_id INTEGER NOT NULL,
-  PRIMARY KEY (viewer_id, guild_id)) WITHOUT ROWID)");
-
-void NoteShownGuild(Database& db, int viewer_id, int guild_id) {
-  db.Run("INSERT OR IGNORE INTO shown_guilds VALUES (?, ?)", viewer_id, guild_id);
-}
-
-// A union that the caller's screens were shown, or its own. Union ids run in order: any other is answered as one that
-// does not exist, so that naming numbers reaches no union's members.
+// A union that the caller's screens were shown, or its own; any other is answered as one that does not exist, so that
+// naming numbers reaches no union's members.
 void RequireShownGuild(Request& request, int guild_id) {
   const int me = request.club().id();
-  Require(
-      guild_id == GuildOf(request.db, me) ||
-          request.db.Row("SELECT 1 FROM shown_guilds WHERE viewer_id = ? AND guild_id = ?", me, guild_id).has_value(),
-      StatusCode::GUILD_NOT_FOUND);
+  Require(guild_id == GuildOf(request.db, me) || WasShownGuild(request.db, me, guild_id), StatusCode::GUILD_NOT_FOUND);
 }
 
 // The caller's applications (type JOIN) or the invitations it has received (type SCOUT), newest first.
@@ -666,6 +654,8 @@ API_HANDLER(GuildSignUp) {
 API_HANDLER(GetGuild) {
   Begin(request);
   const int guild_id = NamedOrOwnGuild(request);
+  // Its cup standing lists its members.
+  RequireShownGuild(request, guild_id);
   const Guild guild = *Load(request.db, guild_id);
   request.Reply("guild", guild);
   const bool own = guild_id == request.club().user.guild_id;
@@ -1132,6 +1122,8 @@ API_HANDLER(GetGuildCupResults) {
   const int schedule_id = request.Arg("guild_cup_schedule_id");
   Require(GuildCupSchedulesDataManager::Get(schedule_id) != nullptr, StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
   const int guild_id = NamedOrOwnGuild(request);
+  // The union cup's ranking shows another union, whose window lists its members with their points.
+  RequireShownGuild(request, guild_id);
   request.Reply("guild_cup_result", CupResultOf(request, *Load(request.db, guild_id), schedule_id));
 }
 

@@ -841,6 +841,8 @@ API_HANDLER(GetGuildCupRanks) {
   Require(!totals.empty(), StatusCode::GUILD_CUP_RANKING_NOT_FOUND);
   std::vector<GuildRanking> rows;
   for (size_t i = 0; i < totals.size(); ++i) {
+    // Each row opens its union's cup standing.
+    NoteShownGuild(request.db, request.club().id(), totals[i].guild_id);
     rows.push_back({std::make_shared<Guild>(*UnionRecord(request.db, totals[i].guild_id)), totals[i].total,
                     static_cast<int>(i) + 1});
   }

@@ -265,6 +265,8 @@ TEST_F(UnionServerTest, EverySampleUnionWearsAnEmblemOfItsOwn) {
     return Post(Command::GetGuild, request)["guild"]["guild_emblem_guild_item_id"].AsInt();
   };
   std::vector<int> emblems{emblem("{}")};
+  // A past cup's ranking shows the sample unions.
+  Post(Command::GetGuildCupRanks, R"({"guild_cup_schedule_id": 3})");
   for (int id = 1; id <= 3; ++id) emblems.push_back(emblem(R"({"guild_id": )" + std::to_string(id) + "}"));
   std::sort(emblems.begin(), emblems.end());
   EXPECT_EQ(std::adjacent_find(emblems.begin(), emblems.end()), emblems.end()) << platform::Join(emblems, ", ");
@@ -308,6 +310,8 @@ TEST_F(UnionServerTest, ALoneLeaderDisbandsAndTrophiesFollowTheValues) {
             StatusCode::GUILD_CUP_SCHEDULE_NOT_FOUND);
   EXPECT_EQ(StatusOf(Command::GetGuildCupResults, R"({"guild_cup_schedule_id": 1})"), StatusCode::SUCCESS);
   // The sample unions played the last two cups: their places are kept, and their logs tell them.
+  // Another union's past cup, opened from its ranking.
+  Post(Command::GetGuildCupRanks, R"({"guild_cup_schedule_id": 3})");
   const Json past = Post(Command::GetGuildCupResults, R"({"guild_id": 1, "guild_cup_schedule_id": 3})");
   EXPECT_EQ(past["guild_cup_result"]["guild_ranking"].AsInt(), 3);
   EXPECT_FALSE(past["guild_cup_result"]["guild_cup_members"].items().empty());
