@@ -312,8 +312,8 @@ void Message::NoteDealShown(Command command) {
   if (std::erase(AnsweredUnshown(), command) > 0) ForgetDeal(command);
 }
 
-void Message::NoteDealShownWhenGone(const Ref<platform::Node>& window, Command command) {
-  Dialog::WhenGone(window, [command] { NoteDealShown(command); });
+void Message::NoteDealShownWhenSeen(const Ref<platform::Node>& window, Command command) {
+  Dialog::WhenSeen(window, [command] { NoteDealShown(command); });
 }
 
 void Message::ForgetHeldFailures() { Held() = {}; }

@@ -94,9 +94,10 @@ class Message : public std::enable_shared_from_this<Message> {
   // skill item) stays on the device past its answer, until the player has had what it brought before him, so that a
   // game closed before still tells him at the next start: the screen says when it has shown it.
   static void NoteDealShown(Command command);
-  // As NoteDealShown, once the window that names what the deal brought goes, however it goes (its button, the back
-  // key, or put away on the way to the title); a game closed while it is open leaves the note for the next start.
-  static void NoteDealShownWhenGone(const Ref<platform::Node>& window, Command command);
+  // As NoteDealShown, once the window that names what the deal brought has been in sight for a glance, or goes before
+  // that, however it goes (its button, the back key, or put away on the way to the title): a game closed while it
+  // shows has told it, and one closed before it could be read leaves the note for the next start.
+  static void NoteDealShownWhenSeen(const Ref<platform::Node>& window, Command command);
   // The tokens of the last requests, which a new request's token never repeats, since the server answers a token it
   // has seen with the reply it gave it. A run of the game that follows another whose clock may not have passed their
   // instants yet, as when the journeys' driver restarts the game on its virtual clock, which outruns the server's,

@@ -319,14 +319,14 @@ void ItemBaseScene::ItemUseDialog(int item_id) {
     }
   }
   const Ref<Node> window = MessageWindow(text, false, Bind([this](bool) { Reload(true); }));
-  // The window names what a skill item did: once it goes, a later start has nothing of it to tell.
+  // The window names what a skill item did: once it has been in sight, a later start has nothing of it to tell.
   if (item && item->category == ItemCategoryId::SKILL_BALL)
-    Network::Message::NoteDealShownWhenGone(window, Network::Command::GetUseItemFootballerGiveSkill);
+    Network::Message::NoteDealShownWhenSeen(window, Network::Command::GetUseItemFootballerGiveSkill);
   if (item && item->category == ItemCategoryId::SKILL_SPOIT)
-    Network::Message::NoteDealShownWhenGone(window, Network::Command::UseItemFootballerDelSkill);
+    Network::Message::NoteDealShownWhenSeen(window, Network::Command::UseItemFootballerDelSkill);
   if (item && (item->category == ItemCategoryId::STATUS_RESET || item->category == ItemCategoryId::STATUS_RESET6 ||
                item->category == ItemCategoryId::STATUS_RESET5 || item->category == ItemCategoryId::STATUS_RESET4))
-    Network::Message::NoteDealShownWhenGone(window, Network::Command::UseItemFootballerStatusReset);
+    Network::Message::NoteDealShownWhenSeen(window, Network::Command::UseItemFootballerStatusReset);
 }
 
 void ItemBaseScene::UpdateTeamPlayerParam(int64_t footballer_id) {

@@ -281,9 +281,9 @@ void ItemShopDialog::ShowSuccess() {
                                                        }));
     return;
   }
-  // The purchase's note is kept until the window that names what came goes.
+  // The purchase's note is kept until the window that names what came has been in sight.
   const auto told = [](const Ref<Node>& window) {
-    Network::Message::NoteDealShownWhenGone(window, Network::Command::PurchaseShopItem);
+    Network::Message::NoteDealShownWhenSeen(window, Network::Command::PurchaseShopItem);
   };
   if (m_drawType == DrawType::SPIRIT_EXCHANGE) {
     return told(MessageWindow(Formatted("MSG_TICKET_D_COMPLETION02", m_shopItemName, m_purchaseNum), ButtonType::Ok,

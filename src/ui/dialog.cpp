@@ -1,9 +1,15 @@
 #include "ui/dialog.h"
 
+#include <memory>
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/input.h"
 #include "ui/back_button_manager.h"
+#include "ui/fader.h"
+
+REGISTER_COMPONENT(SightWatch);
 
 void Dialog::OnStart() { BackButtonManager::Instance()->AddList(node()); }
 
@@ -22,6 +28,28 @@ void Dialog::OnBackKey(const std::function<void()>& action) {
 void Dialog::WhenGone(const Ref<Node>& window, std::function<void()> action) {
   const Ref<Dialog> dialog = window ? window->Get<Dialog>() : nullptr;
   if (dialog) dialog->m_whenGone.push_back(std::move(action));
+}
+
+void Dialog::WhenSeen(const Ref<Node>& window, std::function<void()> action) {
+  if (!window || !window->Get<Dialog>()) return;
+  auto once = [ran = std::make_shared<bool>(false), action = std::move(action)] {
+    if (!std::exchange(*ran, true)) action();
+  };
+  window->Add<SightWatch>()->mAction = once;
+  WhenGone(window, std::move(once));
+}
+
+void SightWatch::OnStep() {
+  if (!mAction) return;
+  const float now = platform::Time::RealNow();
+  const bool screen_shows = !Fader::IsInstance() || Fader::Instance()->GetState() == FaderState::FADE_NONE;
+  if (!node()->IsActiveInTree() || !screen_shows || platform::CanvasGroup::AlphaOf(*node()) < 0.99f) {
+    m_inSightSince = -1;
+    return;
+  }
+  if (m_inSightSince < 0) m_inSightSince = now;
+  if (now - m_inSightSince < platform::Input::kFirstGlance) return;
+  platform::Guard("a dialog seen", std::exchange(mAction, nullptr));
 }
 
 void Dialog::Gone() {

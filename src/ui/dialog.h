@@ -23,6 +23,10 @@ class Dialog : public platform::Component {
   // the way back to the title), and not when the game itself ends: for what must know that the player has had it
   // before him. A null window runs nothing.
   static void WhenGone(const Ref<Node>& window, std::function<void()> action);
+  // Runs the action once when the dialog has stood whole in sight for a glance (opened, and the screen not black), or
+  // when it goes before that: for what the player has had before him once he could read it. A null window runs
+  // nothing.
+  static void WhenSeen(const Ref<Node>& window, std::function<void()> action);
   // Runs what waits for the dialog's going, once.
   void Gone();
   void SetClose(bool is_close) { mIsClose = is_close; }
@@ -59,4 +63,18 @@ class Dialog : public platform::Component {
   std::vector<std::function<void()>> m_whenGone;
 
   COMPONENT(Dialog)
+};
+
+// Runs its action once, when its node has stood drawn whole for a glance: active, with nothing above it faded, and the
+// screen neither black nor fading.
+class SightWatch final : public platform::Component {
+ public:
+  std::function<void()> mAction;
+
+  void OnStep() override;
+
+ private:
+  float m_inSightSince = -1;
+
+  COMPONENT(SightWatch)
 };

@@ -289,8 +289,8 @@ TEST_F(MessageTest, SystemErrorsNeverReachTheScreen) {
 // A deal is noted on the device from its first sending until an answer, which a refusal is too, so that a game closed
 // meanwhile tells at its next start what it brought: once, however often it was sent, and without what a later deal
 // whose records are of the same kind brought. One whose answer a window names (a purchase, an exchange, a skill item)
-// keeps its note past a successful answer until that window goes, however it goes; a game closed while it is open
-// leaves the note for the next start.
+// keeps its note past a successful answer until that window has stood in sight for a glance or goes, however it goes;
+// a game closed before it could be read leaves the note for the next start.
 TEST_F(MessageTest, ADealIsNotedFromItsSendingUntilItsAnswerOrTheWindowThatNamesWhatItBrought) {
   auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   deals.clear();
@@ -313,7 +313,7 @@ TEST_F(MessageTest, ADealIsNotedFromItsSendingUntilItsAnswerOrTheWindowThatNames
   ASSERT_EQ(deals.size(), 2u) << "answered, but what came has not been named yet";
   const Ref<DialogManager> dialogs = DialogManager::GetInstance();
   const auto named = [&](Command command) {
-    Message::NoteDealShownWhenGone(
+    Message::NoteDealShownWhenSeen(
         dialogs->CallAppliDialogBase("You received it.", BaseDialog::ButtonType::Ok, nullptr), command);
   };
   named(Command::ExchangeTicketItem);
@@ -333,6 +333,16 @@ TEST_F(MessageTest, ADealIsNotedFromItsSendingUntilItsAnswerOrTheWindowThatNames
   EXPECT_EQ(deals[0].sent_at, "2030-05-15 11:00:00");
   // A window that no answered deal waits for forgets nothing.
   named(Command::ExchangeMedalItem);
+  AnswerDialog();
+  EXPECT_EQ(deals.size(), 1u);
+  // A window that has stood in sight has been before the player, open or not when the game is closed.
+  replies.Add();
+  Call<MessageExchangeMedalItem>(TakeResult, 1, 1);
+  ASSERT_EQ(deals.size(), 2u);
+  named(Command::ExchangeMedalItem);
+  Step(30);
+  EXPECT_TRUE(dialogs->IsExistDialogAll());
+  EXPECT_EQ(deals.size(), 1u) << "seen for a glance, but still noted";
   AnswerDialog();
   EXPECT_EQ(deals.size(), 1u);
 

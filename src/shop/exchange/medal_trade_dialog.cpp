@@ -95,10 +95,10 @@ void ExchangeScreen::ShowDone(const std::optional<std::vector<ExchangeResult>>& 
   const Ref<Node> window = DialogManager::GetInstance()->CallAppliDialogBase(
       DoneText(results, box_key, plain_key, name, count), BaseDialog::ButtonType::Ok,
       [closed = std::move(closed)](Ref<Dialog>, int) { closed(); });
-  // Once it goes, what came has been before the player: a later start has nothing to tell. Only the exchange that
-  // waits for its window is forgotten.
-  Network::Message::NoteDealShownWhenGone(window, Network::Command::ExchangeMedalItem);
-  Network::Message::NoteDealShownWhenGone(window, Network::Command::ExchangeTicketItem);
+  // Once it has been in sight, what came has been before the player: a later start has nothing to tell. Only the
+  // exchange that waits for its window is forgotten.
+  Network::Message::NoteDealShownWhenSeen(window, Network::Command::ExchangeMedalItem);
+  Network::Message::NoteDealShownWhenSeen(window, Network::Command::ExchangeTicketItem);
 }
 
 // Opening

@@ -452,7 +452,7 @@ bool ProfileWindow::onUsedSkillBallMessage(Network::Message& message, Ref<Node> 
       skill_name = skill->name;
     }
   }
-  Network::Message::NoteDealShownWhenGone(
+  Network::Message::NoteDealShownWhenSeen(
       OkDialog(Utility::StringFormat(TextDataManager::Change("MSG_ITEM_D_SKILLSET"), skill_name)),
       Network::Command::GetUseItemFootballerGiveSkill);
   if (window) window->Destroy();
@@ -490,7 +490,7 @@ bool ProfileWindow::onUsedSkillSpoitMessage(Network::Message& message, Ref<Node>
   MarkChanged();
   GameStateManager::DecItemStack(reply->ItemId(), 1);
   changeDisplayUseSkillBallButton();
-  Network::Message::NoteDealShownWhenGone(
+  Network::Message::NoteDealShownWhenSeen(
       OkDialog(Utility::StringFormat(TextDataManager::Change("MSG_ITEM_D_SKILLBALLRESET2"), ball ? ball->name : "")),
       Network::Command::UseItemFootballerDelSkill);
   if (window) window->Destroy();
