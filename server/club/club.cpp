@@ -6,6 +6,7 @@
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "masterdata/tables/club_tables.h"
+#include "masterdata/tables/guidance_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "platform/base/random.h"
@@ -233,6 +234,13 @@ void Club::ReachTutorialStep(std::string_view name) {
 
 bool Club::HasReached(std::string_view tutorial_step) const {
   return user.v260_tutorial_status >= TutorialStatus(tutorial_step);
+}
+
+bool Club::HasOpened(UnlockContentStageManager::UnlockStage stage) const {
+  const int id = static_cast<int>(stage);
+  const auto row = UnlockContentDataManager::Get(id);
+  if (!row) return true;
+  return user.level >= row->club_level && (row->total_team_power < 1 || user.content_status >= id);
 }
 
 platform::DateTime Club::NationalTime(platform::DateTime utc) const {

@@ -10,6 +10,7 @@
 #include "api/user_notice.h"
 #include "core/award_item.h"
 #include "core/item_stack.h"
+#include "core/unlock_content_stage_manager.h"
 #include "core/user_badges.h"
 #include "core/user_data.h"
 #include "model/owned_footballer_data.h"
@@ -123,6 +124,10 @@ class Club {
   // The tutorial's status never falls.
   void ReachTutorialStep(std::string_view name);
   bool HasReached(std::string_view tutorial_step) const;
+  // Whether the club has grown into the features that the stage opens, whatever stage its game last reported: the
+  // stage's club level reached (and, where the stage asks for team power, the stage reported too). A stage without a
+  // condition is open.
+  bool HasOpened(UnlockContentStageManager::UnlockStage stage) const;
   platform::DateTime NationalTime(platform::DateTime utc) const;
   // Numbers the days, which change at 04:00 national time.
   int64_t LoginDay(platform::DateTime utc) const;

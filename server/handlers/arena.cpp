@@ -314,6 +314,11 @@ bool CanEntryPromotion(const ArenaStanding& standing) {
 
 }  // namespace
 
+void RequireArenaOpen(Request& request) {
+  Require(request.club().HasOpened(UnlockContentStageManager::UnlockStage::STAGE_4),
+          StatusCode::REQUIREMENTS_NOT_ACHIEVED);
+}
+
 namespace {
 
 void AddHistory(Database& db, int user_id, bool practice, const ArenaMatchResultHistory& history) {
@@ -583,6 +588,7 @@ API_HANDLER(GetArenaInfo) {
 }
 
 API_HANDLER(GetArenaMatchOpponents) {
+  RequireArenaOpen(request);
   ArenaStanding standing = Enter(request);
   const int type = request.Arg("league_type");
   const int schedule = request.Arg("arena_ranking_schedules_id");
@@ -609,6 +615,7 @@ API_HANDLER(GetArenaMatchOpponents) {
 }
 
 API_HANDLER(GetArenaPracticeMatchOpponents) {
+  RequireArenaOpen(request);
   ArenaStanding standing = Enter(request);
   const int schedule = request.Arg("arena_ranking_schedules_id");
   Limits limits{request.Arg("max_rarity"), request.Arg("max_total_rarity"), request.Arg("max_total_weight")};
@@ -626,6 +633,7 @@ API_HANDLER(GetArenaPracticeMatchOpponents) {
 }
 
 API_HANDLER(SelectArenaMatchOpponent) {
+  RequireArenaOpen(request);
   ArenaStanding standing = Enter(request);
   Require(standing.cached && standing.cached->arena_opponent_list, StatusCode::ARENA_OPPONENT_CACHE_NOT_FOUND);
   CachedOpponentData& cached = *standing.cached;
@@ -733,6 +741,7 @@ API_HANDLER(GetArenaMatchResultHistories) {
 // --- The match.
 
 API_HANDLER(StartArenaLeagueMatch) {
+  RequireArenaOpen(request);
   ArenaStanding standing = Enter(request);
   const int type = request.Arg("league_type");
   const auto row = standing.ClassRow();

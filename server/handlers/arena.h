@@ -15,6 +15,10 @@ namespace server {
 
 class Request;
 
+// Refuses a club that has not yet grown into the arena, as its game's locked entry does: what draws, picks, kicks off
+// or spends there. What the home and the hubs read of the arena stays open.
+void RequireArenaOpen(Request& request);
+
 // The kinds of arena match, as the game numbers them.
 enum class ArenaMatchKind { None, League, Promotion, Ranking, Practice };
 

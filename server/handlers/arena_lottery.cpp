@@ -110,6 +110,7 @@ API_HANDLER(GetArenaGachaInfo) {
 }
 
 API_HANDLER(PlayArenaGacha) {
+  RequireArenaOpen(request);
   const int asked = request.Arg("arena_gacha_schedule_id");
   const int multiple = request.Arg("is_more_than_once");
   Require(multiple == 0 || multiple == 1, StatusCode::ARENA_GACHA_IS_MORE_THAN_ONCE_INCORRECT);

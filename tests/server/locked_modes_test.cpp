@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/command.h"
+#include "platform/base/text.h"
+#include "tests/support/server_test.h"
+#include "tools/harness/content.h"
+
+namespace {
+
+using Network::Command;
+using Network::StatusCode;
+
+class LockedModesTest : public RivalsServerTest {
+ protected:
+  LockedModesTest() { harness::LoadSampleTables(); }
+
+  void SetLevel(int level) { server.Control("user level " + std::to_string(level)); }
+};
+
+// A game that skips its own locks is refused the play of a mode below the club level that opens it (arena 5), and the
+// same request goes through from that level. What the home and the hubs read of a locked mode still answers.
+TEST_F(LockedModesTest, AModeBelowItsLevelRefusesWhatPlaysItAndKeepsItsReads) {
+  const std::string seasoned = server.Control("user level");
+
+  struct Case {
+    int level;  // The level that opens the mode.
+    Command command;
+    std::string parameters;
+    StatusCode refused;
+  };
+  const Case cases[] = {
+      {5, Command::GetArenaMatchOpponents, R"({"league_type": 1, "arena_ranking_schedules_id": 0})",
+       StatusCode::REQUIREMENTS_NOT_ACHIEVED},
+      {5, Command::GetArenaPracticeMatchOpponents,
+       R"({"arena_ranking_schedules_id": 0, "max_rarity": 0, "max_total_rarity": 0, "max_total_weight": 0})",
+       StatusCode::REQUIREMENTS_NOT_ACHIEVED},
+      {5, Command::SelectArenaMatchOpponent,
+       R"({"league_type": 4, "arena_ranking_schedules_id": 0, "opponent_type": 2, "opponent_id": 999999})",
+       StatusCode::REQUIREMENTS_NOT_ACHIEVED},
+      {5, Command::StartArenaLeagueMatch, R"({"league_type": 4, "deck_num": 101})",
+       StatusCode::REQUIREMENTS_NOT_ACHIEVED},
+      {5, Command::PlayArenaGacha, R"({"arena_gacha_schedule_id": 1, "is_more_than_once": 0})",
+       StatusCode::REQUIREMENTS_NOT_ACHIEVED},
+  };
+  for (const Case& c : cases) {
+    const std::string& name = platform::EnumLabel(c.command);
+    SetLevel(c.level - 1);
+    EXPECT_EQ(StatusOf(c.command, c.parameters), c.refused) << name << " below level " << c.level;
+    SetLevel(c.level);
+    EXPECT_NE(StatusOf(c.command, c.parameters), c.refused) << name << " at level " << c.level;
+  }
+
+  SetLevel(1);
+  for (const Command read : {Command::GetArenaInfo, Command::GetPossibilityCup, Command::GetBadge,
+                             Command::GetAbroadTraining, Command::GetGuild})
+    EXPECT_EQ(StatusOf(read), StatusCode::SUCCESS) << platform::EnumLabel(read);
+  SetLevel(platform::ParseInt(seasoned));
+}
+
+}  // namespace
