@@ -11,7 +11,6 @@
 #include "api/union_cup_records.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/footballer_tables.h"
-#include "masterdata/tables/guidance_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
 #include "masterdata/tables/guild_tables.h"
 #include "masterdata/tables/item_tables.h"
@@ -607,6 +606,12 @@ void ReplyNotices(Request& request, const char* key, int guild_id, int limit, in
                 request.db.Value("SELECT COUNT(*) FROM guild_notices WHERE guild_id = ?", guild_id).Int());
 }
 
+// A club that has not yet grown into unions can neither found one, nor apply to one, nor be found by one, nor take
+// up an invitation, as its game's locked entry keeps it out.
+void RequireUnionOpen(const Club& club) {
+  Require(club.HasOpened(UnlockContentStageManager::UnlockStage::STAGE_5), StatusCode::REQUIREMENTS);
+}
+
 // The union that a request names, or the caller's own without one.
 int NamedOrOwnGuild(Request& request) {
   const std::optional<int> named = request.OptionalArg("guild_id");
@@ -620,8 +625,7 @@ API_HANDLER(GuildSignUp) {
   Club& me = request.club();
   Database& db = request.db;
   Require(GuildOf(db, me.id()) == 0, StatusCode::GUILD_ALREADY_BELONGS);
-  const auto unlock = UnlockContentDataManager::Get(5);
-  Require(!unlock || me.user.level >= unlock->club_level, StatusCode::REQUIREMENTS);
+  RequireUnionOpen(request.club());
   const std::string name = TextArg(request, "guild_name", kNameBytes, true);
   Require(!db.Row("SELECT 1 FROM guilds WHERE name = ?", name), StatusCode::GUILD_NAME_OVERLAP);
   const std::string comment = TextArg(request, "guild_comment", kCommentBytes, false);
@@ -861,8 +865,7 @@ API_HANDLER(ProposeGuildJoins) {
   Require(Exists(db, guild_id), StatusCode::GUILD_NOT_FOUND);
   RequireShownGuild(request, guild_id);
   Require(GuildOf(db, me) == 0, StatusCode::GUILD_ALREADY_BELONGS);
-  const auto unlock = UnlockContentDataManager::Get(5);
-  Require(!unlock || request.club().user.level >= unlock->club_level, StatusCode::REQUIREMENTS);
+  RequireUnionOpen(request.club());
   Require(!db.Row("SELECT 1 FROM guild_join_proposals WHERE user_id = ? AND guild_id = ?", me, guild_id),
           StatusCode::GUILD_ALREADY_REQUEST);
   Require(db.Value("SELECT COUNT(*) FROM guild_join_proposals WHERE user_id = ?", me).Int() <
@@ -942,8 +945,7 @@ API_HANDLER(GuildScoutConditionSetting) {
   Database& db = request.db;
   const int me = request.club().id();
   Require(GuildOf(db, me) == 0, StatusCode::GUILD_ALREADY_BELONGS);
-  const auto unlock = UnlockContentDataManager::Get(5);
-  Require(!unlock || request.club().user.level >= unlock->club_level, StatusCode::REQUIREMENTS);
+  RequireUnionOpen(request.club());
   const int stance = request.OptionalArg("guild_stance_id").value_or(1);
   Require(GuildScoutStanceDataManager::Get(stance) != nullptr);
   db.Run("REPLACE INTO guild_scout_users VALUES (?, ?, ?, ?, ?, ?)", me, stance,
@@ -1047,6 +1049,7 @@ int Inviter(Request& request) {
 
 API_HANDLER(AcceptGuildScoutProposals) {
   Begin(request);
+  RequireUnionOpen(request.club());
   const int guild_id = Inviter(request);
   Require(GuildOf(request.db, request.club().id()) == 0, StatusCode::GUILD_INCONSISTENT);
   Join(request, guild_id, request.club().id());

@@ -19,10 +19,14 @@ class LockedModesTest : public RivalsServerTest {
   void SetLevel(int level) { server.Control("user level " + std::to_string(level)); }
 };
 
-// A game that skips its own locks is refused the play of a mode below the club level that opens it (arena 5), and the
-// same request goes through from that level. What the home and the hubs read of a locked mode still answers.
+// A game that skips its own locks is refused the play of a mode below the club level that opens it (arena 5, union 8),
+// and the same request goes through from that level. What the home and the hubs read of a locked mode still answers.
 TEST_F(LockedModesTest, AModeBelowItsLevelRefusesWhatPlaysItAndKeepsItsReads) {
   const std::string seasoned = server.Control("user level");
+  server.Control("union-invite brightcombe");  // Northern Lights (1) invites the club.
+  Post(Command::GetGuildCandidates, R"({"type": 1, "value": "0", "search_flg": 0, "own_nationality": 0})");
+  SetLevel(7);
+  EXPECT_EQ(StatusOf(Command::GuildSignUp, Founding("Kelo Union")), StatusCode::REQUIREMENTS);
 
   struct Case {
     int level;  // The level that opens the mode.
@@ -43,6 +47,9 @@ TEST_F(LockedModesTest, AModeBelowItsLevelRefusesWhatPlaysItAndKeepsItsReads) {
        StatusCode::REQUIREMENTS_NOT_ACHIEVED},
       {5, Command::PlayArenaGacha, R"({"arena_gacha_schedule_id": 1, "is_more_than_once": 0})",
        StatusCode::REQUIREMENTS_NOT_ACHIEVED},
+      {8, Command::ProposeGuildJoins, R"({"guild_id": 2})", StatusCode::REQUIREMENTS},
+      {8, Command::GuildScoutConditionSetting, R"({"guild_stance_id": 1})", StatusCode::REQUIREMENTS},
+      {8, Command::AcceptGuildScoutProposals, R"({"guild_id": 1})", StatusCode::REQUIREMENTS},
   };
   for (const Case& c : cases) {
     const std::string& name = platform::EnumLabel(c.command);
@@ -51,6 +58,7 @@ TEST_F(LockedModesTest, AModeBelowItsLevelRefusesWhatPlaysItAndKeepsItsReads) {
     SetLevel(c.level);
     EXPECT_NE(StatusOf(c.command, c.parameters), c.refused) << name << " at level " << c.level;
   }
+  EXPECT_EQ(server.Control("club newest guild_id"), "1") << "the invitation taken up at level 8";
 
   SetLevel(1);
   for (const Command read : {Command::GetArenaInfo, Command::GetPossibilityCup, Command::GetBadge,
