@@ -1011,6 +1011,8 @@ API_HANDLER(GetCupInfo) {
 
 // Draws a club of the same phase, preferring those met least, and issues the match.
 API_HANDLER(GetCupMatchOpponent) {
+  // A club that has not yet grown into the cups plays none, as its game's locked entry keeps it out.
+  Require(request.club().HasOpened(UnlockContentStageManager::UnlockStage::FINAL), StatusCode::CUP_NOT_OPEN);
   const CupOfRequest cup = RequireRunningCup(request);
   Require(HasStarted(cup.phase), StatusCode::NOT_PHASE_OPEN);
   Require(!HasEnded(cup.phase) && !cup.standing.decided, StatusCode::CUP_NOT_OPEN);
@@ -1317,6 +1319,7 @@ HOOK(OnSeasonedClub, Club& club) {
 
 // A new entry is taken only while the cup takes entries, and only for a cup offered to the club's division.
 HOOK(OnCupEntryAsked, Request& request, int cup_type, int schedule) {
+  Require(request.club().HasOpened(UnlockContentStageManager::UnlockStage::FINAL), StatusCode::CUP_NOT_OPEN);
   const auto within = [](int zone, const std::string& from, const std::string& to) {
     const auto start = At(zone, from), end = At(zone, to);
     return start && end && *start <= Now() && Now() < *end;

@@ -91,6 +91,7 @@ API_HANDLER(UseAbroadTicket) {
   Club& club = request.club();
   RequireMasterVersions(request, StatusCode::ABROAD_MASTER_NOT_MATCH);
   request.OptionalArg<std::vector<int>>("campaign_schedule_ids");
+  Require(club.HasOpened(UnlockContentStageManager::UnlockStage::STAGE_3), StatusCode::REQUIREMENTS_NOT_ACHIEVED);
   const int slot = request.Arg("abroad_slot");
   Require(IsSlotOpen(club, slot), StatusCode::INVALID_REQUEST_BODY);
   Require(!club.db.Row("SELECT 1 FROM abroad_stays WHERE user_id = ? AND abroad_slot = ?", club.id(), slot),
