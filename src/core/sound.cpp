@@ -68,7 +68,8 @@ void Sound::PlayCancelSE() { Play(SE{CancelSE}); }
 void Sound::PlayBgm(int id, bool loop) {
   const Ref<Sound> sound = GetInstance();
   if (!sound || !m_enableBgm || (id == sound->m_bgmId && loop == sound->m_bgmLoop)) return;
-  const Clip clip = sound->mIsStartUpSound ? ClipAt(sound->m_resourcesBgmList, id) : sound->MusicAt(id);
+  const Clip clip =
+      sound->mIsStartUpSound ? ClipAt(sound->m_resourcesBgmList, id) : Read(sound->m_bgmFiles, sound->eBgmList, id);
   if (!clip) return;
   Begin(*sound->eBgmAudio, clip, loop);
   sound->m_bgmId = id;
@@ -76,12 +77,12 @@ void Sound::PlayBgm(int id, bool loop) {
 }
 
 // Decoded as it starts, it is held by the player, and goes once another piece takes its place or it is stopped.
-Sound::Clip Sound::MusicAt(int id) const {
-  if (id < 0 || id >= std::ssize(m_bgmFiles) || !m_bgmFiles[id]) return ClipAt(eBgmList, id);
+Sound::Clip Sound::Read(const Files& files, const std::vector<Clip>& clips, int id) {
+  if (id < 0 || id >= std::ssize(files) || !files[id]) return ClipAt(clips, id);
   try {
-    return m_bgmFiles[id]->Decode();
+    return files[id]->Decode();
   } catch (const std::exception& error) {
-    platform::LogError("The music " + m_bgmFiles[id]->Name() + " cannot be played: " + error.what());
+    platform::LogError("The sound " + files[id]->Name() + " cannot be played: " + error.what());
     return nullptr;
   }
 }
@@ -89,7 +90,7 @@ Sound::Clip Sound::MusicAt(int id) const {
 void Sound::PlayJingle(int id) {
   const Ref<Sound> sound = GetInstance();
   if (!sound || !m_enableBgm) return;
-  if (const Clip clip = ClipAt(sound->eJingleList, id)) Begin(*sound->eJingleAudio, clip, false);
+  if (const Clip clip = Read(sound->m_jingleFiles, sound->eJingleList, id)) Begin(*sound->eJingleAudio, clip, false);
 }
 
 void Sound::PlaySe(int id) {
@@ -150,25 +151,26 @@ void Sound::mEnableSe(bool enable) {
 
 Task Sound::SetupSound(std::shared_ptr<platform::Bundle> bundle) {
   if (!bundle) co_return;
-  // Decoded on a worker thread, while the logo goes on; but the music, which takes most, only as each piece starts,
-  // where it lies in the bundle's file.
+  // Decoded on a worker thread, while the logo goes on; but the music and the jingles, which take most and play one
+  // at a time, only as each starts, where it lies in the bundle's file. Effects must start at once, and are small.
   using Lists = std::array<std::vector<Clip>, 3>;
   const auto loaded = std::make_shared<Lists>();
-  const auto music = std::make_shared<std::vector<std::optional<platform::SoundFile>>>();
+  const auto files = std::make_shared<std::array<Files, 2>>();
   co_await platform::OffThread(
-      [bundle, loaded, music, names = std::array{eBgmNameList, eJingleNameList, eSeNameList}](std::stop_token stop) {
+      [bundle, loaded, files, names = std::array{eBgmNameList, eJingleNameList, eSeNameList}](std::stop_token stop) {
         for (size_t list = 0; list < names.size(); ++list) {
           for (const std::string& name : names[list]) {
             if (stop.stop_requested()) return;
-            std::optional<platform::SoundFile> file = list == 0 ? bundle->SoundFileOf(name) : std::nullopt;
+            std::optional<platform::SoundFile> file = list < 2 ? bundle->SoundFileOf(name) : std::nullopt;
             (*loaded)[list].push_back(file ? nullptr : bundle->LoadSound(name));
-            if (list == 0) music->push_back(std::move(file));
+            if (list < 2) (*files)[list].push_back(std::move(file));
           }
         }
       });
   eBgmList = std::move((*loaded)[0]);
-  m_bgmFiles = std::move(*music);
+  m_bgmFiles = std::move((*files)[0]);
   eJingleList = std::move((*loaded)[1]);
+  m_jingleFiles = std::move((*files)[1]);
   eSeList = std::move((*loaded)[2]);
   mIsSoundLoad = true;
   mIsStartUpSound = false;
@@ -194,5 +196,6 @@ void Sound::DeleteAssetsSound() {
   eBgmList.clear();
   m_bgmFiles.clear();
   eJingleList.clear();
+  m_jingleFiles.clear();
   eSeList.clear();
 }

@@ -66,9 +66,11 @@ class Sound : public platform::Component {
 
  private:
   using Clip = std::shared_ptr<platform::SoundClip>;
+  using Files = std::vector<std::optional<platform::SoundFile>>;
 
   size_t ChooseSePlayer(int id) const;
-  Clip MusicAt(int id) const;
+  // The sound that lies in the bundle's file at `id` among `files`, decoded now, or else the decoded one of `clips`.
+  static Clip Read(const Files& files, const std::vector<Clip>& clips, int id);
 
   static inline Ref<Sound> mPlayer;
   static inline bool m_enableBgm = true;
@@ -82,9 +84,10 @@ class Sound : public platform::Component {
   std::vector<Ref<platform::AudioPlayer>> eSeAudio;
 
   std::vector<Clip> eBgmList;
-  // The music that lies in the sound bundle's file, which is decoded only while it plays.
-  std::vector<std::optional<platform::SoundFile>> m_bgmFiles;
+  // The music and jingles that lie in the sound bundle's file, which are decoded only while they play.
+  Files m_bgmFiles;
   std::vector<Clip> eJingleList;
+  Files m_jingleFiles;
   std::vector<Clip> eSeList;
   std::vector<Clip> m_resourcesBgmList;
   std::vector<Clip> m_resourcesSeList;

@@ -60,32 +60,44 @@ TEST_F(SoundTest, OnlyTheStartUpSetSoundsUntilTheBundleIsThere) {
   EXPECT_EQ(Audible<Sound::SE>().size(), 32u);
 }
 
-// Music takes the most, so the pieces of a bundle opened from its file are read from there as each starts: only the
-// one that plays is held decoded, as it was packed, also once a newer bundle has been written in the file's place.
-TEST_F(SoundTest, OnlyThePieceOfMusicThatPlaysIsHeldDecoded) {
+// Music and jingles take the most, so those of a bundle opened from its file are read from there as each starts: only
+// the one that plays is held decoded, as it was packed, also once a newer bundle has been written in the file's place.
+TEST_F(SoundTest, OnlyTheMusicAndTheJingleThatPlayAreHeldDecoded) {
   const Bundle::Files files = Bundle::ReadFolder(platform::GeneratedFolder() / "bundles/sound");
   const std::string path = home_.Path() + "sound.kelopak";
   platform::WriteFile(path, Bundle::Pack(files));
   SetUpBundle(Bundle::Open(path));
   platform::WriteFile(path, Bundle::Pack({{"bgm_000.wav", "newer"}}));
   Bundle packed(files);
-
-  for (int id = 0; id < static_cast<int>(Sound::BGM::NUM); ++id) {
+  const auto held = [](std::string_view kind) {
+    std::vector<const SoundClip*> clips;
+    SoundClip::ForEachLive([&](const SoundClip& clip) {
+      if (clip.Name().starts_with(kind)) clips.push_back(&clip);
+    });
+    return clips;
+  };
+  const auto play_each = [&](std::string_view kind, int count, const auto& play) {
+    for (int id = 0; id < count; ++id) {
+      play(id);
+      const std::vector<const SoundClip*> clips = held(kind);
+      ASSERT_EQ(clips.size(), 1u) << "with " << kind << id << " on";
+      const auto original = packed.LoadSound(clips[0]->Name());
+      ASSERT_TRUE(original);
+      EXPECT_EQ(clips[0]->Samples(), original->Samples());
+    }
+  };
+  play_each("bgm_", static_cast<int>(Sound::BGM::NUM), [](int id) {
     Sound::PlayBgm(id, true);
     EXPECT_TRUE(Sound::IsPlayBgm());
-    std::vector<const SoundClip*> music;
-    SoundClip::ForEachLive([&music](const SoundClip& clip) {
-      if (clip.Name().starts_with("bgm_")) music.push_back(&clip);
-    });
-    ASSERT_EQ(music.size(), 1u) << "with music " << id << " on";
-    const auto original = packed.LoadSound(music[0]->Name());
-    ASSERT_TRUE(original);
-    EXPECT_EQ(music[0]->Samples(), original->Samples());
-  }
+  });
+  play_each("jingle_", static_cast<int>(Sound::JINGLE::NUM), [this](int id) {
+    Sound::PlayJingle(id);
+    EXPECT_EQ(Voices(), 2);
+  });
   Sound::StopBgm();
-  int held = 0;
-  SoundClip::ForEachLive([&held](const SoundClip& clip) { held += clip.Name().starts_with("bgm_"); });
-  EXPECT_EQ(held, 0);
+  Sound::StopJingle();
+  EXPECT_TRUE(held("bgm_").empty());
+  EXPECT_TRUE(held("jingle_").empty());
 }
 
 TEST_F(SoundTest, EffectsOverlapUpToThePool) {
