@@ -140,8 +140,8 @@ TEST_F(UnionScoreTest, TheBoardExplainsEachStepAndTotalsThem) {
        {Case{ROW::PARTICIPANT, "Played", "10 pts"}, Case{ROW::RESULT, "Won", "30 pts"},
         Case{ROW::SCORE, "3 scored", "9 pts"}, Case{ROW::GOAL_DIFFERENCE, "+2", "4 pts"},
         Case{ROW::POSSESSION, "60%", "4 pts"}, Case{ROW::WIN_STREAK, "A win", "0 pts"},
-        Case{ROW::SCORE_CONTINUE, "Scored in 3 in a row", "4 pts"}, Case{ROW::SCORELESS, "No streak", "0 pts"},
-        Case{ROW::LOSE_STREAK_ESCAPE, "No losing run", "0 pts"},
+        Case{ROW::SCORE_CONTINUE, "Scored in 3 in a row", "4 pts"},
+        Case{ROW::SCORELESS, "Not two in a row yet", "0 pts"}, Case{ROW::LOSE_STREAK_ESCAPE, "No losing run", "0 pts"},
         Case{ROW::LEVEL_DIFFERENCE, "6 to 10 levels above", "14 pts"}, Case{ROW::TOTAL, "", "75 pts"}}) {
     const auto texts = GuildScoreEvaluate::RowTexts(c.row);
     EXPECT_EQ(texts[1], c.result) << static_cast<int>(c.row);
@@ -154,6 +154,12 @@ TEST_F(UnionScoreTest, TheBoardExplainsEachStepAndTotalsThem) {
                                                                            {5, "21 or more levels above"}}) {
     MatchSceneData::GetInstance()->mGuildCupResultGetPoint->match_level_diff = step;
     EXPECT_EQ(GuildScoreEvaluate::RowTexts(ROW::LEVEL_DIFFERENCE)[1], text) << step;
+  }
+  // A streak counts from two matches: a first clean sheet, as after a 0-0, is not read as none.
+  for (const auto& [matches, text] : std::vector<std::pair<int, std::string>>{
+           {0, "Not two in a row yet"}, {1, "Not two in a row yet"}, {2, "2 in a row"}}) {
+    MatchSceneData::GetInstance()->mGuildCupResultGetPoint->match_consecutive_scoreless = matches;
+    EXPECT_EQ(GuildScoreEvaluate::RowTexts(ROW::SCORELESS)[1], text) << matches;
   }
   MatchSceneData::GetInstance()->mGuildCupResultGetPoint->match_score = 12;
   EXPECT_EQ(GuildScoreEvaluate::RowTexts(ROW::SCORE)[2], "0 pts") << "a step outside its table brings nothing";
