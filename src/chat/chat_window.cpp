@@ -189,9 +189,11 @@ void ChatWindowFriendField::UpdateInfo(bool isSort) {
   if (e_FieldRect) e_FieldRect->SetHeight(n == 0 ? 0 : n * h + (n - 1) * ADD_HEIGHT + 2 * PANEL_OFFSET);
   Show(e_TextFriendNotFound, n == 0);
   SetPageTexts();
-  const bool arrows = total > MAX_COUNT_PER_PAGE;
-  Show(e_PageArrowLeft, arrows);
-  Show(e_PageArrowRight, arrows);
+  // A single page has no page to tell: beside the list's title its "1 / 1" read as a count of friends.
+  const bool pages = total > MAX_COUNT_PER_PAGE;
+  for (const auto& part : {e_TextPage, e_TextPageSlash, e_TextPageMax}) Show(part, pages);
+  Show(e_PageArrowLeft, pages);
+  Show(e_PageArrowRight, pages);
   for (const auto& entry : m_panelDatas) AssignPanel(*entry);
 }
 

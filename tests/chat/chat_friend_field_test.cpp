@@ -93,6 +93,8 @@ TEST_F(ChatFriendFieldTest, UnreadRoomsComeFirstThenTheLatestThenTheNames) {
   EXPECT_EQ(Order(), (std::vector<std::string>{"Late", "Mid", "Alpha", "Zeta", "Lost"}));
   EXPECT_FALSE(field->e_TextFriendNotFound->node()->active());
   EXPECT_FALSE(field->e_PageArrowRight->active());
+  EXPECT_FALSE(field->e_TextPage->node()->active()) << "one page tells no page";
+  EXPECT_FALSE(field->e_TextPageMax->node()->active());
 }
 
 TEST_F(ChatFriendFieldTest, ThirtyOneFriendsMakeTwoPagesOnTenPanels) {
@@ -102,6 +104,8 @@ TEST_F(ChatFriendFieldTest, ThirtyOneFriendsMakeTwoPagesOnTenPanels) {
   EXPECT_EQ(field->m_maxPage, 2);
   EXPECT_TRUE(field->e_PageArrowLeft->active());
   EXPECT_TRUE(field->e_PageArrowRight->active());
+  EXPECT_TRUE(field->e_TextPage->node()->active());
+  EXPECT_TRUE(field->e_TextPageMax->node()->active());
   EXPECT_LE(ActivePanels(), ChatWindowFriendField::CACHE_PANEL_NUM);
   EXPECT_GT(ActivePanels(), 0);
 
