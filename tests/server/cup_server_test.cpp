@@ -492,7 +492,7 @@ TEST_F(CupServerTest, TheGradesOfASeriesAreCarriedFromStageToStageByPlace) {
 // the hours after, and the others are out.
 class BeginnerCupTest : public CupServerTest {
  protected:
-  BeginnerCupTest() { server.Control("user level 5"); }
+  BeginnerCupTest() { server.Control("user level 10"); }
   void Play(int user_score, int opponent_score) {
     const Json drawn = Post(Command::GetCupMatchOpponent, R"({"cup_type": 5, "target_schedule_value": 1})");
     const std::string key = R"({"transaction_key": )" + drawn["transaction_key"].Dump() + R"(, "user_score": )" +
@@ -565,6 +565,8 @@ TEST_F(BeginnerCupTest, ItsRoundsEndWithTheDayAndTheNextDayStartsAfresh) {
   ASSERT_EQ(Enter(5, 1), StatusCode::SUCCESS);
   Info();
   for (int match = 0; match < 3; ++match) Play(2, 0);
+  // Cups open at the level where the beginners' end, so three wins can take a club past it: this one stays a beginner.
+  server.Control("user level 10");
   server.Control("clock 2030-05-15 23:30:00");
   EXPECT_EQ(Post(Command::GetPossibilityCup)["finished_cup_results"].size(), 1u) << "the first round, decided";
   EXPECT_EQ(Info()["target_phase_id"].AsInt(), 12) << "the final under way in the evening";
