@@ -326,6 +326,17 @@ bool IsDim(const Ref<Node>& node) {
   return control && control->ShowsDisabled() && control->disabled_tint != Color::White();
 }
 
+std::vector<Painted> PaintedNow() {
+  std::vector<Painted> painted;
+  for (const CanvasLayer& layer : CanvasLayer::Collect()) {
+    for (const CanvasLayer::Painted& each : layer.Graphics()) {
+      const float alpha = each.opacity * each.graphic->color.a * each.graphic->Tint().a;
+      if (alpha > 0) painted.push_back({each.graphic, alpha});
+    }
+  }
+  return painted;
+}
+
 bool IsDrawn(const Ref<Node>& node) {
   const Ref<Graphic> graphic = node->Get<Graphic>();
   return !graphic || (graphic->enabled() && graphic->color.a > 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/node.h"
+#include "platform/ui/graphic.h"
 
 // What a player could see and touch right now.
 namespace harness {
@@ -26,6 +27,15 @@ struct Target {
   std::string path;
   std::optional<Vec2> point;
 };
+
+// A picture of the frame being drawn, with how opaque it is drawn there (its groups, its colour and its tint).
+struct Painted {
+  Ref<platform::Graphic> graphic;
+  float alpha;
+};
+// Back to front, as the window paints them: call it while a frame is drawn, as `App::StepDrawn` or a step's `draw`
+// does, since what the frame ends with (its end-of-frame work, what it destroys) comes after its picture.
+std::vector<Painted> PaintedNow();
 
 // Where a finger can go, or else why there is no such place.
 struct Aim {

@@ -19,6 +19,15 @@ bool Covers(const Node& node, const Placement& placement, Vec2 surface_point) {
   return to_local && node.LocalRect().Contains((*to_local)(surface_point));
 }
 
+// A node destroyed in this frame goes at its end, after its picture: it is no longer drawn, nor in the way of a touch,
+// so that what takes its place in the same frame is not drawn over it.
+bool IsGoing(const Node& node) {
+  for (const Node* above = &node; above; above = above->raw_parent()) {
+    if (above->IsBeingDestroyed()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Mat4 LocalPose(const Node& node) {
@@ -31,7 +40,7 @@ Mat4 LocalPose(const Node& node) {
 std::vector<CanvasLayer> CanvasLayer::Collect() {
   std::vector<CanvasLayer> layers;
   for (const Canvas* root : Canvas::Roots()) {
-    if (!root->IsShown()) continue;
+    if (!root->IsShown() || IsGoing(*root->raw_node())) continue;
     layers.push_back(CanvasLayer(*root, root->order));
     const Node* above = root->raw_node()->raw_parent();
     Visit(*root->raw_node(), {root->LocalToSurface(), layers.size() - 1, above ? CanvasGroup::AlphaOf(*above) : 1},
@@ -80,7 +89,7 @@ void CanvasLayer::Visit(const Node& node, Inherited inherited, std::vector<Canva
   }
   const Mat4 to_surface = inherited.to_surface;
   for (const auto& child : node.raw_children()) {
-    if (!child->active()) continue;
+    if (!child->active() || child->IsBeingDestroyed()) continue;
     inherited.to_surface = to_surface * LocalPose(*child);
     Visit(*child, inherited, layers);
   }
@@ -112,6 +121,13 @@ DrawList CanvasLayer::Paint() const {
     painter.EndRun();
   }
   return list;
+}
+
+std::vector<CanvasLayer::Painted> CanvasLayer::Graphics() const {
+  std::vector<Painted> painted;
+  for (const Item& item : items_)
+    if (item.opacity > 0) painted.push_back({item.graphic, item.opacity});
+  return painted;
 }
 
 void CanvasLayer::HitTest(Vec2 screen_point, std::vector<Ref<Graphic>>& hits) const {

@@ -21,6 +21,12 @@ class CanvasLayer {
 
   const Canvas& root() const { return *root_; }
   DrawList Paint() const;
+  // What the layer paints, back to front, each with the opacity that the groups above it give.
+  struct Painted {
+    Graphic* graphic;
+    float opacity;
+  };
+  std::vector<Painted> Graphics() const;
   // Appends, front to back.
   void HitTest(Vec2 screen_point, std::vector<Ref<Graphic>>& hits) const;
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -38,6 +39,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/match/engine/match_test.h"
+#include "tools/harness/screen_query.h"
 #include "ui/controls/safe_area_fitter.h"
 #include "ui/fader.h"
 
@@ -1590,3 +1592,35 @@ TEST_F(AnimatedRigOutsideAMatch, LendsAStandInAndDestroysItAfterwards) {
 }
 
 }  // namespace
+
+// As the window draws each frame of a chance: when a side's board gives way to the next footballer's, the frame shows
+// the new board alone, never the two one over the other.
+TEST_F(CutScenes, AtEachChangeOfABoardTheFrameDrawsTheNewOneAlone) {
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  const auto chance = Chance(14, Result::Goaled, Shot::Kick);
+  FinishSwitch();
+  changer->DeleteScene(CutScene::mScene);
+  game_->m_GameResult->FirstHalfResults.fill(chance);
+  game_->m_CutSceneIndex = 0;
+  game_->m_Is2ndHalf = game_->m_IsReplay = false;
+  CutScene::mScene = CTOL_ONETWO;
+  CutScene::sceneChange(CTOL_ONETWO);
+  FinishSwitch();
+  std::map<bool, const ShowingParameter*> last;
+  int changes = 0;
+  for (int frame = 0; frame < 20 * 32 && !SceneSkipButton::pushed; ++frame) {
+    StepLooking([&] {
+      std::map<bool, std::set<const ShowingParameter*>> drawn;
+      for (const harness::Painted& each : harness::PaintedNow()) {
+        if (const Ref<ShowingParameter> board = each.graphic->node()->GetInParents<ShowingParameter>())
+          drawn[board->IsPlayerTeam()].insert(board.get());
+      }
+      for (const auto& [users, boards] : drawn) {
+        EXPECT_EQ(boards.size(), 1u) << "frame " << frame << ": " << boards.size() << " boards of "
+                                     << (users ? "the user's" : "the opponent's") << " side";
+        if (std::exchange(last[users], *boards.begin()) != *boards.begin()) ++changes;
+      }
+    });
+  }
+  EXPECT_GE(changes, 4) << "the chance's boards came and went";
+}

@@ -242,6 +242,42 @@ TEST_F(Drawing, OrdersMasksAndGroupsRuleBothPictureAndHits) {
   EXPECT_EQ(Hits(0, 0), "a");
 }
 
+// A board that takes the place of another in the same frame, as a duel's new card does: the node destroyed in that
+// frame goes at its end, after the frame's picture, and is neither in the picture nor under a touch, whether it is the
+// node itself, a node above it or the node of its canvas.
+TEST_F(Drawing, WhatIsDestroyedInAFrameIsNotInItsPictureNorUnderATouch) {
+  const struct {
+    const char* what;
+    const char* destroyed;
+    const char* painted;
+    const char* hits;
+  } cases[] = {{"the card", "old", "new also ", "alsonew"},
+               {"the card's holder", "holder", "new also ", "alsonew"},
+               {"a canvas of its own", "layer", "old new ", "newold"}};
+  for (const auto& c : cases) {
+    const Ref<Node> root = Show(R"(
+      <node name="holder" size="100 100"><node name="old" size="100 100"><Image color="#f00"/></node></node>
+      <node name="layer" size="100 100"><Canvas order="2"/><node name="also" size="100 100"><Image/></node></node>)");
+    App::Step(0.02f);
+    ASSERT_EQ(Hits(0, 0), "alsoold") << c.what;
+    root->FindDeep(c.destroyed)->Destroy();
+    const Ref<Node> card = Node::Create("new", root);
+    card->SetSize({100, 100});
+    card->Add<Image>()->color = Color(0, 0, 1, 1);
+    std::string painted, hits;
+    World::Step(0.02f, [&] {
+      if (!painted.empty()) return;
+      for (const CanvasLayer& layer : CanvasLayer::Collect()) {
+        for (const CanvasLayer::Painted& each : layer.Graphics()) painted += each.graphic->node()->name + " ";
+      }
+      hits = Hits(0, 0);
+    });
+    EXPECT_EQ(painted, c.painted) << c.what;
+    EXPECT_EQ(hits, c.hits) << c.what;
+    root->DestroyNow();
+  }
+}
+
 TEST_F(Drawing, CanvasesFollowTheirCameras) {
   const auto camera_at = [](float depth) {
     const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
