@@ -79,7 +79,13 @@ void StartButton::Init(const Ref<TheGame>& _game, Type _type) {
   m_isCompletedEntry = false;
   m_game = _game;
   const auto manager = TeamManager::GetInstance();
-  if (manager->mPlayerTeam) manager->mPlayerTeam->SumTheTotal();
+  if (const Ref<Team> team = manager->mPlayerTeam) {
+    // With the match's field effect and passive skills, as the pitch then shows the eleven: at half time, summed before
+    // them, the header opened on a lower figure and counted up to the right one as if the eleven had changed.
+    TeamManager::ApplyFieldEffect(_game, team);
+    manager->ApplyPassiveSkill(_game, team);
+    team->SumTheTotal();
+  }
   if (m_type == Type::Entry) {
     entryLimit = std::make_shared<DeckLimit>();
     const CupInfoAll& cup = SelectedCup();

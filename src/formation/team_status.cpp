@@ -161,10 +161,12 @@ Task TeamStatus::numberAnimation(Figure* figure, int from, int to) {
     const Vec3 scale = copy->local_scale();
     copy->SetLocalScale(eUpTextAnimScale);
     copy->SetLocalPosition(place - eUpTextPos);
-    tweenColor(copy, e_AddFontColor, {.seconds = eUpTextWaitTime, .ease = eUpTextAlphaEase});
-    // The old figure is gone before the gain is more than faint.
+    // The old figure fades out first and the gain fades in after it, so that no frame draws the two one over the other.
     fadeFigure(*figure, 0, {.seconds = eUpTextWaitTime / 2, .ease = Ease::Linear});
-    co_await Seconds(eUpTextWaitTime);
+    co_await Seconds(eUpTextWaitTime / 2);
+    if (figure->text) figure->text->color.a = 0;
+    tweenColor(copy, e_AddFontColor, {.seconds = eUpTextWaitTime / 2, .ease = eUpTextAlphaEase});
+    co_await Seconds(eUpTextWaitTime / 2);
     Tween::ScaleTo(copy, scale, {.seconds = eUpTextAnimTime, .ease = eUpTextScaleEase});
     Tween::Move(copy, place, {.seconds = eUpTextAnimTime, .ease = eUpTextMoveEase});
     co_await Seconds(eUpTextAnimTime);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -27,12 +28,14 @@
 #include "model/team.h"
 #include "model/team_manager.h"
 #include "platform/scene/node.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
+#include "tools/harness/screen_query.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -149,9 +152,13 @@ TEST_F(TeamStatusTest, AChangeAnimatesIntoTheFiguresAndTheNewestOneStays) {
   EXPECT_FLOAT_EQ(status_->eBaseParam->node()->local_scale().x, 1) << "the pulse ends at the figure's scale";
 }
 
-// At every frame of a gain and of a loss, the box reads: a number that lands on a figure or leaves it is never drawn
-// strongly over that figure, and the glow of a figure just written lies exactly on its digits, not larger round them.
+// At every frame of a gain and of a loss, as the window draws it, the box reads: a number that lands on a figure or
+// leaves it is never drawn over that figure, not even faintly while one fades out and the other in, and the glow of a
+// figure just written lies exactly on its digits, not larger round them.
 TEST_F(TeamStatusTest, EveryFrameOfAChangeReadsAsOneNumberPerFigure) {
+  const Ref<Node> canvas = Node::Create("Canvas");
+  canvas->Add<platform::Canvas>();
+  status_->node()->SetParent(canvas);
   const std::tuple<Ref<platform::Text>, Vec3, Vec2> places[] = {{status_->eBaseParam, {0, 0, 0}, {64, 24}},
                                                                 {status_->eBonusParam, {70, 0, 0}, {56, 24}},
                                                                 {status_->eTotalParam, {132, 0, 0}, {100, 30}}};
@@ -164,36 +171,43 @@ TEST_F(TeamStatusTest, EveryFrameOfAChangeReadsAsOneNumberPerFigure) {
   status_->eUpTextAnimScale = {1.4f, 1.4f, 1};
   status_->eDownTextPos = {0, 12, 0};
   status_->eDownTextAnimScale = {1.15f, 1.15f, 1};
-  Show(4831 + 600, 600);
-  for (const auto& [total, bonus] : {std::pair{5451, 620}, std::pair{5200, 590}}) {
+  Show(4751 + 608, 608);
+  Step(2);
+  // A gain of all three (a substitute in before the match), a loss of all three, and a gain with a loss of the bonus.
+  for (const auto& [total, bonus] : {std::pair{5359 + 92, 620}, std::pair{5200, 590}, std::pair{5225, 587}}) {
     Show(total, bonus);
     int glows = 0;
     for (int frame = 0; frame < 100; ++frame) {
-      Step(1);
-      for (const Ref<platform::Text>& copy : Copies()) {
+      StepLooking([&] {
         for (const auto& [figure, place, size] : places) {
-          // Each copy against its own figure ("BaseText" for "Base").
-          if (!copy->node()->name.starts_with(figure->node()->name + "Text")) continue;
-          if (!Overlap(WorldRect(copy->node()), WorldRect(figure->node()))) continue;
-          if (copy->text() == figure->text() && copy->node()->parent() == figure->node()) {
-            ++glows;
-            const Rect glow = WorldRect(copy->node()), digits = WorldRect(figure->node());
-            EXPECT_NEAR(glow.x, digits.x, 0.5f) << "frame " << frame;
-            EXPECT_NEAR(glow.width, digits.width, 0.5f) << "frame " << frame << ": the glow grows round the digits";
-            EXPECT_EQ(copy->font_size, figure->font_size);
-          } else {
-            EXPECT_LE(std::min(copy->color.a, figure->color.a), 0.25f)
-                << "frame " << frame << ": \"" << copy->text() << "\" over \"" << figure->text() << "\"";
+          std::set<std::string> read;
+          for (const harness::Painted& each : harness::PaintedNow()) {
+            const Ref<Node> node = each.graphic->node();
+            const Ref<platform::Text> label = node->Get<platform::Text>();
+            // The figure, and the copies of it ("BaseText" for "Base") that land on it, leave it or glow on it.
+            if (!label || label->text().empty() || each.alpha < 0.02f) continue;
+            if (node != figure->node() && !node->name.starts_with(figure->node()->name + "Text")) continue;
+            if (!Overlap(WorldRect(node), WorldRect(figure->node()))) continue;
+            read.insert(label->text());
+            if (node->parent() == figure->node()) {
+              ++glows;
+              const Rect glow = WorldRect(node), digits = WorldRect(figure->node());
+              EXPECT_NEAR(glow.x, digits.x, 0.5f) << "frame " << frame;
+              EXPECT_NEAR(glow.width, digits.width, 0.5f) << "frame " << frame << ": the glow grows round the digits";
+              EXPECT_EQ(label->font_size, figure->font_size);
+            }
           }
+          EXPECT_LE(read.size(), 1u) << "frame " << frame << " of " << total << ": \"" << *read.begin() << "\" and \""
+                                     << *read.rbegin() << "\" over each other";
         }
-      }
+      });
     }
     EXPECT_GT(glows, 0) << "the figures written still glow";
     EXPECT_TRUE(Copies().empty());
     for (const auto& [figure, place, size] : places) EXPECT_FLOAT_EQ(figure->color.a, 1) << figure->text();
   }
-  EXPECT_EQ(status_->eBaseParam->text(), "4610");
-  EXPECT_EQ(status_->eBonusParam->text(), "+590");
+  EXPECT_EQ(status_->eBaseParam->text(), "4638");
+  EXPECT_EQ(status_->eBonusParam->text(), "+587");
 }
 
 TEST_F(TeamStatusTest, CostAndWeightShowTheirLimits) {

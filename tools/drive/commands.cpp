@@ -262,6 +262,17 @@ void Commands::Expect(Arguments& arguments) {
   // Long enough for a window to open or close, too short for anything to time out.
   constexpr float kGrace = 2;
   const Condition condition = ReadCondition(arguments);
+  if (arguments.Take("throughout")) {
+    // At every frame of those seconds, as a player who watches: what shows for a moment and goes fails it too.
+    const float seconds = arguments.Number();
+    for (int frame = 0; static_cast<float>(frame) * Driver::kFrameSeconds < seconds; ++frame) {
+      if (!condition.holds())
+        throw DriverError(
+            fmt::format("{} {:.2f} s in", condition.failure, static_cast<float>(frame) * Driver::kFrameSeconds));
+      driver_.Step(1);
+    }
+    return;
+  }
   driver_.WaitUntil(condition.holds, condition.failure, kGrace);
 }
 
