@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/game_state_manager.h"
 #include "masterdata/tables/campaign_tables.h"
@@ -292,6 +293,24 @@ TEST_F(Widgets, FittersFollowTheScreen) {
   EXPECT_EQ(Named("Scaled")->local_scale(), Vec3(1.5f, 1.5f, 1));
   EXPECT_EQ(Named("Moved")->anchored_position(), Vec2(0, 80));
   EXPECT_EQ(Named("Moved")->local_scale(), Vec3(1));
+}
+
+// A count that grows by a digit, typed or stepped, moves neither its buttons nor its field: a finger on plus stays on
+// it.
+TEST_F(Widgets, AStepperStandsStillWhileItsCountGrows) {
+  Show(R"(<column width="536"><stepper/></column>)");
+  const auto places = [&] {
+    return std::vector<float>{platform::ScreenRect(*Named("Minus")).x, platform::ScreenRect(*Named("Quantity")).x,
+                              platform::ScreenRect(*Named("Plus")).x};
+  };
+  Get<platform::Text>("QuantityText")->SetText("Quantity: 1");
+  driver.Step();
+  const std::vector<float> first = places();
+  for (const char* text : {"Quantity: 20", "Quantité : 999", ""}) {
+    Get<platform::Text>("QuantityText")->SetText(text);
+    driver.Step();
+    EXPECT_EQ(places(), first) << text;
+  }
 }
 
 TEST_F(Widgets, EveryBackgroundExistsAndAnUnknownNameChangesNothing) {
