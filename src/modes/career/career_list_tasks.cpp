@@ -103,8 +103,10 @@ Task CareerListSwitcher::startOpenTransition(Ref<DynamicScrollList> enter_scroll
     co_await platform::Seconds(EXPAND_DURATION);
   }
   co_await wipeInRows(enter_scroll_list, {start_row});
-  if (eScrollRect) eScrollRect->movement = platform::ScrollView::Movement::Elastic;
   setScrollItemActive(enter_scroll_list, true);
+  // Unless a list that came in meanwhile holds the shared scroll view still while its new rows come (below).
+  if (eScrollRect && !(m_currScrollList && m_currScrollList->IsLockScroll))
+    eScrollRect->movement = platform::ScrollView::Movement::Elastic;
 }
 
 // One row wipes in where it stands.
@@ -224,9 +226,12 @@ Task CareerListSwitcher::startInsertTransition(Ref<DynamicScrollList> enter_scro
   }
   const auto end = m_onInsertEnd;
   for (const auto& callback : end) callback(enter_scroll_list->ScrollItemList(), eScrollRect);
+  enter_scroll_list->IsLockScroll = false;
+  // Every list shares the scroll view: one that a tap brought in meanwhile may still be bringing its own new rows in,
+  // and holds it still until they rest.
+  if (m_currScrollList && m_currScrollList->IsLockScroll) co_return;
   eScrollRect->SetEnabled(true);
   eScrollRect->movement = platform::ScrollView::Movement::Elastic;
-  enter_scroll_list->IsLockScroll = false;
 }
 
 Task CareerListSwitcher::startTabTransition(Ref<DynamicScrollList> enter_scroll_list,

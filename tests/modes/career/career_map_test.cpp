@@ -522,4 +522,68 @@ TEST_F(CareerMapTest, AMapThatGoesAsANewRowWipesInGoesQuietly) {
   EXPECT_FALSE(Map());
 }
 
+// The lists share one scroll view. A Select tapped on the new area as it comes in opens that area's leagues: the area
+// list, whose word then falls away, leaves the scroll view to the list that shows, which holds it still while a new
+// league of its own comes in, and has it back once its rows rest, as it has at once when none is new.
+class CareerMapNewAreaTapTest : public CareerMapTest {
+ protected:
+  // Returns the frames in which the league list's new rows came in.
+  int TapTheNewAreaAsItComes(const std::string& leagues) {
+    OpenLeagues("100", "00000");
+    ReturnWithANewArea();
+    const auto new_area = []() -> Ref<Node> {
+      for (const Ref<Node>& row : Switcher()->CurrentScrollList()->ScrollItemList()) {
+        const auto panel = row->Get<CareerAreaItemPanel>();
+        if (row->active() && panel && panel->ContentArea() && panel->ContentArea()->mName == "Northern Valleys" &&
+            !row->Get<CareerListTransition>())
+          return row;
+      }
+      return nullptr;
+    };
+    for (int frame = 0; frame < 300 && !new_area(); ++frame) Step();
+    EXPECT_TRUE(new_area());
+    if (!new_area()) return 0;
+    const Ref<Node> area_list = Switcher()->CurrentScrollList()->node();
+    const Vec2 at = platform::ScreenRect(*new_area()->FindDeep("Select")).center();
+    platform::Input::FeedDown(platform::Input::kMouse, at);
+    platform::Input::FeedUp(platform::Input::kMouse, at);
+    replies.Add(R"({"current_league_id": null, "leagues": [)" + leagues + "]}");
+    // The new league's detail opens with its standing.
+    replies.Add(R"({"user_career_league_result": {"point": 0, "goal_diff": 0, "ranking": 0, "win": 0, "lose": 0,
+                    "draw": 0, "play_now_league": 0, "consecutive_victory": 0}, "league_rankings": []})");
+    const Ref<DialogManager> dialogs = DialogManager::GetInstance();
+    const Ref<platform::ScrollView> view = Switcher()->ScrollRect();
+    int coming_in = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+      if (frame % 30 == 29 && dialogs->IsExistSecretaryDialog()) dialogs->CloseSecretary();
+      Step();
+      const auto list = Switcher()->CurrentScrollList();
+      if (!list || list->node() == area_list || !list->IsLockScroll) continue;
+      ++coming_in;
+      EXPECT_FALSE(view->enabled()) << "the scroll view was on " << coming_in << " frames into the league's entrance";
+      EXPECT_NE(view->movement, platform::ScrollView::Movement::Elastic) << coming_in;
+    }
+    EXPECT_FALSE(dialogs->IsExistSecretaryDialog());
+    EXPECT_EQ(Map()->CurrentType(), CareerAreaSelect::Type::LEAGUE);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"Coastal League"});
+    EXPECT_TRUE(view->enabled());
+    EXPECT_EQ(view->movement, platform::ScrollView::Movement::Elastic);
+    return coming_in;
+  }
+
+  // Known already; and new.
+  const std::string harbour_cup =
+      R"({"career_league_id": 1, "league_evaluations": "100", "league_drops": "00000", "entry_league_num": 1})";
+  const std::string coastal_league =
+      R"({"career_league_id": 2, "league_evaluations": "000", "league_drops": "00000", "entry_league_num": 0})";
+};
+
+TEST_F(CareerMapNewAreaTapTest, ANewLeagueOfTheAreaHoldsTheScrollViewStillUntilItsRowsRest) {
+  EXPECT_GT(TapTheNewAreaAsItComes(harbour_cup + ", " + coastal_league), 0);
+}
+
+TEST_F(CareerMapNewAreaTapTest, TheAreasLeaguesWithNoneNewHaveTheScrollViewOnceTheyShow) {
+  EXPECT_EQ(TapTheNewAreaAsItComes(coastal_league), 0);
+}
+
 }  // namespace
