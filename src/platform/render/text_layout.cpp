@@ -220,9 +220,11 @@ float ShapedText::WidestWord() const {
   return widest;
 }
 
-TextLayout::TextLayout(const ShapedText& text, const TextFrame& frame) : font_size(text.style.size) {
+TextLayout::TextLayout(const ShapedText& text, const TextFrame& frame)
+    : font_size(frame.largest_size > 0 ? std::min(frame.largest_size, text.style.size) : text.style.size) {
   const float smallest = frame.smallest_size > 0 ? frame.smallest_size : font_size;
-  for (float scale = 1; !BreakLines(text, frame, scale) && font_size > smallest; scale = font_size / text.style.size) {
+  for (float scale = font_size / text.style.size; !BreakLines(text, frame, scale) && font_size > smallest;
+       scale = font_size / text.style.size) {
     font_size = std::max(std::ceil(font_size) - 1, smallest);
   }
   if (frame.truncate || frame.ellipsis) CutToFit(text, frame);

@@ -63,6 +63,8 @@ struct TextFrame {
   bool wrap = false;
   // Shrinks by whole sizes as far as this; 0 never shrinks.
   float smallest_size = 0;
+  // Starts no larger than this, as the smallest of a row of labels that are drawn at one size; 0 for the style's size.
+  float largest_size = 0;
   // Drops lines that do not fit, or does that and ends the text with "…". The first line always stays.
   bool truncate = false;
   bool ellipsis = false;

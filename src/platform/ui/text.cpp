@@ -58,6 +58,7 @@ void TellUnfilledPlaceholder(const std::string& text) {
 }  // namespace
 
 REGISTER_COMPONENT(Text);
+REGISTER_COMPONENT(SameTextSize);
 
 // Each result is kept with what it was worked out from, so no setter has to remember to discard it.
 struct Text::Cache {
@@ -67,7 +68,8 @@ struct Text::Cache {
   std::string source;
   std::optional<ShapedText> shaped;
   std::optional<float> natural_width, word_width;
-  std::optional<TextFrame> measured_frame, drawn_frame;
+  std::optional<TextFrame> measured_frame, drawn_frame, own_frame;
+  float own_fit = 1;
   float measured_height = 0;
   TextLayout drawn;
 };
@@ -128,6 +130,7 @@ Text::Cache& Text::Shaped() const {
     cache.word_width.reset();
     cache.measured_frame.reset();
     cache.drawn_frame.reset();
+    cache.own_frame.reset();
   }
   return cache;
 }
@@ -163,19 +166,39 @@ float Text::PreferredHeight(float width) const {
 
 float Text::WidthOf(std::string_view other) const { return ShapedText(other, Style()).Width(); }
 
-const TextLayout& Text::Layout() const {
-  Cache& cache = Shaped();
+TextFrame Text::Frame() const {
   const Vec2 size = rect().size();
   const int place = static_cast<int>(align);
   // A label that was given no width is only a place to put text.
   const bool bounded = size.x > 0;
-  const TextFrame frame{.size = size,
-                        .alignment = Vec2(place % 3, place / 3) / 2.0f,
-                        .line_spacing = line_spacing,
-                        .wrap = wrap && bounded,
-                        .smallest_size = shrink && bounded ? min_font_size : 0,
-                        .truncate = truncate,
-                        .ellipsis = ellipsis && bounded};
+  return {.size = size,
+          .alignment = Vec2(place % 3, place / 3) / 2.0f,
+          .line_spacing = line_spacing,
+          .wrap = wrap && bounded,
+          .smallest_size = shrink && bounded ? min_font_size : 0,
+          .truncate = truncate,
+          .ellipsis = ellipsis && bounded};
+}
+
+float Text::OwnFit() const {
+  Cache& cache = Shaped();
+  const TextFrame frame = Frame();
+  if (cache.own_frame != frame) {
+    cache.own_frame = frame;
+    const TextLayout own = LayOut(*cache.shaped, frame);
+    cache.own_fit = own.glyphs.empty() ? 1 : own.font_size / Style().size;
+  }
+  return cache.own_fit;
+}
+
+const TextLayout& Text::Layout() const {
+  Cache& cache = Shaped();
+  TextFrame frame = Frame();
+  if (const SameTextSize* group = size_group_.get()) {
+    // Whole sizes, as a label shrinks by.
+    if (const float fit = group->Fit(); fit < 1)
+      frame.largest_size = std::max(1.0f, std::floor(Style().size * fit + 0.01f));
+  }
   if (cache.drawn_frame != frame) {
     cache.drawn_frame = frame;
     cache.drawn = LayOut(*cache.shaped, frame);
@@ -221,6 +244,39 @@ void Text::Draw(Painter& painter) const {
       }
     }
   }
+}
+
+void SameTextSize::OnEnable() { Gather(); }
+
+void SameTextSize::OnDisable() { Release(); }
+
+void SameTextSize::OnChildrenChanged() {
+  if (node()->IsActiveInTree()) Gather();
+}
+
+void SameTextSize::Gather() {
+  Release();
+  for (const Ref<Node>& child : node()->Children()) {
+    const Ref<Text> label = child->GetInChildren<Text>(Include::Inactive);
+    if (!label) continue;
+    label->size_group_ = this;
+    labels_.push_back(label);
+  }
+}
+
+void SameTextSize::Release() {
+  for (const Ref<Text>& label : labels_) {
+    if (label && label->size_group_ == this) label->size_group_ = nullptr;
+  }
+  labels_.clear();
+}
+
+float SameTextSize::Fit() const {
+  float fit = 1;
+  for (const Ref<Text>& label : labels_) {
+    if (label && label->node()->IsActiveInTree() && !label->PlainText().empty()) fit = std::min(fit, label->OwnFit());
+  }
+  return fit;
 }
 
 }  // namespace platform

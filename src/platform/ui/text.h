@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/font.h"
 #include "platform/ui/graphic.h"
@@ -16,6 +17,8 @@ ENUM(TextAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom,
 
 class TextLayout;
 struct TextStyle;
+struct TextFrame;
+class SameTextSize;
 
 // A label. Its measures are right at once after any change, and are only worked out again after one.
 class Text : public Graphic {
@@ -75,8 +78,11 @@ class Text : public Graphic {
 
   // As it is drawn in the node's rectangle: some of it left out, or a word broken across lines.
   bool IsCut() const;
-  // The size that it is drawn at: smaller than its font size where it shrinks to fit.
+  // The size that it is drawn at: smaller than its font size where it shrinks to fit, or where another label of its
+  // `SameTextSize` does.
   float DrawnFontSize() const;
+  // The share of its font size that it would be drawn at on its own: below 1 where it shrinks to fit.
+  float OwnFit() const;
   // In the node's coordinates: where its lines are drawn, which may reach outside its rectangle.
   Rect DrawnRect() const;
 
@@ -92,7 +98,10 @@ class Text : public Graphic {
  private:
   struct Cache;
 
+  friend class SameTextSize;
+
   TextStyle Style() const;
+  TextFrame Frame() const;
   Cache& Shaped() const;
   const TextLayout& Layout() const;
   Vec2 Origin() const;
@@ -101,11 +110,32 @@ class Text : public Graphic {
   std::string key_;
   bool literal_ = false;
   std::unique_ptr<Cache> cache_;
+  Ref<SameTextSize> size_group_;
 
   COMPONENT(Text,
             FIELDS(text_, key_, font_size, weight, italic, upper_case, rich, align, line_spacing, letter_spacing, wrap,
                    shrink, min_font_size, truncate, ellipsis, keep_width, outline, outline_color),
             DERIVED(literal_))
+};
+
+// Draws the labels of its node's children at one size: the first label beneath each, as the names of a row of tabs,
+// shrinks no less than the one that shrinks most to fit, so that none reads smaller than the others.
+class SameTextSize : public Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnChildrenChanged() override;
+
+  // The largest share of their font sizes at which every label on show fits.
+  float Fit() const;
+
+ private:
+  void Gather();
+  void Release();
+
+  std::vector<Ref<Text>> labels_;
+
+  COMPONENT(SameTextSize)
 };
 
 }  // namespace platform

@@ -142,6 +142,35 @@ TEST_F(AutoLayoutTest, GridAlignsAShortLastRowOnlyWhenAsked) {
   EXPECT_EQ(Place("c0")[0], 0);
 }
 
+// The names of a row of tabs read at one size: the one that a name too long for its tab shrinks to, whichever tab it
+// is in. A hidden tab has no say, and a name made short again gives them all their own size back.
+TEST_F(AutoLayoutTest, TheLabelsOfOneRowAreDrawnAtOneSize) {
+  Show(R"(<row id="tabs" width="300" equal="true"><SameTextSize/>
+            <node id="a" height="56"><text id="ta" anchor="fill" font-size="14" wrap="false" min-font-size="9"
+                                            text="First team"/></node>
+            <node id="b" height="56"><text id="tb" anchor="fill" font-size="14" wrap="false" min-font-size="9"
+                                            text="Deck 2"/></node>
+            <node id="c" height="56" active="false"><text id="tc" anchor="fill" font-size="14" wrap="false"
+                                                           min-font-size="9" text="A name far too long"/></node>
+          </row>)");
+  const auto sizes = [&] { return Numbers{Get<Text>("ta")->DrawnFontSize(), Get<Text>("tb")->DrawnFontSize()}; };
+  EXPECT_EQ(sizes(), (Numbers{14, 14}));
+  Named("tabs")->SetWidth(140);
+  driver.Step();
+  const float shrunk = Get<Text>("ta")->DrawnFontSize();
+  EXPECT_LT(shrunk, 14);
+  EXPECT_EQ(sizes(), (Numbers{shrunk, shrunk}));
+  EXPECT_FALSE(Get<Text>("ta")->IsCut());
+  Named("c")->SetActive(true);
+  driver.Step();
+  EXPECT_LT(Get<Text>("tb")->DrawnFontSize(), shrunk);
+  EXPECT_EQ(Get<Text>("tb")->DrawnFontSize(), Get<Text>("tc")->DrawnFontSize());
+  Named("c")->SetActive(false);
+  Get<Text>("ta")->SetText("Deck 1");
+  driver.Step();
+  EXPECT_EQ(sizes(), (Numbers{14, 14}));
+}
+
 TEST_F(AutoLayoutTest, AQuietFrameLaysNothingOut) {
   driver.Stage("Gallery");
   for (const char* page : {"Footer/Team", "Footer/Controls", "Footer/Lists", "Footer/Motion"}) {
