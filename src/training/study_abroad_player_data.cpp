@@ -1,6 +1,7 @@
 #include "training/study_abroad_player_data.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/game_state_manager.h"
 #include "core/sound.h"
@@ -67,6 +68,9 @@ void StudyAbroadPlayerData::SetDisable() {
 void StudyAbroadPlayerData::SetPlayerParams(const Ref<Player>& player) {
   TrainingPlayerDetail::SetPlayerParams(player);
   Show(e_NoPlayerCover, false);
+  // The slots are filled again with every reply of the screen: the labels that this footballer shows stay under the
+  // advert button while it is up, and come back with it down.
+  if (std::exchange(m_adShown, false)) SetAdButtonState(true);
 }
 
 void StudyAbroadPlayerData::SetNoPlayer() {
