@@ -20,8 +20,9 @@ void NoteShown(Request& request, int other_id);
 void NoteShown(Database& db, int viewer_id, int other_id);
 bool WasShown(Database& db, int viewer_id, int other_id);
 // A union that a reply shows to a club outside it, in a search's results, its applications, the invitations it
-// received or the union cup's ranking: the club's game may then open the union's window, whose members and cup standing
-// show clubs too. Union ids run in order, and a union that no screen showed is answered as one that does not exist.
+// received or the union cup's ranking: the club's game may then open the union's window, whose members, cup standing
+// and log show clubs too, and its trophy room. Union ids run in order, and a union that no screen showed is answered as
+// one that does not exist.
 void NoteShownGuild(Database& db, int viewer_id, int guild_id);
 bool WasShownGuild(Database& db, int viewer_id, int guild_id);
 // The club described, and noted as shown to the caller.

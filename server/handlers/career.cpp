@@ -944,7 +944,10 @@ API_HANDLER(UseRematchRaidMatch) {
 
 API_HANDLER(GetUserCareerRaidResults) {
   Club& club = request.club();
+  // The raid log is the club's own: the career map, the league situation and the club's information window each list
+  // the bosses that the caller has met. Another club's log is answered as a club that does not exist.
   const int user_id = request.OptionalArg("user_id").value_or(club.id());
+  Require(user_id == club.id(), StatusCode::USER_NOT_FOUND);
   const int area_id = request.OptionalArg("career_area_id").value_or(0);
   const int league_id = request.OptionalArg("career_league_id").value_or(0);
   const int limit = std::clamp(request.OptionalArg("limit").value_or(Constant("RAID_RESULT_LIST_NUMBER")), 0,

@@ -14,6 +14,7 @@
 #include "masterdata/tables/regulation_tables.h"
 #include "model/team_data.h"
 #include "platform/base/text.h"
+#include "server/club/other_club.h"
 #include "server/club/starter_club.h"
 #include "server/handler.h"
 #include "server/handlers/cup_entry.h"
@@ -194,7 +195,10 @@ void ReplyEntry(Request& request) {
 API_HANDLER(GetUserTeam) {
   const std::optional<int> other = request.OptionalArg("user_id");
   if (other && *other != request.club().id()) {
-    // Another club's main deck, and the footballers in it.
+    // Another club's main deck, and the footballers in it, which its information window shows as its starting members:
+    // that window opens only on a club that a list showed the caller. Club ids run in order, and any other is answered
+    // as a club that does not exist.
+    Require(WasShown(request.db, request.club().id(), *other), StatusCode::USER_NOT_FOUND);
     Club club(request.db, *other);
     const TeamData deck = club.MainDeck();
     std::vector<OwnedFootballerData> members;

@@ -1096,6 +1096,8 @@ API_HANDLER(GetGuildAchievements) {
   Begin(request);
   Database& db = request.db;
   const int guild_id = NamedOrOwnGuild(request);
+  // Another union's trophy room opens from its window.
+  RequireShownGuild(request, guild_id);
   AwardTrophies(db, guild_id);
   std::vector<GuildGetAchievement> won;
   for (const SqlRow& row : db.Rows("SELECT achievement_id, at FROM guild_won_achievements WHERE guild_id = ? "
@@ -1114,6 +1116,8 @@ API_HANDLER(GetGuildAchievements) {
 API_HANDLER(GetGuildNotices) {
   Begin(request);
   const int guild_id = NamedOrOwnGuild(request);
+  // Another union's log, read in its window, names the clubs that joined and left it.
+  RequireShownGuild(request, guild_id);
   const int limit =
       std::clamp(request.OptionalArg("limit").value_or(Constant("GET_GUILD_NOTICE_NUMBER")), 0, kNoticesPerPageLimit);
   const int offset = std::max(0, request.OptionalArg("offset").value_or(0));

@@ -92,19 +92,29 @@ TEST_F(FriendsServerTest, DeclineAndWithdrawNeedTheirRequest) {
   EXPECT_EQ(StatusOf(Command::ProposeFriendships, R"({"user_id": 987654})"), StatusCode::USER_NOT_FOUND);
 }
 
-// Club ids run in order, so a game could name any club: a request and a friendly go only to a club that a reply has
-// shown to the caller (a search, a list, a ranking, an opponent, a request received). Reading a club by its id shows
-// it to no screen.
+// Club ids run in order, so a game could name any club: a request, a friendly and a look at the club's starting
+// members go only to a club that a reply has shown to the caller (a search, a list, a ranking, an opponent, a request
+// received). Reading a club by its id shows it to no screen. A club's raid log is its own, shown or not.
 TEST_F(FriendsServerTest, ARequestOrAFriendlyGoesOnlyToAClubThatTheCallersScreensShowed) {
   const std::string opponent = R"({"opponent_id": )" + std::to_string(Rival("stanmoor")) + "}";
+  const std::string deck = R"({"user_id": )" + std::to_string(Rival("stanmoor")) + R"(, "deck_type": 1})";
   ASSERT_EQ(StatusOf(Command::GetUser, With("stanmoor")), StatusCode::SUCCESS);
   EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("stanmoor")), StatusCode::USER_NOT_FOUND);
   EXPECT_EQ(StatusOf(Command::GetFriendMatchOpponents, opponent), StatusCode::USER_NOT_FOUND);
   EXPECT_EQ(StatusOf(Command::StartFriendMatch, opponent), StatusCode::USER_NOT_FOUND);
+  EXPECT_EQ(StatusOf(Command::GetUserTeam, deck), StatusCode::USER_NOT_FOUND);
   EXPECT_EQ(server.Control("club stanmoor friend_invited_count"), "0");
 
   Find("stanmoor");
   EXPECT_EQ(StatusOf(Command::GetFriendMatchOpponents, opponent), StatusCode::SUCCESS);
+  const Json team = Post(Command::GetUserTeam, deck);
+  ASSERT_EQ(team["result_code"].AsInt(), 0);
+  ASSERT_EQ(team["user_teams"].items().size(), 1u) << "its main deck";
+  EXPECT_FALSE(team["user_footballers"].items().empty()) << "its eleven and bench";
+  EXPECT_EQ(StatusOf(Command::GetUserCareerRaidResults, With("stanmoor")), StatusCode::USER_NOT_FOUND);
+  EXPECT_EQ(
+      StatusOf(Command::GetUserCareerRaidResults, R"({"user_id": )" + server.Control("club newest user_id") + "}"),
+      StatusCode::SUCCESS);
   EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("stanmoor")), StatusCode::SUCCESS);
 
   // Harwick asks the player and is turned down: the request showed it, and the player may ask back.

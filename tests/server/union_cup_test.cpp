@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "api/command.h"
@@ -485,19 +486,29 @@ TEST_F(UnionCupServerTest, ThePastCupsOfTheSampleHaveTheirMembersPoints) {
   }
 }
 
-// Another union's cup standing lists its members, whom a friend request may then ask: it is read only for a union
-// that a screen showed the club, as the cup's ranking does, and a union named by its number is answered as none.
+// Another union's cup standing lists its members, whom a friend request may then ask, and its log names the clubs that
+// joined and left it: they, its trophies and the union itself are read only for a union that a screen showed the club,
+// as the cup's ranking does, and a union named by its number is answered as none.
 TEST_F(UnionCupServerTest, AnotherUnionsCupStandingIsReadOnlyForAUnionShown) {
   server.Control("union-rivals");  // The sample unions are made with the first union request.
   const std::string coastline = R"({"guild_cup_schedule_id": 3, "guild_id": 2})";
-  EXPECT_EQ(StatusOf(Command::GetGuildCupResults, coastline), StatusCode::GUILD_NOT_FOUND);
-  EXPECT_EQ(StatusOf(Command::GetGuild, R"({"guild_id": 2})"), StatusCode::GUILD_NOT_FOUND);
+  const std::pair<Command, const char*> window[] = {
+      {Command::GetGuildCupResults, R"({"guild_cup_schedule_id": 3, "guild_id": 2})"},
+      {Command::GetGuild, R"({"guild_id": 2})"},
+      {Command::GetGuildNotices, R"({"guild_id": 2, "limit": 20, "offset": 0})"},
+      {Command::GetGuildAchievements, R"({"guild_id": 2})"},
+  };
+  for (const auto& [command, body] : window)
+    EXPECT_EQ(StatusOf(command, body), StatusCode::GUILD_NOT_FOUND) << platform::EnumLabel(command);
   EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("stanmoor")), StatusCode::USER_NOT_FOUND) << "its leader";
 
   ASSERT_EQ(Post(Command::GetGuildCupRanks, R"({"guild_cup_schedule_id": 3})")["result_code"].AsInt(), 0);
+  for (const auto& [command, body] : window)
+    EXPECT_EQ(StatusOf(command, body), StatusCode::SUCCESS) << platform::EnumLabel(command);
   const Json result = Post(Command::GetGuildCupResults, coastline);
   ASSERT_EQ(result["result_code"].AsInt(), 0);
   EXPECT_FALSE(result["guild_cup_result"]["guild_cup_members"].items().empty());
+  EXPECT_FALSE(Post(Command::GetGuildNotices, R"({"guild_id": 2})")["guild_notice"].items().empty());
   EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("stanmoor")), StatusCode::SUCCESS);
 }
 
