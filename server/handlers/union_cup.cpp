@@ -757,20 +757,13 @@ API_HANDLER(SaveGuildCupMatchServer) { SaveGuild(request, true); }
 
 // A result that maintenance refused, at the end of a match or at a server-computed half time, never reached the
 // member's slots, through no doing of the club: its match is void, and the union points of its kick-off come back, as
-// far as the club has room for them, so that the day's match is played again for what it had paid. A give-up's forfeit
-// report, which rates nobody, was the club's own doing: the cup has no later step that would settle it, so it is
-// counted now, as its save would have counted it, as the defeat that the club chose, and its points stay spent. Its
-// reply is not sent: the refusal's is.
+// far as the club has room for them, so that the day's match is played again for what it had paid. A give-up was the
+// club's own doing: its forfeit report, which rates nobody, is left to the next log-in, which gives the match up as
+// the defeat that the club chose, pays what that brings and tells of it, where the refusal's reply tells nothing.
 HOOK(OnMaintenanceRefusal, Request& request) {
   using Network::Command;
   if (request.command != Command::SaveGuildCupMatch && request.command != Command::SaveGuildCupMatchServer) return;
-  if (request.command == Command::SaveGuildCupMatch && ReportsGiveUp(request)) {
-    const Json refused = request.reply;
-    SaveGuild(request, false);
-    request.reply = refused;
-    request.club().Save();
-    return;
-  }
+  if (request.command == Command::SaveGuildCupMatch && ReportsGiveUp(request)) return;
   const auto voided = VoidRefusedMatch(request, "guild");
   const auto cup = voided ? GuildCupSchedulesDataManager::Get(voided->league_id) : nullptr;
   if (!cup) return;
@@ -781,12 +774,13 @@ HOOK(OnMaintenanceRefusal, Request& request) {
   club.Save();
 }
 
-// A match that the game left at half time, because the game was closed or the server stopped, is given up when the
-// game starts again, as a give-up at half time would have been: a defeat by a goal on the first half's score, which
-// its start reported, or which the server played. It fills its slot of the day it was drawn on with the points of
-// that defeat while the cup still takes results and the club is still entered in it for its union, and brings what a
-// defeat brings, and the week-total awards that its points reach, which the start tells with the match; its union
-// points stay spent. A log-in that only renews the session leaves it to the commands that the game will send.
+// A match that the game left at half time, because the game was closed or the server stopped, or whose give-up
+// maintenance refused, is given up when the game starts again, as a give-up at half time would have been: a defeat by a
+// goal on the first half's score, which its start reported, or which the server played. It fills its slot of the day it
+// was drawn on with the points of that defeat while the cup still takes results and the club is still entered in it for
+// its union, and brings what a defeat brings, and the week-total awards that its points reach, which the start tells
+// with the match; its union points stay spent. A log-in that only renews the session leaves it to the commands that the
+// game will send.
 HOOK(OnLogin, Request& request) {
   if (request.OptionalArg("is_relogin").has_value()) return;
   Database& db = request.db;

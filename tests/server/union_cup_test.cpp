@@ -310,9 +310,10 @@ TEST_F(UnionCupServerTest, AResultThatMaintenanceRefusedIsVoidWithItsUnionPoints
 }
 
 // A give-up's forfeit report, which rates nobody, that maintenance refused, on the game's path or after the server's
-// first half, is still the defeat that the club chose: it takes the day's next place, once, and its union points stay
-// spent. Sent again after the next log-in, it counts nothing more.
-TEST_F(UnionCupServerTest, AGiveUpThatMaintenanceRefusedIsTheDefeatItWasCountedOnce) {
+// first half, is still the defeat that the club chose, and its refusal told nothing of it: the next log-in gives the
+// match up, in the day's next place, once, with its union points spent, pays the defeat's club money (doubled by the
+// sample's campaign) and tells of both. Sent again after it, the report counts nothing more.
+TEST_F(UnionCupServerTest, AGiveUpThatMaintenanceRefusedIsTheDefeatItWasCountedOnceAndTold) {
   Enter();
   const std::string lineup = MainDeckLineUp();
   const std::vector<std::string> places = {"get_point_1st", "get_point_2nd", "get_point_3rd"};
@@ -325,18 +326,30 @@ TEST_F(UnionCupServerTest, AGiveUpThatMaintenanceRefusedIsTheDefeatItWasCountedO
         R"({"now_play_day": 1, "transaction_key": ")" + drawn["transaction_key"].AsString() + R"(", )" + lineup;
     ASSERT_EQ(StatusOf(start, keyed + "}"), StatusCode::SUCCESS);
     const int spent = UnionPoints();
+    const int money = std::stoi(server.Control("user game_point"));
     // The forfeit leaves the opponent a goal ahead.
     const std::string forfeit = keyed + R"(, "user_score": 1, "opponent_score": 2, "user_rating_footballers": []})";
     server.Control("maintenance-for save_guild_cup_match");
     EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, forfeit), StatusCode::MAINTENANCE);
     DialogManager::GetInstance()->AllClose();  // The maintenance notice.
-    LogIn();
+    EXPECT_EQ(std::stoi(server.Control("user game_point")), money) << "nothing paid untold";
+    const auto told = LogIn()->mLeftMatches;
+    ASSERT_EQ(told.size(), 1u) << "the start tells of the match";
+    EXPECT_EQ(told[0].mode, "guild");
+    EXPECT_EQ(told[0].given_up, 1);
+    EXPECT_LT(told[0].user_score, told[0].opponent_score);
+    int brought = 0;
+    for (const AwardItem& award : told[0].brought) brought += award.target_value == 1 ? award.cnt : 0;
+    EXPECT_EQ(brought, 2 * 800) << "a defeat's club money";
+    EXPECT_EQ(std::stoi(server.Control("user game_point")), money + 2 * 800);
     const Json day = Post(Command::GetGuildCupInfo)["current_user_guild_cup_result"]["day_1_get_points"];
     EXPECT_FALSE(day[places[place]].IsNull()) << "the give-up takes the day's next place";
     EXPECT_TRUE(day[places[place + 1]].IsNull()) << "once";
     EXPECT_EQ(UnionPoints(), spent);
     EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, forfeit), StatusCode::TRANSACTION_ALREADY_COMMITTED);
     EXPECT_EQ(server.Control("match-outcome " + drawn["transaction_key"].AsString()), "given-up");
+    EXPECT_TRUE(LogIn()->mLeftMatches.empty()) << "told once";
+    EXPECT_EQ(std::stoi(server.Control("user game_point")), money + 2 * 800) << "paid once";
   }
 }
 
