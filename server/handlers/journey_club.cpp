@@ -194,8 +194,9 @@ CONTROL("deck-place", "PLACE") {
 }
 
 // The newest club as one from before the bench grew: every deck's last two bench places empty, and no footballer
-// outside the decks to fill them with, in the squad or the club house, so that the next start asks the server for them.
-CONTROL("old-bench", "") {
+// outside the decks to fill them with, in the squad or the club house, so that the next start asks the server for them;
+// "old-bench 2" keeps the squad's first two reserves (the trade's "trade-offerable newest" lists them).
+CONTROL("old-bench", "[KEEP]") {
   constexpr size_t kOldBenchPlaces = 5;
   Club club = Club::Newest(control.db);
   for (TeamData deck : club.Decks()) {
@@ -203,9 +204,15 @@ CONTROL("old-bench", "") {
     deck.WorkToParam();
     club.Store(deck);
   }
+  int keep = control.words.empty() ? 0 : control.Number(0);
   for (const Place place : {Place::Squad, Place::ClubHouse}) {
     for (const OwnedFootballerData& footballer : club.Footballers(place)) {
-      if (!club.IsInDeck(footballer.id)) club.RemoveFootballer(footballer.id);
+      if (club.IsInDeck(footballer.id)) continue;
+      if (place == Place::Squad && keep > 0) {
+        --keep;
+        continue;
+      }
+      club.RemoveFootballer(footballer.id);
     }
   }
   control.answer = std::to_string(club.FootballerCount(Place::Squad));

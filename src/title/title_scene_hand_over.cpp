@@ -76,7 +76,9 @@ void TitleScene::FillBench(bool may_ask_for_footballers) {
                                               deck, 0, std::nullopt);
 }
 
-// The first deck draws on the whole squad, the others on the first deck.
+// The first deck draws on the whole squad, the others on the first deck. A footballer offered in a trade or away
+// studying abroad cannot sit on a bench, which the server refuses: a club whose only reserves were abroad met the
+// bench error at every start, where the server fills the places for it.
 std::vector<int64_t> TitleScene::ReservesFor(const TeamData& deck) const {
   const OwnedFootballerMap& owned = m_startGameData->mOwnedFootballers;
   std::vector<int64_t> reserves = owned.keys();
@@ -85,7 +87,7 @@ std::vector<int64_t> TitleScene::ReservesFor(const TeamData& deck) const {
     reserves.insert(reserves.end(), first.subPlayers.begin(), first.subPlayers.end());
   }
   std::erase_if(reserves, [&](int64_t id) {
-    return deck.IsPlayerInTeam(id) || !owned.contains(id) || owned.at(id)->other_trade >= 1;
+    return deck.IsPlayerInTeam(id) || !owned.contains(id) || owned.at(id)->other_trade >= 1 || owned.at(id)->IsAbroad();
   });
   return reserves;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "api/command.h"
 #include "api/network_manager.h"
@@ -20,7 +21,9 @@
 #include "masterdata/tables/web_view_url_data_manager.h"
 #include "masterdata/text_data.h"
 #include "model/team_data.h"
+#include "platform/base/enum.h"
 #include "platform/base/settings.h"
+#include "platform/base/text.h"
 #include "platform/device/stand_in.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
@@ -33,6 +36,7 @@
 #include "tools/harness/driver.h"
 #include "tools/harness/headless.h"
 #include "tools/harness/screen_query.h"
+#include "training/training_messages.h"
 #include "ui/dialog_manager.h"
 
 namespace {
@@ -196,6 +200,31 @@ TEST_F(TitleTest, AShortBenchIsFilledOnTheWayBackIn) {
   EXPECT_EQ(filled->subPlayers[5], kept);
   EXPECT_NE(filled->subPlayers[6], 0);
   EXPECT_EQ(server.Control("count save_user_team"), "2");
+}
+
+// A footballer away studying abroad cannot sit on a bench: a club from before the bench grew whose only reserves are
+// abroad is not sent to the bench error at every start, but has its places filled by the server, without them.
+TEST_F(TitleTest, ReservesAwayStudyingAbroadAreLeftOffTheBench) {
+  OpenTitle();
+  EnterGame();
+  server.Control("old-bench 2");
+  std::vector<int64_t> abroad;
+  for (const std::string& id : platform::Split(server.Control("trade-offerable newest"), ' ')) {
+    const auto sent = Call<Network::MessageUseAbroadTicket>(
+        TakeResult, std::stoi(id), static_cast<int>(abroad.size()) + 1, 1, std::vector<MasterVersion>{}, std::nullopt);
+    ASSERT_TRUE(sent->mIsSuccess) << platform::EnumName(sent->mStatusCode);
+    abroad.push_back(std::stoll(id));
+  }
+  ASSERT_EQ(abroad.size(), 2u);
+
+  GameStateManager::GotoTitle();
+  WaitForScene(SceneName::TITLE);
+  EnterGame();
+  EXPECT_FALSE(DialogManager::mInstance()->IsExistErrorDialog());
+  const auto first = GameStateManager::mTeamData.mValue().front();
+  for (const int64_t id : first->subPlayers) EXPECT_NE(id, 0);
+  for (const int64_t id : abroad) EXPECT_FALSE(first->IsPlayerInTeam(id)) << id;
+  EXPECT_EQ(server.Control("count add_user_footballer"), "1");
 }
 
 TEST_F(TitleTest, MaintenanceAndALanguageChangeEndOnAWorkingTitle) {
