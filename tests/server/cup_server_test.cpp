@@ -487,7 +487,7 @@ TEST_F(CupServerTest, TheGradesOfASeriesAreCarriedFromStageToStageByPlace) {
   EXPECT_EQ(std::ranges::count(campaigns, 4), 1) << "once";
 }
 
-// The Rookie Cup is for clubs that have just begun: a club of level 10 or lower is offered it, enters it with its
+// The Rookie Cup is for clubs that have just begun: a club of level 15 or lower is offered it, enters it with its
 // cup deck and plays its group round among eleven rivals from noon; the first four go on to the final round, played in
 // the hours after, and the others are out.
 class BeginnerCupTest : public CupServerTest {
@@ -511,6 +511,31 @@ class BeginnerCupTest : public CupServerTest {
     return finished.size() == 1u ? finished.At(size_t{0})["phase_ranking"].AsInt() : -1;
   }
 };
+
+// Cups open at level 10, and the Rookie Cup is for the clubs that have just come to them: it is offered and entered
+// from that level to the rookies' last, 15, and neither after it; below 10 the cups are locked.
+TEST_F(BeginnerCupTest, ItIsOpenFromTheLevelThatOpensTheCupsToTheRookiesLast) {
+  const struct {
+    int level;
+    bool offered;
+    StatusCode entry;
+  } cases[] = {
+      {9, true, StatusCode::CUP_NOT_OPEN},
+      {10, true, StatusCode::SUCCESS},
+      {13, true, StatusCode::SUCCESS},
+      {15, true, StatusCode::SUCCESS},
+      {16, false, StatusCode::CUP_SCHEDULE_NOT_FOUND},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    server.Control("user level " + std::to_string(c.level));
+    EXPECT_EQ(Post(Command::GetPossibilityCup)["beginner_cup_schedule_id"].IsNull(), !c.offered);
+    EXPECT_EQ(Enter(5, 1), c.entry);
+    if (c.entry == StatusCode::SUCCESS)
+      ASSERT_EQ(StatusOf(Command::CancelCupEntry, R"({"cup_type": 5, "target_schedule_value": 1})"),
+                StatusCode::SUCCESS);
+  }
+}
 
 TEST_F(BeginnerCupTest, ANewClubEntersItAndTheFirstFourGoOnToTheFinalRound) {
   const Json open = Post(Command::GetPossibilityCup);
@@ -565,8 +590,6 @@ TEST_F(BeginnerCupTest, ItsRoundsEndWithTheDayAndTheNextDayStartsAfresh) {
   ASSERT_EQ(Enter(5, 1), StatusCode::SUCCESS);
   Info();
   for (int match = 0; match < 3; ++match) Play(2, 0);
-  // Cups open at the level where the beginners' end, so three wins can take a club past it: this one stays a beginner.
-  server.Control("user level 10");
   server.Control("clock 2030-05-15 23:30:00");
   EXPECT_EQ(Post(Command::GetPossibilityCup)["finished_cup_results"].size(), 1u) << "the first round, decided";
   EXPECT_EQ(Info()["target_phase_id"].AsInt(), 12) << "the final under way in the evening";
