@@ -400,8 +400,8 @@ Task SceneChanger::SwitchTask(Switch request) {
       if (Fader::Instance()->GetState() != FaderState::FADE_NONE)
         Fader::Instance()->FadeStart(Fader::Type::FADE_IN, request.fade_in_time);
     }
-    // From here on the scene that has come is on the screen.
-    platform::Input::NewView();
+    // From here on the scene that has come is on the screen, whole once it has faded in.
+    platform::Input::NewView(Fader::Instance()->IsFade() ? request.fade_in_time : 0);
     co_await FadeEnd();
   } else if (!cut_short) {
     platform::Input::NewView();

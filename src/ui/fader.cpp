@@ -121,7 +121,7 @@ bool FaderBase::IsFadingIn() const {
 // changed behind the black or not; either way it is a new sight.
 void FaderBase::BeginsToShow() {
   if (!m_isScreens) return;
-  platform::Input::NewView();
+  platform::Input::NewView(m_startTime + m_fadeSec - platform::Time::RealNow());
   m_readsUntil = m_startTime + m_fadeSec + kLongestReadSeconds;
   m_quietFrom = -1;
   m_readUnquestioned = false;

@@ -80,7 +80,7 @@ void NowLoadingImage::Disable(bool fade) {
 void NowLoadingImage::Dissolve() {
   m_dissolveSince = platform::Time::RealNow();
   if (const auto callback = std::exchange(m_callbackFadeInTiming, nullptr)) callback();
-  platform::Input::NewView();
+  platform::Input::NewView(Fader::DEFAULT_FADE_TIME);
   platform::Input::HoldPressesWhile(
       this, [overlay = Ref<NowLoadingImage>(this)] { return overlay && overlay->m_dissolveSince >= 0; });
 }

@@ -292,9 +292,10 @@ TEST_F(FaderTest, ATapOnAPageFadingInOrOnTheBlackReachesItAtRestAndOneOnThePageF
 // screen left had a control there: then it was aimed at that one, and reaches no other that has come in its place. One
 // of the same name in its place, as the next chance's "Skip all", or one that stays, as the header's, is the same to
 // the player; so is any control once the screen that came is at rest, and any after a question closed over a screen
-// that stays, which changes no screen. On the screen fading in the aim lasts a glance only: a press there once it has
-// been in sight that long is for what comes. On the black it lasts as long as the black does, which shows nothing of
-// what comes: a second tap on "Skip all" made because the result is slow to come is no tap on its coin "+".
+// that stays, which changes no screen. On the screen that comes the aim lasts until it has been in sight whole for a
+// glance: a press made later is for what comes, and one made while the fade-in still lets the black through, or at
+// once as it has ended, is not. On the black it lasts as long as the black does, which shows nothing of what comes: a
+// second tap on "Skip all" made because the result is slow to come is no tap on its coin "+".
 TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentLayThere) {
   using platform::Input;
   const Ref<Fader> fader = Fader::Instance();
@@ -316,7 +317,7 @@ TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentL
   for (const char* path : {"Left/SkipAll", "Left/Skip", "Come/Coin", "Come/Skip", "Come/Fresh", "Header"}) {
     screen->Find(path)->Get<platform::Button>()->on_click.Add([&heard, path] { heard.push_back(path); });
   }
-  enum When { kOnTheBlack, kLateOnTheBlack, kFadingIn, kSeenFadingIn, kAtRest };
+  enum When { kOnTheBlack, kLateOnTheBlack, kFadingIn, kSeenFadingIn, kJustWhole, kSeenWhole, kAtRest };
   // A change of scene notes the sight before the fader's fade-out; a page changed inside the screen has the fader's
   // alone; a question that closes over what stays has no fade.
   enum Change { kScene, kPage, kQuestion };
@@ -330,11 +331,15 @@ TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentL
       {"Come/Coin", kOnTheBlack, kScene, {}},
       {"Come/Coin", kLateOnTheBlack, kScene, {}},
       {"Come/Coin", kFadingIn, kScene, {}},
-      {"Come/Coin", kSeenFadingIn, kScene, {"Come/Coin"}},
+      {"Come/Coin", kSeenFadingIn, kScene, {}},
+      {"Come/Coin", kJustWhole, kScene, {}},
+      {"Come/Coin", kSeenWhole, kScene, {"Come/Coin"}},
       {"Come/Coin", kAtRest, kScene, {"Come/Coin"}},
       {"Come/Coin", kOnTheBlack, kPage, {}},
       {"Come/Coin", kFadingIn, kPage, {}},
-      {"Come/Coin", kSeenFadingIn, kPage, {"Come/Coin"}},
+      {"Come/Coin", kSeenFadingIn, kPage, {}},
+      {"Come/Coin", kSeenWhole, kPage, {"Come/Coin"}},
+      {"Come/Fresh", kSeenFadingIn, kScene, {"Come/Fresh"}},
       {"Come/Coin", kLateOnTheBlack, kPage, {}},
       {"Come/Fresh", kLateOnTheBlack, kScene, {"Come/Fresh"}},
       {"Come/Coin", kAtRest, kPage, {"Come/Coin"}},
@@ -380,11 +385,20 @@ TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentL
     fader->FadeStart(Type::FADE_IN, 0.25f, true);
     Step();
     if (c.when == kFadingIn) tap();
+    // Past the glance from its first sight, with the black still letting little of it through.
     StepSeconds(Input::kFirstGlance + 0.05f);
     if (c.when == kSeenFadingIn) {
       ASSERT_EQ(fader->GetState(), FaderState::FADE_IN);
       tap();
     }
+    // Whole from 0.25 s on.
+    StepSeconds(0.125f);
+    if (c.when == kJustWhole) {
+      ASSERT_EQ(fader->GetState(), FaderState::FADE_NONE);
+      tap();
+    }
+    StepSeconds(Input::kFirstGlance);
+    if (c.when == kSeenWhole) tap();
     StepSeconds(0.4f);
     if (c.when == kAtRest) tap();
     Step(3);

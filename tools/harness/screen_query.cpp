@@ -220,7 +220,7 @@ Aim AimAtNode(const Ref<Node>& node, AimFor purpose, const HitTester& tester) {
   }
   if (std::ranges::any_of(
           kSpots, [&](Vec2 spot) { return Input::WouldBeAimedAtWhatWent(rect->min() + rect->size() * spot); })) {
-    return {.obstacle = node->Path() + " has just come where another control was"};
+    return {.obstacle = node->Path() + " has just come where another control was", .passing = true};
   }
   const Ref<Node> cover = tester.NodeAt(rect->center());
   return {.obstacle = node->Path() + (cover ? " is covered by " + cover->Path() : " takes no touches")};
@@ -307,7 +307,8 @@ Aim AimAt(const Target& target, AimFor purpose) {
     if (target.text && purpose == AimFor::Press && answers(node) != answers(nodes.front())) break;
     if (const auto link = target.text ? AimAtLink(node, *target.text, tester) : std::nullopt) return {link};
     const Aim aim = AimAtNode(node, purpose, tester);
-    if (aim.position) return aim;
+    // One that has just come is waited for, as a player waits to see it, and not passed over for the next.
+    if (aim.position || aim.passing) return aim;
     if (first.obstacle.empty()) first = aim;
   }
   return first;

@@ -41,6 +41,8 @@ std::vector<Painted> PaintedNow();
 struct Aim {
   std::optional<Vec2> position;
   std::string obstacle;
+  // The obstacle goes by itself in a moment: the control has just come where another was.
+  bool passing = false;
 };
 
 enum class AimFor { Press, Hover };

@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_dispatcher.h"
+#include "platform/ui/scroll_view.h"
 
 namespace platform {
 namespace {
@@ -26,6 +27,8 @@ struct PointerFeed {
   // Made where a black hid the whole screen, and so for the screen that comes; with the real time it was made.
   bool on_black = false;
   float fed_at = 0;
+  // The last frame that was on the screen as it was made.
+  std::int64_t frame_seen = -1;
   // A press made while a hold that follows controls held it: the control it was aimed at, and where that lay then.
   bool follows = false;
   bool aim_taken = false;
@@ -65,12 +68,15 @@ struct State {
   int view = 0;
   int drawn = 0;
   int shown = 0;
+  // The same for frames.
+  std::int64_t frame_drawn = -1;
+  std::int64_t frame_shown = -1;
   // Touches begun on a view that is gone, whose moves and release reach nothing either.
   std::vector<int> stale;
   // The view whose sight was noted as its screen went, until the screen that has come in its place is at rest; with
-  // the real time that the screen in its place last began to show (none yet: infinite).
+  // the real time from which the screen in its place, as it last began to show, shows whole (none yet: infinite).
   int sight = -1;
-  float sight_replaced_at = std::numeric_limits<float>::infinity();
+  float sight_replaced_whole_at = std::numeric_limits<float>::infinity();
   // The real time of the last frame in which a touch was down or came up.
   float touched_at = -std::numeric_limits<float>::infinity();
 };
@@ -111,18 +117,30 @@ bool AnyTouch(bool (*test)(const Touch&)) { return std::ranges::any_of(TheState(
 // A press made as a screen came, or on the black before it, where the one that went had a control and the one that
 // came has another. One on the black as the screen went, before its sight was noted, counts as made after.
 // A press made once the screen that came had been in sight long enough to be seen is for what comes, wherever it
-// lands. One on the black is not, however long the black has lasted: nothing of what comes could be seen there, and
-// the last that the player saw there is the control that went, which a tap made again because the screen is slow to
-// come is still aimed at ("Skip all" tapped twice as the full-time board goes, over the result's coin "+").
+// lands: in sight whole, as a fade-in that still lets the black through hides what it brings as much as it shows it,
+// and for a glance. One on the black is not, however long the black has lasted: nothing of what comes could be seen
+// there, and the last that the player saw there is the control that went, which a tap made again because the screen
+// is slow to come is still aimed at ("Skip all" tapped twice as the full-time board goes, over the result's coin "+").
 bool IsAimedAtWhatWent(const State& state, const PointerFeed& feed) {
   if (feed.phase != TouchPhase::Began) return false;
   const int sight = feed.on_black && state.sight >= feed.view ? state.sight : feed.sight;
   if (sight < 0 || (feed.view <= sight && !feed.on_black)) return false;
-  if (!feed.on_black && feed.fed_at >= state.sight_replaced_at + Input::kFirstGlance) return false;
+  if (!feed.on_black && feed.fed_at >= state.sight_replaced_whole_at + Input::kFirstGlance) return false;
   const std::optional<std::string> went = PointerDispatcher::ControlLeftAt(feed.position);
   if (!went) return false;
   const Ref<Node> there = PointerDispatcher::FindHandler(PointerDispatcher::NodeAt(feed.position), PointerAction::Down);
   return there && there->name != *went;
+}
+
+// A press that would reach a row of a list that came into sight after it was made: the rows are what the list's
+// answer brings, in places that the player cannot know until they show, and he aimed at none of them ("No friends yet"
+// tapped while the friends are asked for, over the first row's Play that the answer brings). One that waited to follow
+// its control has found the one it was aimed at.
+bool LandsOnARowThatCameAfter(const PointerFeed& feed) {
+  if (feed.phase != TouchPhase::Began || feed.aim_taken) return false;
+  const Ref<Node> there = PointerDispatcher::FindHandler(PointerDispatcher::NodeAt(feed.position), PointerAction::Down);
+  const std::optional<std::int64_t> since = there ? ScrollView::RowInSightSince(*there) : std::nullopt;
+  return since && *since > feed.frame_seen;
 }
 
 bool IsOnBlack(const PointerFeed& feed) {
@@ -136,8 +154,8 @@ bool IsStale(State& state, const PointerFeed& feed) {
     state.stale.clear();
     return false;
   }
-  if (feed.phase == TouchPhase::Began &&
-      ((feed.view != state.view && !feed.on_black) || IsAimedAtWhatWent(state, feed))) {
+  if (feed.phase == TouchPhase::Began && ((feed.view != state.view && !feed.on_black) ||
+                                          IsAimedAtWhatWent(state, feed) || LandsOnARowThatCameAfter(feed))) {
     if (std::ranges::count(state.stale, feed.id) == 0) state.stale.push_back(feed.id);
     return true;
   }
@@ -181,7 +199,11 @@ bool Apply(State& state, const PointerFeed& feed) {
 void FrameMade() {
   State& state = TheState();
   state.drawn = state.view;
-  if (!frames_shown_by_window) state.shown = state.drawn;
+  state.frame_drawn = Time::Frame();
+  if (!frames_shown_by_window) {
+    state.shown = state.drawn;
+    state.frame_shown = state.frame_drawn;
+  }
 }
 
 [[maybe_unused]] const bool hooked = World::AddPhaseHook(World::Phase::Layout, &FrameMade);
@@ -220,7 +242,8 @@ const std::string& Input::Composition() { return TheState().composition; }
 void Input::FeedDown(int id, Vec2 position) {
   State& state = TheState();
   const bool on_black = BlackAt(position);
-  state.queue.push_back({TouchPhase::Began, id, position, state.shown, state.sight, on_black, Time::RealNow()});
+  state.queue.push_back(
+      {TouchPhase::Began, id, position, state.shown, state.sight, on_black, Time::RealNow(), state.frame_shown});
 }
 void Input::FeedMove(int id, Vec2 position) { TheState().queue.push_back({TouchPhase::Moved, id, position}); }
 void Input::FeedUp(int id, Vec2 position) { TheState().queue.push_back({TouchPhase::Ended, id, position}); }
@@ -271,17 +294,17 @@ bool Input::PressWaits() {
 
 float Input::TouchedAt() { return TheState().touched_at; }
 
-void Input::NewView() {
+void Input::NewView(float whole_in) {
   State& state = TheState();
   ++state.view;
-  if (state.sight >= 0) state.sight_replaced_at = Time::RealNow();
+  if (state.sight >= 0) state.sight_replaced_whole_at = Time::RealNow() + std::max(whole_in, 0.f);
 }
 
 void Input::NoteSightLeaving(const std::vector<Ref<Node>>& curtains) {
   PointerDispatcher::NoteSightLeaving(curtains);
   State& state = TheState();
   state.sight = state.view;
-  state.sight_replaced_at = std::numeric_limits<float>::infinity();
+  state.sight_replaced_whole_at = std::numeric_limits<float>::infinity();
 }
 bool Input::WouldBeAimedAtWhatWent(Vec2 position) {
   const State& state = TheState();
@@ -292,7 +315,11 @@ bool Input::WouldBeAimedAtWhatWent(Vec2 position) {
 void Input::SetBlackAt(std::function<bool(Vec2)> answer) { BlackAnswer() = std::move(answer); }
 
 void Input::SetFramesShownByWindow(bool by_window) { frames_shown_by_window = by_window; }
-void Input::FrameShown() { TheState().shown = TheState().drawn; }
+void Input::FrameShown() {
+  State& state = TheState();
+  state.shown = state.drawn;
+  state.frame_shown = state.frame_drawn;
+}
 
 void Input::Step() {
   State& state = TheState();

@@ -94,8 +94,9 @@ class Input {
 
   // A touch is meant for what the player saw where he touched. Once the screen has been replaced by another (a scene
   // that has come, say), a touch begun before the new one was on the screen reaches nothing, however long it waited
-  // in the queue: a slow frame, or the black between two scenes, must not hand it to a control that he never saw.
-  static void NewView();
+  // in the queue: a slow frame, or the black between two scenes, must not hand it to a control that he never saw. The
+  // new one shows whole after `whole_in` seconds, the time left of the fade-in that brings it.
+  static void NewView(float whole_in = 0);
   // A screen, or a page of one, is about to be replaced by another: where its controls lie is noted, as a tap through
   // the curtains given (the blacks that pass over it as it goes) would reach them. Until the screen that comes has come
   // to rest, a press made on it where one of them lay, which would reach a different control there, was meant for the
@@ -104,8 +105,10 @@ class Input {
   // reaches it. So does one made on the black however long that lasts, since nothing of what comes shows there (a tap
   // made again because the next screen is slow to come is still aimed at what went).
   static void NoteSightLeaving(const std::vector<Ref<Node>>& curtains = {});
-  // No press answers a sight sooner than this after it begins to show, the shortest time in which a hand answers what
-  // the eye sees: one made later on the screen that comes is for it.
+  // No press answers a sight sooner than this after it shows whole, the shortest time in which a hand answers what the
+  // eye sees: one made later on the screen that comes is for it. While a fade-in still lets the black through, what
+  // comes is not yet seen: a tap made then where a control went, 0.15 s into the result's fade-in as the second tap
+  // on "Skip all", is still for the one that went.
   static constexpr float kFirstGlance = 0.1f;
   // Whether a press made there now would be taken so, once the screen it waits for has come.
   static bool WouldBeAimedAtWhatWent(Vec2 screen_position);

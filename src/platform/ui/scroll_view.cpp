@@ -179,6 +179,47 @@ void ScrollView::OnLateStep() {
   }
   last_position_ = own_position_ = content->anchored_position();
   Report();
+  NoteRowsInSight();
+}
+
+// Rows are mostly the same from one frame to the next and in the same order, so each is looked for after the last
+// found. A view that missed a frame was out of sight: its rows all come again.
+void ScrollView::NoteRowsInSight() {
+  const std::int64_t frame = Time::Frame();
+  if (rows_of_ != content.get() || rows_noted_in_ != frame - 1) rows_in_sight_.clear();
+  rows_of_ = content.get();
+  rows_noted_in_ = frame;
+  rows_noted_.clear();
+  size_t next = 0;
+  for (const std::shared_ptr<Node>& child : content->raw_children()) {
+    if (!child->IsActiveInTree()) continue;
+    std::int64_t since = frame;
+    for (size_t looked = 0; looked < rows_in_sight_.size(); ++looked) {
+      const size_t at = (next + looked) % rows_in_sight_.size();
+      if (rows_in_sight_[at].row != child.get()) continue;
+      since = rows_in_sight_[at].since;
+      next = at + 1;
+      break;
+    }
+    rows_noted_.push_back({child.get(), since});
+  }
+  std::swap(rows_in_sight_, rows_noted_);
+}
+
+std::optional<std::int64_t> ScrollView::RowInSightSince(const Node& node) {
+  for (const Node* row = &node; row && row->raw_parent(); row = row->raw_parent()) {
+    const Node* list = row->raw_parent();
+    for (const Node* holder = list; holder; holder = holder->raw_parent()) {
+      const Ref<ScrollView> view = holder->Get<ScrollView>();
+      if (!view || view->content.get() != list) continue;
+      // Shown since the last late step, or not yet noted there: it has come in this frame.
+      const std::int64_t now = Time::Frame();
+      if (view->rows_of_ != list || view->rows_noted_in_ < now - 1) return now;
+      const auto found = std::ranges::find(view->rows_in_sight_, row, &RowInSight::row);
+      return found == view->rows_in_sight_.end() ? now : found->since;
+    }
+  }
+  return std::nullopt;
 }
 
 void ScrollView::OnDisable() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/ui/pointer.h"
@@ -49,6 +53,9 @@ class ScrollView : public Component,
   float NearestRest(float hidden) const;
   void RestNear(float hidden);
   void SetNormalizedY(float y) { SetNormalized(1, y); }
+  // When `node` lies in a row of a list (a child of a scroll view's content, the innermost), the frame from which that
+  // row has been in sight: it comes as it is switched on or made, or as its list shows again. None elsewhere.
+  static std::optional<std::int64_t> RowInSightSince(const Node& node);
   void StopMovement() { velocity = {0, 0}; }
   bool IsDragging() const { return dragging_; }
 
@@ -75,6 +82,7 @@ class ScrollView : public Component,
   bool Settle(float seconds);
   void FollowBars();
   void Report();
+  void NoteRowsInSight();
 
   bool dragging_ = false;
   // From the hand's last move until the list rests on a step, with the step it rested on before and the one it goes to.
@@ -90,6 +98,14 @@ class ScrollView : public Component,
   Rect reported_content_, reported_view_;
   // What each bar was last set to: one that differs has been moved by the player or by code.
   Vec2 bar_values_{-1, -1};
+  // The rows shown at the last late step, in their order, with the frame each came in; of that content, and that frame.
+  struct RowInSight {
+    const Node* row;
+    std::int64_t since;
+  };
+  std::vector<RowInSight> rows_in_sight_, rows_noted_;
+  const Node* rows_of_ = nullptr;
+  std::int64_t rows_noted_in_ = -1;
 
   COMPONENT(ScrollView, OPTIONAL(content, viewport, horizontal_bar, vertical_bar, horizontal, vertical, movement,
                                  elasticity, inertia, deceleration, wheel_step, rest_step, on_scroll))

@@ -159,6 +159,49 @@ TEST_F(ControlsTest, ATouchThatFollowsItsControlMovesOnceWithIt) {
   EXPECT_THAT(heard, ElementsAre("a enter", "a down", "a up", "a click", "a exit"));
 }
 
+// A press that waits for a screen to come to rest is for what the player saw where he pressed. A row of a list that
+// comes under it meanwhile, as the friends that an answer brings arrive where "No friends yet" stood, takes nothing of
+// it: rows show where the list's answer puts them, and he aimed at none. A row that was in sight as he pressed takes
+// it, and so does a control of the screen's own that comes meanwhile, where it always stands.
+TEST_F(ControlsTest, APressThatWaitsReachesNoRowOfAListThatCameAfterIt) {
+  Show(R"(<scroll id="list" size="300 400" pos="-200 0" gap="0"><tile id="row{i}" repeat="3" height="100"/></scroll>
+          <button id="own" size="100 100" pos="300 0"/>)");
+  for (const std::string name : {"row0", "row1", "row2", "own"}) {
+    Get<Button>(name)->on_click.Add([this, name] { heard.push_back(name); });
+  }
+  struct Case {
+    std::string control;
+    // Switched on before the press, or while it waits.
+    bool before;
+    bool heard;
+  };
+  for (const Case& c : {Case{"row0", true, true}, Case{"row0", false, false}, Case{"row2", false, false},
+                        Case{"own", false, true}, Case{"own", true, true}}) {
+    SCOPED_TRACE(c.control + (c.before ? " in sight" : " coming"));
+    heard.clear();
+    for (const std::string name : {"row0", "row1", "row2", "own"}) Named(name)->SetActive(true);
+    driver.Step(2);
+    const Vec2 at = ScreenRect(*Named(c.control)).center();
+    Named(c.control)->SetActive(c.before);
+    driver.Step(2);
+    bool holding = true;
+    Input::HoldPressesWhile(this, [&] { return holding; });
+    Input::FeedDown(Input::kMouse, at);
+    Input::FeedUp(Input::kMouse, at);
+    driver.Step(2);
+    Named(c.control)->SetActive(true);
+    driver.Step(2);
+    holding = false;
+    driver.Step(3);
+    Input::HoldPressesWhile(this, nullptr);
+    EXPECT_EQ(heard, c.heard ? std::vector<std::string>{c.control} : std::vector<std::string>{});
+    // Once it has been seen, a press there takes it.
+    heard.clear();
+    driver.Tap(Target::Path(c.control));
+    EXPECT_EQ(heard, std::vector<std::string>{c.control});
+  }
+}
+
 TEST_F(ControlsTest, AHandlerMayDestroyItsButtonAndThrow) {
   Show(R"(<button id="a"/>)");
   Get<Button>("a")->on_click.Add([&] {
