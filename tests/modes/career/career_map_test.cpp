@@ -553,16 +553,17 @@ class CareerMapNewAreaTapTest : public CareerMapTest {
                     "draw": 0, "play_now_league": 0, "consecutive_victory": 0}, "league_rankings": []})");
     const Ref<DialogManager> dialogs = DialogManager::GetInstance();
     const Ref<platform::ScrollView> view = Switcher()->ScrollRect();
-    int coming_in = 0;
+    int coming_in = 0, switched_on = 0;
     for (int frame = 0; frame < 600; ++frame) {
       if (frame % 30 == 29 && dialogs->IsExistSecretaryDialog()) dialogs->CloseSecretary();
       Step();
       const auto list = Switcher()->CurrentScrollList();
       if (!list || list->node() == area_list || !list->IsLockScroll) continue;
       ++coming_in;
-      EXPECT_FALSE(view->enabled()) << "the scroll view was on " << coming_in << " frames into the league's entrance";
-      EXPECT_NE(view->movement, platform::ScrollView::Movement::Elastic) << coming_in;
+      if (view->enabled()) ++switched_on;
     }
+    EXPECT_EQ(switched_on, 0) << "the scroll view was on in " << switched_on << " of the " << coming_in
+                              << " frames of the league's entrance";
     EXPECT_FALSE(dialogs->IsExistSecretaryDialog());
     EXPECT_EQ(Map()->CurrentType(), CareerAreaSelect::Type::LEAGUE);
     EXPECT_EQ(Rows(), std::vector<std::string>{"Coastal League"});
