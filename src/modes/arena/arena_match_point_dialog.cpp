@@ -58,15 +58,7 @@ void ArenaMatchPointDialog::Init(int maxPoint, int getPoint, int currentPoint, i
 
   e_league->SetActive(true);
   node()->SetActive(true);
-  // The points run into the gauge by themselves once the player can see them go, so that his first "Tap to continue"
-  // goes on.
-  Dialog::WhenSeen(node(), [dialog = Ref<ArenaMatchPointDialog>(this)] {
-    if (dialog && dialog->m_animState == AnimationState::NONE && dialog->HasPointsToRun())
-      dialog->m_animState = AnimationState::ANIMATION_START;
-  });
 }
-
-bool ArenaMatchPointDialog::HasPointsToRun() const { return m_getPoint != 0 && m_currentPoint < m_maxPoint; }
 
 void ArenaMatchPointDialog::OnStart() {
   Dialog::OnStart();
@@ -80,14 +72,14 @@ void ArenaMatchPointDialog::updateImageGauge(float fill) {
   if (e_gaugeImg) e_gaugeImg->fill_amount = fill;  // Drawn full above 1.
 }
 
-// The points still needed fall by as much as has run into the gauge, never below 0. The points gained stay what the
-// match brought: a win that read "+0 league points" once they had run in looked as if it had brought nothing.
+// The gained points count down to 0 while the points still needed fall by as much, never below 0.
 void ArenaMatchPointDialog::updateNextPoint(float amount) {
   float next = static_cast<float>(m_maxPoint - m_currentPoint) - amount;
   if (next > m_maxPoint) next = static_cast<float>(m_maxPoint);
   if (next < 0) next = 0;
   e_nextPointText->SetText(Utility::StringFormat(m_nextPointFormat, std::to_string(static_cast<int>(next))));
-  e_getPointText->SetText(Utility::StringFormat(m_getPointFormat, std::to_string(m_getPoint)));
+  e_getPointText->SetText(
+      Utility::StringFormat(m_getPointFormat, std::to_string(static_cast<int>(m_getPoint - amount))));
 }
 
 void ArenaMatchPointDialog::OnStep() {
@@ -123,22 +115,18 @@ void ArenaMatchPointDialog::OnStep() {
   }
 }
 
-// Every "Tap to continue" goes on: one made before the points have run in puts them in at once and goes on as one made
-// after, to the promotion notice or out of the dialog.
 void ArenaMatchPointDialog::OnClickWindow() {
   switch (m_animState) {
     case AnimationState::NONE:
-    case AnimationState::ANIMATION_START:
-    case AnimationState::ANIMATION_RUNNING:
       Sound::PlayDecideSE();
-      if (!HasPointsToRun()) {
+      if (m_getPoint != 0 && m_currentPoint < m_maxPoint) {
+        m_animState = AnimationState::ANIMATION_START;
+      } else {
         End();
-        break;
       }
-      updateNextPoint(static_cast<float>(m_getPoint));
-      updateImageGauge(m_maxPoint != 0 ? static_cast<float>(m_getPoint + m_currentPoint) / m_maxPoint : 0.0f);
+      break;
+    case AnimationState::ANIMATION_RUNNING:
       m_animState = AnimationState::ANIMATION_END;
-      endProc();
       break;
     case AnimationState::ANIMATION_END:
       Sound::PlayDecideSE();

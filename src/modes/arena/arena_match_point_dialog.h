@@ -11,8 +11,7 @@ class LockButton;
 namespace Arena {
 
 // After a league or ranking match: the result, the winning streak, and the league points gained running into the
-// class's promotion gauge once the dialog is in sight. When they reach the threshold the secretary says that the
-// promotion match is open.
+// class's promotion gauge. When they reach the threshold the secretary says that the promotion match is open.
 class ArenaMatchPointDialog : public Dialog {
  public:
   MEMBER_ENUM(AnimationState, NONE, ANIMATION_START, ANIMATION_RUNNING, ANIMATION_END, PROMOTION_PREPARE,
@@ -35,8 +34,6 @@ class ArenaMatchPointDialog : public Dialog {
   bool m_IsFinish = false;
 
  private:
-  // Points gained, and the promotion gauge not yet full before them.
-  bool HasPointsToRun() const;
   void updateNextPoint(float amount);
   void endProc();
   void End();

@@ -112,22 +112,22 @@ TEST_F(ArenaResultTest, TheRuleQueriesAnswerFromTheInformationAndTheCache) {
   EXPECT_EQ(arena->GetCachedArenaRankingID(), 0);
 }
 
-// The dialog opens on the match's points beside the gauge as it was, and once it is in sight they run into the gauge
-// by themselves; the points gained still read what the match brought. The first "Tap to continue" goes on.
-TEST_F(ArenaResultTest, ThePointsRunIntoTheGaugeByThemselvesAndTheFirstTapEndsTheDialog) {
+TEST_F(ArenaResultTest, ThePointsRunIntoTheGaugeAndATapEndsTheDialog) {
   const auto dialog = Open(100, 30, 40, 3);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(TextOf("Next"), "60 points to the promotion match");
   EXPECT_EQ(TextOf("Got"), "+30 league points");
   EXPECT_EQ(TextOf("Streak"), "3 wins in a row");
   EXPECT_FLOAT_EQ(Gauge(), 0.4f);
+  driver.Wait(0.5f);
+  driver.Shot("build/shots/arena_match_points.png");
 
+  driver.Tap(Target::Text("Tap to continue"));
   EXPECT_TRUE(driver.StepUntil([&] { return dialog->m_animState == State::ANIMATION_END; }, 2));
   driver.Step();
   EXPECT_EQ(TextOf("Next"), "30 points to the promotion match");
-  EXPECT_EQ(TextOf("Got"), "+30 league points");
+  EXPECT_EQ(TextOf("Got"), "+0 league points");
   EXPECT_FLOAT_EQ(Gauge(), 0.7f);
-  driver.Shot("build/shots/arena_match_points.png");
   EXPECT_TRUE(answers.empty());
 
   driver.Tap(Target::Text("Tap to continue"));
@@ -137,29 +137,14 @@ TEST_F(ArenaResultTest, ThePointsRunIntoTheGaugeByThemselvesAndTheFirstTapEndsTh
   EXPECT_FALSE(dialogs->IsExistSecretaryDialog()) << "no promotion notice below the threshold";
 }
 
-// A tap made before the points have run in, or while they run, is no tap lost: it puts them in at once and goes on,
-// out of the dialog, or to the promotion notice when they reach the threshold, which holds taps for three seconds.
-TEST_F(ArenaResultTest, ATapBeforeThePointsHaveRunInGoesOnAndTheThresholdBringsTheNotice) {
-  for (const bool running : {false, true}) {
-    SCOPED_TRACE(running ? "while they run" : "before they run");
-    answers.clear();
-    const auto dialog = Open(100, 30, 40, 0);
-    if (running) {
-      ASSERT_TRUE(driver.StepUntil([&] { return dialog->m_animState == State::ANIMATION_RUNNING; }, 2));
-    }
-    dialog->OnClickWindow();
-    driver.Step(2);
-    EXPECT_EQ(answers, std::vector<int>{0});
-    EXPECT_FALSE(dialogs->IsExistArenaMatchPoint());
-  }
-
-  answers.clear();
+TEST_F(ArenaResultTest, ReachingTheThresholdBringsTheNoticeAndHoldsTapsForThreeSeconds) {
   const auto dialog = Open(100, 30, 90, 1);
   EXPECT_FALSE(dialog->node()->FindDeep("Streak")->active()) << "a streak of one is not shown";
   dialog->OnClickWindow();
+  driver.Step();
+  dialog->OnClickWindow();  // Skips to the end of the run.
   driver.Step(2);
   EXPECT_EQ(TextOf("Next"), "0 points to the promotion match");
-  EXPECT_EQ(TextOf("Got"), "+30 league points");
   EXPECT_FLOAT_EQ(Gauge(), 1.2f);
   EXPECT_TRUE(dialogs->IsExistSecretaryDialog());
   EXPECT_EQ(dialog->m_animState, State::PROMOTION_PREPARE);
@@ -171,21 +156,10 @@ TEST_F(ArenaResultTest, ATapBeforeThePointsHaveRunInGoesOnAndTheThresholdBringsT
   EXPECT_EQ(answers, std::vector<int>{0});
 }
 
-// Left alone, points that reach the threshold run in and bring the notice by themselves.
-TEST_F(ArenaResultTest, ReachingTheThresholdBringsTheNoticeByItself) {
-  const auto dialog = Open(100, 30, 90, 1);
-  EXPECT_TRUE(driver.StepUntil([&] { return dialog->m_animState == State::PROMOTION_PREPARE; }, 2));
-  EXPECT_TRUE(dialogs->IsExistSecretaryDialog());
-  EXPECT_EQ(TextOf("Next"), "0 points to the promotion match");
-  EXPECT_TRUE(answers.empty());
-}
-
 TEST_F(ArenaResultTest, NothingToAddEndsAtTheFirstTapAndNoResultOpensNothing) {
   for (const auto [got, held] : {std::pair{0, 40}, std::pair{30, 100}}) {
     answers.clear();
     const auto dialog = Open(100, got, held, 0);
-    driver.Wait(1);
-    EXPECT_EQ(dialog->m_animState, State::NONE) << "nothing runs by itself";
     dialog->OnClickWindow();
     driver.Step(2);
     EXPECT_EQ(answers, std::vector<int>{0});
