@@ -68,29 +68,58 @@ void Sound::PlayCancelSE() { Play(SE{CancelSE}); }
 void Sound::PlayBgm(int id, bool loop) {
   const Ref<Sound> sound = GetInstance();
   if (!sound || !m_enableBgm || (id == sound->m_bgmId && loop == sound->m_bgmLoop)) return;
-  const Clip clip =
-      sound->mIsStartUpSound ? ClipAt(sound->m_resourcesBgmList, id) : Read(sound->m_bgmFiles, sound->eBgmList, id);
+  if (const platform::SoundFile* file = sound->mIsStartUpSound ? nullptr : FileAt(sound->m_bgmFiles, id)) {
+    sound->m_bgmId = id;
+    sound->m_bgmLoop = loop;
+    sound->m_bgmReading = true;
+    sound->StartTask(sound->BeginFromFile(*file, true, loop, ++sound->m_bgmAsks));
+    return;
+  }
+  const Clip clip = ClipAt(sound->mIsStartUpSound ? sound->m_resourcesBgmList : sound->eBgmList, id);
   if (!clip) return;
+  ++sound->m_bgmAsks;
+  sound->m_bgmReading = false;
   Begin(*sound->eBgmAudio, clip, loop);
   sound->m_bgmId = id;
   sound->m_bgmLoop = loop;
 }
 
-// Decoded as it starts, it is held by the player, and goes once another piece takes its place or it is stopped.
-Sound::Clip Sound::Read(const Files& files, const std::vector<Clip>& clips, int id) {
-  if (id < 0 || id >= std::ssize(files) || !files[id]) return ClipAt(clips, id);
-  try {
-    return files[id]->Decode();
-  } catch (const std::exception& error) {
-    platform::LogError("The sound " + files[id]->Name() + " cannot be played: " + error.what());
-    return nullptr;
+const platform::SoundFile* Sound::FileAt(const Files& files, int id) {
+  return id >= 0 && id < std::ssize(files) && files[id] ? &*files[id] : nullptr;
+}
+
+// Up to a megabyte read from the disk and converted, which would hold up the frame that changes the music. Decoded as
+// it starts, the piece is held by the player, and goes once another takes its place or it is stopped; until it is
+// there, what played before plays on.
+Task Sound::BeginFromFile(platform::SoundFile file, bool music, bool loop, int ask) {
+  auto clip = std::make_shared<Clip>();
+  auto failure = std::make_shared<std::string>();
+  co_await platform::OffThread([file, clip, failure](std::stop_token) {
+    try {
+      *clip = file.Decode();
+    } catch (const std::exception& error) {
+      *failure = error.what();
+    }
+  });
+  if ((music ? m_bgmAsks : m_jingleAsks) != ask) co_return;
+  if (music) m_bgmReading = false;
+  if (!*clip) {
+    platform::LogError("The sound " + file.Name() + " cannot be played: " + *failure);
+    if (music) m_bgmId = INVALID_VALUE;
+    co_return;
   }
+  Begin(music ? *eBgmAudio : *eJingleAudio, *clip, loop);
 }
 
 void Sound::PlayJingle(int id) {
   const Ref<Sound> sound = GetInstance();
   if (!sound || !m_enableBgm) return;
-  if (const Clip clip = Read(sound->m_jingleFiles, sound->eJingleList, id)) Begin(*sound->eJingleAudio, clip, false);
+  if (const platform::SoundFile* file = FileAt(sound->m_jingleFiles, id)) {
+    sound->StartTask(sound->BeginFromFile(*file, false, false, ++sound->m_jingleAsks));
+  } else if (const Clip clip = ClipAt(sound->eJingleList, id)) {
+    ++sound->m_jingleAsks;
+    Begin(*sound->eJingleAudio, clip, false);
+  }
 }
 
 void Sound::PlaySe(int id) {
@@ -117,12 +146,16 @@ size_t Sound::ChooseSePlayer(int id) const {
 
 void Sound::StopBgm() {
   if (!mPlayer) return;
+  ++mPlayer->m_bgmAsks;
+  mPlayer->m_bgmReading = false;
   Silence(*mPlayer->eBgmAudio);
   mPlayer->m_bgmId = INVALID_VALUE;
 }
 
 void Sound::StopJingle() {
-  if (mPlayer) Silence(*mPlayer->eJingleAudio);
+  if (!mPlayer) return;
+  ++mPlayer->m_jingleAsks;
+  Silence(*mPlayer->eJingleAudio);
 }
 
 void Sound::StopSe(bool is_base_se_stop) {
@@ -135,7 +168,7 @@ void Sound::StopSe(bool is_base_se_stop) {
   }
 }
 
-bool Sound::IsPlayBgm() { return mPlayer && mPlayer->eBgmAudio->IsPlaying(); }
+bool Sound::IsPlayBgm() { return mPlayer && (mPlayer->m_bgmReading || mPlayer->eBgmAudio->IsPlaying()); }
 
 void Sound::mEnableBgm(bool enable) {
   m_enableBgm = enable;

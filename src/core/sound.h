@@ -46,6 +46,7 @@ class Sound : public platform::Component {
   static void StopJingle();
   // With false, the decide and cancel effects play on.
   static void StopSe(bool is_base_se_stop = true);
+  // Also while the piece asked for is being read, before it starts.
   static bool IsPlayBgm();
 
   // Jingles need the music switch to start, and stop when the effects switch goes off.
@@ -69,8 +70,11 @@ class Sound : public platform::Component {
   using Files = std::vector<std::optional<platform::SoundFile>>;
 
   size_t ChooseSePlayer(int id) const;
-  // The sound that lies in the bundle's file at `id` among `files`, decoded now, or else the decoded one of `clips`.
-  static Clip Read(const Files& files, const std::vector<Clip>& clips, int id);
+  // The sound that lies in the bundle's file at `id` among `files`, if it does.
+  static const platform::SoundFile* FileAt(const Files& files, int id);
+  // Reads and decodes a piece of music (or a jingle) off the game's thread, and starts it once it is there, unless
+  // another piece or a stop was asked for meanwhile: `ask` is the count of those asks when it was asked for.
+  Task BeginFromFile(platform::SoundFile file, bool music, bool loop, int ask);
 
   static inline Ref<Sound> mPlayer;
   static inline bool m_enableBgm = true;
@@ -93,6 +97,11 @@ class Sound : public platform::Component {
   std::vector<Clip> m_resourcesSeList;
   int m_bgmId = INVALID_VALUE;
   bool m_bgmLoop = true;
+  // How often music, and jingles, were asked for or stopped: a piece being read starts only if it was the last.
+  int m_bgmAsks = 0;
+  int m_jingleAsks = 0;
+  // A piece of music is being read, to start once it is there.
+  bool m_bgmReading = false;
   std::vector<int> m_seId;
   size_t m_nextPlaySeIndex = 0;
 

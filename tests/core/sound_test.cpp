@@ -1,5 +1,8 @@
 #include "core/sound.h"
 
+#include <condition_variable>
+#include <mutex>
+
 #include "platform/audio/audio_player.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/base/files.h"
@@ -86,18 +89,100 @@ TEST_F(SoundTest, OnlyTheMusicAndTheJingleThatPlayAreHeldDecoded) {
       EXPECT_EQ(clips[0]->Samples(), original->Samples());
     }
   };
-  play_each("bgm_", static_cast<int>(Sound::BGM::NUM), [](int id) {
+  // Each is read as it starts, off the game's thread.
+  const auto read = [] {
+    platform::ThreadPool::Shared().WaitUntilIdle();
+    Step(2);
+  };
+  play_each("bgm_", static_cast<int>(Sound::BGM::NUM), [&](int id) {
     Sound::PlayBgm(id, true);
+    read();
     EXPECT_TRUE(Sound::IsPlayBgm());
   });
-  play_each("jingle_", static_cast<int>(Sound::JINGLE::NUM), [this](int id) {
+  play_each("jingle_", static_cast<int>(Sound::JINGLE::NUM), [&](int id) {
     Sound::PlayJingle(id);
+    read();
     EXPECT_EQ(Voices(), 2);
   });
   Sound::StopBgm();
   Sound::StopJingle();
   EXPECT_TRUE(held("bgm_").empty());
   EXPECT_TRUE(held("jingle_").empty());
+}
+
+// A change of music reads up to a megabyte from the disk and converts it: the frame that asks does neither. What
+// played goes on until the piece is there, and a piece still being read when another, or a stop, is asked for never
+// starts.
+TEST_F(SoundTest, MusicAndJinglesAreReadOffTheGamesThread) {
+  const std::string path = home_.Path() + "sound.kelopak";
+  platform::WriteFile(path, Bundle::Pack(Bundle::ReadFolder(platform::GeneratedFolder() / "bundles/sound")));
+  SetUpBundle(Bundle::Open(path));
+  const auto playing = [this](const char* kind) {
+    std::vector<std::string> names;
+    for (const auto& player : sound->node()->GetAllInChildren<AudioPlayer>()) {
+      if (player->IsPlaying() && player->clip && player->clip->Name().starts_with(kind))
+        names.push_back(player->clip->Name());
+    }
+    return names;
+  };
+  // Every worker is kept busy, so that nothing can be read until they are let go.
+  struct Held {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int busy = 0;
+    bool let_go = false;
+  };
+  const auto hold_workers = [] {
+    auto held = std::make_shared<Held>();
+    for (int worker = 0; worker < 8; ++worker) {
+      platform::ThreadPool::Shared().Run([held] {
+        std::unique_lock lock(held->mutex);
+        ++held->busy;
+        held->changed.notify_all();
+        held->changed.wait(lock, [&] { return held->let_go; });
+      });
+    }
+    std::unique_lock lock(held->mutex);
+    held->changed.wait(lock, [&] { return held->busy == 8; });
+    return held;
+  };
+  const auto let_go = [](const std::shared_ptr<Held>& held) {
+    {
+      const std::lock_guard lock(held->mutex);
+      held->let_go = true;
+    }
+    held->changed.notify_all();
+    platform::ThreadPool::Shared().WaitUntilIdle();
+    Step(2);
+  };
+
+  auto held = hold_workers();
+  Sound::PlayBgm(1, true);
+  EXPECT_TRUE(playing("bgm_").empty());
+  EXPECT_TRUE(Sound::IsPlayBgm());
+  let_go(held);
+  EXPECT_EQ(playing("bgm_"), std::vector<std::string>{"bgm_001"});
+
+  held = hold_workers();
+  Sound::PlayBgm(2, true);
+  Sound::PlayBgm(3, true);
+  Sound::PlayJingle(0);
+  EXPECT_EQ(playing("bgm_"), std::vector<std::string>{"bgm_001"});
+  EXPECT_TRUE(playing("jingle_").empty());
+  let_go(held);
+  EXPECT_EQ(playing("bgm_"), std::vector<std::string>{"bgm_003"});
+  EXPECT_EQ(playing("jingle_"), std::vector<std::string>{"jingle_000"});
+
+  held = hold_workers();
+  Sound::PlayBgm(4, true);
+  Sound::PlayJingle(1);
+  Sound::StopBgm();
+  Sound::StopJingle();
+  EXPECT_FALSE(Sound::IsPlayBgm());
+  let_go(held);
+  EXPECT_TRUE(playing("bgm_").empty());
+  EXPECT_TRUE(playing("jingle_").empty());
+  EXPECT_FALSE(Sound::IsPlayBgm());
 }
 
 TEST_F(SoundTest, EffectsOverlapUpToThePool) {
