@@ -202,6 +202,40 @@ TEST_F(ControlsTest, APressThatWaitsReachesNoRowOfAListThatCameAfterIt) {
   }
 }
 
+// A list that has nothing to scroll, or that holds still while its rows come in, has its scroll view switched off:
+// its rows are in sight all the same. A tap on one that has shown for a while takes it, and one made before a row came
+// under it waits and takes nothing, as on a list that scrolls.
+TEST_F(ControlsTest, ARowOfAListWhoseScrollViewIsOffTakesATapAsOneThatScrolls) {
+  Show(R"(<scroll id="list" size="300 400" gap="0"><tile id="row{i}" repeat="3" height="100"/></scroll>)");
+  for (const std::string name : {"row0", "row1"})
+    Get<Button>(name)->on_click.Add([this, name] { heard.push_back(name); });
+  for (const bool scrolls : {true, false, true}) {
+    SCOPED_TRACE(scrolls ? "scrolling" : "switched off");
+    heard.clear();
+    Get<ScrollView>("list")->SetEnabled(scrolls);
+    driver.Step(10);
+    driver.Tap(Target::Path("row1"));
+    driver.Step(2);
+    EXPECT_EQ(heard, std::vector<std::string>{"row1"}) << "in sight";
+
+    heard.clear();
+    const Vec2 at = ScreenRect(*Named("row0")).center();
+    Named("row0")->SetActive(false);
+    driver.Step(2);
+    bool holding = true;
+    Input::HoldPressesWhile(this, [&] { return holding; });
+    Input::FeedDown(Input::kMouse, at);
+    Input::FeedUp(Input::kMouse, at);
+    driver.Step(2);
+    Named("row0")->SetActive(true);
+    driver.Step(2);
+    holding = false;
+    driver.Step(3);
+    Input::HoldPressesWhile(this, nullptr);
+    EXPECT_EQ(heard, std::vector<std::string>{}) << "come after the press";
+  }
+}
+
 TEST_F(ControlsTest, AHandlerMayDestroyItsButtonAndThrow) {
   Show(R"(<button id="a"/>)");
   Get<Button>("a")->on_click.Add([&] {
