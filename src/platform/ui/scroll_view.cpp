@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"
@@ -27,7 +28,34 @@ float Resist(float overshoot, float view_length) {
   return std::copysign((1 - 1 / (std::abs(overshoot) * 0.55f / view_length + 1)) * view_length, overshoot);
 }
 
+// Every scroll view that exists, live or template.
+std::mutex views_lock;
+std::vector<ScrollView*>& Views() {
+  static std::vector<ScrollView*> views;
+  return views;
+}
+
 }  // namespace
+
+const bool ScrollView::rows_noted_each_frame_ =
+    World::AddPhaseHook(World::Phase::Layout, &ScrollView::NoteRowsOfEveryViewInSight);
+
+ScrollView::ScrollView() {
+  const std::scoped_lock lock(views_lock);
+  Views().push_back(this);
+}
+
+ScrollView::~ScrollView() {
+  const std::scoped_lock lock(views_lock);
+  std::erase(Views(), this);
+}
+
+void ScrollView::NoteRowsOfEveryViewInSight() {
+  const std::scoped_lock lock(views_lock);
+  for (ScrollView* view : Views()) {
+    if (view->content && view->raw_node() && view->raw_node()->IsActiveInTree()) view->NoteRowsInSight();
+  }
+}
 
 REGISTER_COMPONENT(ScrollView);
 
@@ -179,7 +207,6 @@ void ScrollView::OnLateStep() {
   }
   last_position_ = own_position_ = content->anchored_position();
   Report();
-  NoteRowsInSight();
 }
 
 // Rows are mostly the same from one frame to the next and in the same order, so each is looked for after the last
@@ -212,7 +239,7 @@ std::optional<std::int64_t> ScrollView::RowInSightSince(const Node& node) {
     for (const Node* holder = list; holder; holder = holder->raw_parent()) {
       const Ref<ScrollView> view = holder->Get<ScrollView>();
       if (!view || view->content.get() != list) continue;
-      // Shown since the last late step, or not yet noted there: it has come in this frame.
+      // Shown since the last frame was made, or not yet noted there: it has come in this frame.
       const std::int64_t now = Time::Frame();
       if (view->rows_of_ != list || view->rows_noted_in_ < now - 1) return now;
       const auto found = std::ranges::find(view->rows_in_sight_, row, &RowInSight::row);

@@ -22,6 +22,11 @@ class ScrollView : public Component,
  public:
   MEMBER_ENUM(Movement, Unrestricted, Elastic, Clamped)
 
+  ScrollView();
+  ScrollView(const ScrollView&) = delete;
+  ScrollView& operator=(const ScrollView&) = delete;
+  ~ScrollView() override;
+
   // May be swapped at any time.
   Ref<Node> content;
   // What the content is kept inside; this node when empty.
@@ -88,6 +93,10 @@ class ScrollView : public Component,
   void FollowBars();
   void Report();
   void NoteRowsInSight();
+  // Each frame before it is drawn, for every view in sight, whether the hand may scroll it or not: a list too short to
+  // scroll has its scrolling switched off, and its rows come and go all the same.
+  static void NoteRowsOfEveryViewInSight();
+  static const bool rows_noted_each_frame_;
 
   bool dragging_ = false;
   // From the hand's last move until the list rests on a step, with the step it rested on before and the one it goes to.
@@ -103,7 +112,8 @@ class ScrollView : public Component,
   Rect reported_content_, reported_view_;
   // What each bar was last set to: one that differs has been moved by the player or by code.
   Vec2 bar_values_{-1, -1};
-  // The rows shown at the last late step, in their order, with the frame each came in; of that content, and that frame.
+  // The rows shown as the last frame was made, in their order, with the frame each came in; of that content, and that
+  // frame.
   struct RowInSight {
     const Node* row;
     std::int64_t since;
