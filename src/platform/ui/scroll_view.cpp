@@ -249,46 +249,10 @@ std::optional<std::int64_t> ScrollView::RowInSightSince(const Node& node) {
   return std::nullopt;
 }
 
-void ScrollView::OnWake() {
-  if (!enabled()) KeepNotingWhileOff();
-}
-
 void ScrollView::OnDisable() {
   dragging_ = false;
   StopMovement();
-  if (!enabled()) KeepNotingWhileOff();
 }
-
-namespace {
-
-std::vector<Ref<ScrollView>>& ViewsSwitchedOff() {
-  static std::vector<Ref<ScrollView>> views;
-  return views;
-}
-
-}  // namespace
-
-void ScrollView::KeepNotingWhileOff() {
-  std::vector<Ref<ScrollView>>& views = ViewsSwitchedOff();
-  if (std::ranges::find(views, this, &Ref<ScrollView>::get) == views.end()) views.push_back(Ref<ScrollView>(this));
-}
-
-// One out of sight (its node switched off) misses frames, so that its rows all come again as it shows, as a live
-// view's do.
-void ScrollView::NoteRowsOfViewsSwitchedOff() {
-  std::vector<Ref<ScrollView>>& views = ViewsSwitchedOff();
-  std::erase_if(views, [](const Ref<ScrollView>& view) { return !view || view->enabled(); });
-  for (const Ref<ScrollView>& view : std::vector(views)) {
-    if (view && view->content && view->node()->IsActiveInTree()) view->NoteRowsInSight();
-  }
-}
-
-namespace {
-
-[[maybe_unused]] const bool hooked =
-    World::AddPhaseHook(World::Phase::Layout, [] { ScrollView::NoteRowsOfViewsSwitchedOff(); });
-
-}  // namespace
 
 void ScrollView::Coast(float seconds) {
   if (seconds <= 0) return;

@@ -61,9 +61,6 @@ class ScrollView : public Component,
   // When `node` lies in a row of a list (a child of a scroll view's content, the innermost), the frame from which that
   // row has been in sight: it comes as it is switched on or made, or as its list shows again. None elsewhere.
   static std::optional<std::int64_t> RowInSightSince(const Node& node);
-  // A view switched off, as one with nothing to scroll or one held still while its rows come in, still shows them: its
-  // rows are noted at each frame's layout, as a live view notes its own at its late step.
-  static void NoteRowsOfViewsSwitchedOff();
   void StopMovement() { velocity = {0, 0}; }
   bool IsDragging() const { return dragging_; }
 
@@ -72,12 +69,10 @@ class ScrollView : public Component,
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
   void OnWheel(const PointerEvent& event) override;
-  void OnWake() override;
   void OnLateStep() override;
   void OnDisable() override;
 
  private:
-  void KeepNotingWhileOff();
   Node& View() const { return viewport ? *viewport : *node(); }
   Vec2 FreeAxes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
   Rect ContentBounds() const;

@@ -174,14 +174,10 @@ TEST_F(ControlsTest, APressThatWaitsReachesNoRowOfAListThatCameAfterIt) {
     // Switched on before the press, or while it waits.
     bool before;
     bool heard;
-    // A list too short to scroll has its scrolling switched off; its rows come and go all the same.
-    bool scrolls = true;
   };
-  for (const Case& c :
-       {Case{"row0", true, true}, Case{"row0", false, false}, Case{"row2", false, false}, Case{"own", false, true},
-        Case{"own", true, true}, Case{"row0", true, true, false}, Case{"row2", false, false, false}}) {
-    SCOPED_TRACE(c.control + (c.before ? " in sight" : " coming") + (c.scrolls ? "" : ", scrolling off"));
-    Named("list")->Get<ScrollView>()->SetEnabled(c.scrolls);
+  for (const Case& c : {Case{"row0", true, true}, Case{"row0", false, false}, Case{"row2", false, false},
+                        Case{"own", false, true}, Case{"own", true, true}}) {
+    SCOPED_TRACE(c.control + (c.before ? " in sight" : " coming"));
     heard.clear();
     for (const std::string name : {"row0", "row1", "row2", "own"}) Named(name)->SetActive(true);
     driver.Step(2);
