@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input.h"
+#include "platform/ui/scrim.h"
 #include "ui/back_button_manager.h"
 #include "ui/controls/settling_cover.h"
 #include "ui/dialog_kind.h"
@@ -273,6 +274,10 @@ void DialogManager::UpdateModal() {
       {Appli, objectScreenMaskAppli}, {System, objectScreenMaskSystem},       {Back, objectScreenMaskBack},
       {Back2, objectScreenMaskBack2}, {Secretary, objectScreenMaskSecretary}, {Error, objectScreenMaskError}};
   std::erase_if(m_dialogsOverWindows, [](const Ref<Node>& object) { return !object; });
+  // Her clear talk keeps the screen in sight but takes its taps all the same, the header's among them: what lies
+  // beneath shows its locked look while she speaks, as the shade of any other talk or question darkens it.
+  if (const Ref<platform::Scrim> scrim = objectScreenMaskSecretary->Get<platform::Scrim>())
+    scrim->SetClear(m_isClearSecretary);
   for (const auto& [mask, object] : masks) {
     bool wanted = mask == Appli && IsExistArenaLeagueAwardListDialog() && IsExisItemDialog();
     std::optional<int> over_windows;

@@ -350,6 +350,7 @@ void MenuCommon::ShowLockLook(int ofs) {
 
 // After every step of the frame, so that a lock and the shade that comes with it in one frame show as one.
 void MenuCommon::FollowShade() {
+  if (m_menuFooter) m_menuFooter->FollowClearShade();
   const bool shaded = e_Header && platform::Scrim::Over(*e_Header);
   if (shaded == std::exchange(m_headerShaded, shaded)) return;
   for (int ofs = 0; ofs < kHeaderButtons; ++ofs)

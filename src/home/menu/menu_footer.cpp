@@ -10,6 +10,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_trigger.h"
+#include "platform/ui/scrim.h"
 #include "title/tutorial_manager.h"
 #include "ui/controls/alpha_animation_helper.h"
 
@@ -175,7 +176,13 @@ void MenuFooter::DispTapCursor(FOOTER_MENUS tap_cursor, bool disp_flag) {
 
 void MenuFooter::EnableEntry(size_t index, bool enabled) {
   e_EventTriggers[index]->SetEnabled(enabled);
-  e_EventTriggers[index]->Get<platform::CanvasGroup>()->alpha = enabled ? 1 : e_DisabledAlpha;
+  e_EventTriggers[index]->Get<platform::CanvasGroup>()->alpha = enabled && !m_underClearShade ? 1 : e_DisabledAlpha;
+}
+
+void MenuFooter::FollowClearShade() {
+  const bool under = platform::Scrim::ClearOver(*node());
+  if (under == std::exchange(m_underClearShade, under)) return;
+  for (size_t i = 0; i < e_EventTriggers.size(); ++i) EnableEntry(i, e_EventTriggers[i]->enabled());
 }
 
 void MenuFooter::UpdateButtonEnableByDisableButtonData(std::span<const int> block_data) {

@@ -30,6 +30,8 @@ class MenuFooter : public platform::Component {
   // The tutorial's table, by TutorialManager::TopButtons: 1 is disabled.
   void UpdateButtonEnableByDisableButtonData(std::span<const int> block_data);
   void DisableButtons();
+  // Under her clear talk, which takes their taps, the entries look as locked as the header's buttons and the screen's.
+  void FollowClearShade();
 
   void OnWake() override;
 
@@ -61,6 +63,7 @@ class MenuFooter : public platform::Component {
   bool is_tap = false;
   FOOTER_MENUS m_lastFooterMenu = FOOTER_MENUS::NUM;
   bool m_isOpen = false;
+  bool m_underClearShade = false;
   platform::TaskHandle m_animation, m_fadeOut;
 
   COMPONENT(MenuFooter,

@@ -1,7 +1,9 @@
 #include "platform/ui/control.h"
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/scrim.h"
 
 namespace platform {
 namespace {
@@ -34,6 +36,13 @@ void Control::OnPointerUp(const PointerEvent&) {
   RefreshTint();
 }
 
+bool Control::ShowsDisabled() const { return LooksDisabled() || (node() && Scrim::ClearOver(*node())); }
+
+void Control::RefreshEveryTint() {
+  for (const Canvas* canvas : Canvas::Roots())
+    for (const Ref<Control>& control : canvas->node()->GetAllInChildren<Control>()) control->RefreshTint();
+}
+
 void Control::OnEnable() { RefreshTint(); }
 
 void Control::OnDisable() {
@@ -42,7 +51,7 @@ void Control::OnDisable() {
 }
 
 void Control::RefreshTint() {
-  const Color tint = LooksDisabled() ? disabled_tint : pressed_ ? pressed_tint : Color::White();
+  const Color tint = ShowsDisabled() ? disabled_tint : pressed_ ? pressed_tint : Color::White();
   if (tint == shown_tint_ || !node()) return;
   const bool released = shown_tint_ == pressed_tint && IsLive();
   shown_tint_ = tint;

@@ -19,8 +19,10 @@ class Control : public Component, public PointerDownHandler, public PointerUpHan
   // Live, interactable, and inside no canvas group that forbids it.
   bool CanInteract() const;
   bool IsPressed() const { return pressed_; }
-  // Shows its disabled tint.
-  bool ShowsDisabled() const { return LooksDisabled(); }
+  // Shows its disabled tint: switched off, or under a clear shade that takes its taps.
+  bool ShowsDisabled() const;
+  // Shows the look of every live control again, once a clear shade has come or gone.
+  static void RefreshEveryTint();
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

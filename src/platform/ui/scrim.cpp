@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
@@ -47,14 +49,34 @@ bool Seen(const Scrim& scrim) {
 
 REGISTER_COMPONENT(Scrim);
 
-void Scrim::OnEnable() { LiveScrims().push_back(this); }
+void Scrim::OnEnable() {
+  LiveScrims().push_back(this);
+  if (clear_) Control::RefreshEveryTint();
+}
 
-void Scrim::OnDisable() { std::erase(LiveScrims(), this); }
+void Scrim::OnDisable() {
+  std::erase(LiveScrims(), this);
+  if (clear_) Control::RefreshEveryTint();
+}
+
+void Scrim::SetClear(bool clear) {
+  if (clear == std::exchange(clear_, clear)) return;
+  if (std::ranges::find(LiveScrims(), this) != LiveScrims().end()) Control::RefreshEveryTint();
+}
 
 bool Scrim::Over(const Node& node) {
   const auto beneath = PaintedAt(node);
   return std::ranges::any_of(LiveScrims(), [&](const Scrim* scrim) {
     return scrim->node().get() != &node && Seen(*scrim) && PaintedAt(*scrim->node()) > beneath;
+  });
+}
+
+bool Scrim::ClearOver(const Node& node) {
+  const auto& live = LiveScrims();
+  if (std::ranges::none_of(live, &Scrim::clear_)) return false;
+  const auto beneath = PaintedAt(node);
+  return std::ranges::any_of(live, [&](const Scrim* scrim) {
+    return scrim->clear_ && scrim->node().get() != &node && PaintedAt(*scrim->node()) > beneath;
   });
 }
 

@@ -456,5 +456,41 @@ TEST_F(ControlsTest, AShadeIsOverWhatItIsPaintedInFrontOfWhileItIsSeen) {
   EXPECT_TRUE(Scrim::Over(*Named("lowShade")));
 }
 
+// A shade left clear takes the taps of what lies beneath it as any other does, and darkens nothing: the controls there
+// show their locked look while it stands, those painted in front of it and those that come meanwhile as theirs, and
+// each takes its own look back once it goes.
+TEST_F(ControlsTest, AClearShadeGivesTheControlsBeneathItTheirLockedLook) {
+  Show(R"(<node id="menu"><Canvas order="40"/><button id="back" text="Back"/><button id="off" text="Off"/>
+            <button id="late" text="Late" active="false"/></node>
+          <node id="talk"><Canvas order="100"/><scrim id="shade"/></node>
+          <node id="over"><Canvas order="101"/><button id="answer" text="Answer"/></node>)");
+  Get<Button>("off")->SetInteractable(false);
+  const auto locked = [&](const char* name) { return Get<Button>(name)->ShowsDisabled(); };
+  EXPECT_FALSE(locked("back"));
+
+  Get<Scrim>("shade")->SetClear(true);
+  Get<Graphic>("shade")->SetTint(Color::White().WithAlpha(0));
+  EXPECT_FALSE(Scrim::Over(*Named("back")));
+  EXPECT_TRUE(locked("back"));
+  EXPECT_EQ(Get<Graphic>("back")->Tint(), Control::kDisabledTint);
+  EXPECT_FALSE(locked("answer"));
+  Named("late")->SetActive(true);
+  EXPECT_TRUE(locked("late"));
+
+  Named("talk")->SetActive(false);
+  EXPECT_FALSE(locked("back"));
+  EXPECT_EQ(Get<Graphic>("back")->Tint(), Color::White());
+  EXPECT_FALSE(locked("late"));
+  EXPECT_TRUE(locked("off"));
+
+  // Back over the screen, a shade that shows darkens it itself, and asks no locked look of it.
+  Named("talk")->SetActive(true);
+  EXPECT_TRUE(locked("back"));
+  Get<Scrim>("shade")->SetClear(false);
+  Get<Graphic>("shade")->SetTint(Color::White());
+  EXPECT_FALSE(locked("back"));
+  EXPECT_TRUE(Scrim::Over(*Named("back")));
+}
+
 }  // namespace
 }  // namespace platform
