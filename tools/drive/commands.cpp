@@ -100,6 +100,7 @@ Condition ReadCondition(Arguments& arguments) {
   if (arguments.Take("disabled")) return ReadState(arguments.Place(), "disabled", &harness::IsDisabled);
   if (arguments.Take("cut")) return ReadState(arguments.Place(), "cut", &harness::IsCut);
   if (arguments.Take("dim")) return ReadState(arguments.Place(), "dim", &harness::IsDim);
+  if (arguments.Take("shaded")) return ReadState(arguments.Place(), "shaded", &harness::IsShaded);
   if (arguments.Take("drawn")) return ReadState(arguments.Place(), "drawn", &harness::IsDrawn);
   if (arguments.Take("shrunk")) return ReadState(arguments.Place(), "shrunk", &harness::IsShrunk);
   if (arguments.Take("wrapped")) return ReadState(arguments.Place(), "wrapped", &harness::IsWrapped);

@@ -20,6 +20,7 @@
 #include "platform/ui/mask.h"
 #include "platform/ui/page_view.h"
 #include "platform/ui/pointer_dispatcher.h"
+#include "platform/ui/scrim.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -337,6 +338,8 @@ std::vector<Painted> PaintedNow() {
   }
   return painted;
 }
+
+bool IsShaded(const Ref<Node>& node) { return Scrim::Over(*node); }
 
 bool IsDrawn(const Ref<Node>& node) {
   const Ref<Graphic> graphic = node->Get<Graphic>();

@@ -58,6 +58,8 @@ bool IsDisabled(const Ref<Node>& node);
 bool IsDrawn(const Ref<Node>& node);
 // Its control shows the disabled look.
 bool IsDim(const Ref<Node>& node);
+// A shade that shows is painted over it, as a question's or a window's is over the screen beneath.
+bool IsShaded(const Ref<Node>& node);
 // A text of the node or below it that does not fit its place, as the tree's "[cut]" marks it.
 bool IsCut(const Ref<Node>& node);
 // A text of the node or below it drawn smaller than its size so that it fits, as the tree's "[shrunk]" marks it.
