@@ -63,7 +63,10 @@ void TopBodyButton::ShowBadges(int news, int presents, bool achievements) {
 }
 
 void TopBodyButton::SetTutorial(bool on) {
-  for (const auto& button : e_RightButtons) button->SetEnabled(!on);
+  for (const auto& button : e_RightButtons) {
+    button->SetEnabled(!on);
+    button->SetInteractable(!on);
+  }
   career_button->SetEnabled(true);
   career_taphere->SetActive(on);
 }

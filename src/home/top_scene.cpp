@@ -318,9 +318,13 @@ void TopScene::LeaveOnlyCareer() {
   menu->SetFooterBtnDisable(true);
   menu->DispFooterTapCursor(true);
   if (!m_topBodyButton) return;
+  // Switched off, and drawn so: the lesson's shortcuts do nothing, and must not look as if they would.
   for (const char* name : {"News_Btn", "Info_Btn", "Box_Btn", "Achievement_Btn", "Community_Btn"}) {
     const Ref<Node> shortcut = m_topBodyButton->node()->FindDeep(name);
-    if (const auto button = shortcut ? shortcut->Get<platform::Button>() : nullptr) button->SetEnabled(false);
+    if (const auto button = shortcut ? shortcut->Get<platform::Button>() : nullptr) {
+      button->SetEnabled(false);
+      button->SetInteractable(false);
+    }
   }
   m_topBodyButton->TutorialButtonEnable();
 }
