@@ -375,6 +375,29 @@ TEST_F(Lint, ACountReadsOneWayInEveryLanguage) {
   }
 }
 
+// French writes its apostrophe one way, the straight one that the keyboard types and nearly every text uses: a curly
+// one here and there read as two hands at work, "tickets d’arène qu'il a coûté" in a single sentence.
+TEST_F(Lint, FrenchWritesItsApostropheOneWay) {
+  const auto check = [&](const std::string& where, const std::string& text) {
+    if (text.find("’") != std::string::npos) Report(where + ": \"" + text + "\" writes a curly apostrophe");
+  };
+  for (const std::string texts : {"content/texts/fr", "content/built_in_texts/fr"}) {
+    for (const fs::path& file : FilesUnder(SourceFolder() / texts, ".csv")) {
+      for (const auto& [key, text] : TextsOf(file)) check(Relative(file) + " " + key, text);
+    }
+  }
+  const catalog::Catalog content(kToday);
+  for (const DataBase::IManagerBase* table : DataBase::IManagerBase::All()) {
+    const std::string& name = table->DatabaseName();
+    if (!table->IsDefineLanguage()) continue;
+    const std::vector<catalog::Row> rows = content.Rows(name, "fr");
+    for (size_t row = 0; row < rows.size(); ++row) {
+      for (const auto& [column, text] : rows[row])
+        check(fmt::format("tables/{}.fr row {} {}", name, row, column), text);
+    }
+  }
+}
+
 // A page's in-app link goes where the game's web view takes it: one of its destinations, or, on the pages of the
 // posts that invite a friend or a disciple, read outside the game, a bare link that starts it.
 TEST_F(Lint, EveryInAppLinkOfAPageGoesSomewhere) {
