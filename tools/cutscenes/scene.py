@@ -220,8 +220,9 @@ class Scene:
         self.trigger(BALL_LAYER, f'<UpdateSuccessRateTrigger {attrs(e_SetSuccessRatioNum=rate)}/>', group,
                      box='1.2 1.2 1.2', center=point(at))
 
-    def end(self, t):
-        self.trigger(BALL_LAYER, f'<EndTrigger {attrs(waitTime=t)}/>')
+    def end(self, t, skipped=None):
+        """The scene ends `t` seconds in, or `skipped` seconds in when Skip all led to it."""
+        self.trigger(BALL_LAYER, f'<EndTrigger {attrs(waitTime=t, skippedWaitTime=skipped)}/>')
 
     def face(self, role, at, towards, t=0.0, group=None, outcome=None):
         """Turns a standing footballer: placing him resets his rotation."""

@@ -150,7 +150,7 @@ class Stage(Move):
             scene.anim(role, t, clip, fade=fade)
         for t, seconds, points, look in self.views:
             scene.camera(t, points, seconds, look=look, aim=scene.camera_at)
-        scene.end(self.duration)
+        scene.end(self.duration, getattr(self, 'skipped_duration', None))
         return scene
 
 
@@ -303,6 +303,9 @@ def results():
             ('Result_Draw', 'ResultDrawScene', 'Result_Draw', 'F_Decline', 'F_Decline', 'DRAW'),
             ('Result_Lose', 'ResultLoseScene', 'Result_Lose', 'F_Decline', 'F_Joy', 'LOSE')):
         s = Stage(label, shell, script, 7.5, extras=RESULT_EXTRAS, result_scene=True)
+        # After Skip all the player only reads the final score: the board has popped in and stood for a second and a
+        # half when the scene ends.
+        s.skipped_duration = 2.0
         s.hud_extra = RESULT_BOARD
         s.music = music
         for i, role in enumerate(('I', 'P', 'S', 'A', 'B', 'C', 'D')):

@@ -66,6 +66,8 @@ class TheGame : public platform::Component, public MatchSimulation {
   // The cut-scene director's.
   bool m_IsReplay = false;
   int m_CutSceneIndex = 0;
+  // The result scene was reached by skipping every scene before it: the player asked to get on.
+  bool m_IsResultSkippedTo = false;
   std::array<Ref<Node>, 17> m_ResultSceneMemberArray;
 
   std::string m_TransactionKey;

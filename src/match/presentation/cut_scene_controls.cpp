@@ -110,7 +110,11 @@ void EndTrigger::OnTriggerEnter(Ref<platform::Collider>) {
 }
 
 Task EndTrigger::End() {
-  if (waitTime > 0) co_await platform::Seconds(waitTime);
+  const Ref<TheGame> playing = World::Find<TheGame>();
+  const bool skipped_to =
+      playing && playing->m_CutSceneIndex == 5 && playing->m_IsResultSkippedTo && skippedWaitTime >= 0;
+  const float wait = skipped_to ? skippedWaitTime : waitTime;
+  if (wait > 0) co_await platform::Seconds(wait);
   if (std::exchange(SceneSkipButton::pushed, true)) co_return;
   const Ref<TheGame> game = World::Find<TheGame>();
   const float fade = game && game->m_CutSceneIndex == 5 ? GAME_END_FADE_OUT_TIME : ScreenFadeInOut::kFadeTime;

@@ -43,13 +43,16 @@ class EndTrigger : public platform::Component, public platform::TriggerListener 
   Task End();
 
   float waitTime = 0;
+  // The delay instead of `waitTime` in a result scene that Skip all led to, where the player only reads the score
+  // before he gets on; below 0, the scene has none and waits `waitTime` there too.
+  float skippedWaitTime = -1;
   platform::Color gizmoColor{1};
   Ref<CutScene> cutScene;
 
  private:
   bool m_entered = false;
 
-  COMPONENT(EndTrigger, OPTIONAL(waitTime, gizmoColor))
+  COMPONENT(EndTrigger, OPTIONAL(waitTime, skippedWaitTime, gizmoColor))
 };
 
 // The scene's black curtain: it covers the scene until the first camera cut, and fades it out before every exit.

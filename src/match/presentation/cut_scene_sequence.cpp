@@ -233,11 +233,13 @@ Task CutScene::SkipAllScenes() {
     co_await EndGame();
   } else if (gameMaster->m_Is2ndHalf) {
     gameMaster->m_CutSceneIndex = 5;
+    gameMaster->m_IsResultSkippedTo = true;
     co_await StartResultScene();
   } else {
     gameMaster->m_Is2ndHalf = true;
     if (gameMaster->m_IsReplay) {
       gameMaster->m_CutSceneIndex = 5;
+      gameMaster->m_IsResultSkippedTo = true;
       co_await StartResultScene();
     } else {
       gameMaster->m_CutSceneIndex = 0;
@@ -254,6 +256,7 @@ Task CutScene::Replay() {
   if (gameMaster && result) {
     gameMaster->m_IsReplay = true;
     gameMaster->m_CutSceneIndex = 0;
+    gameMaster->m_IsResultSkippedTo = false;
     result->playerTeamScoreInCutScenes = result->opposingTeamScoreInCutScenes = 0;
     Sound::Play(Sound::BGM::ID_003, true);
     gameMaster->m_Is2ndHalf = false;

@@ -720,6 +720,44 @@ TEST_F(CutScenes, SkipAllWhileTheSceneEndsIsIgnored) {
   }
 }
 
+// Skip all in the second half leads to the result scene, which the player has asked to get through: it holds its final
+// score for a moment and ends, where a match watched to its end stays on its result for the whole scene.
+TEST_F(CutScenes, AResultSceneThatSkipAllLedToHoldsOnlyItsScore) {
+  game_->m_GameResult->result = GameResult::Result::WIN;
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  // The seconds from the result scene's first picture to the start of its end.
+  const auto held = [&changer] {
+    for (int frame = 0; frame < 10 * 32; ++frame) {
+      const Ref<ScreenFadeInOut> curtain = platform::World::Find<ScreenFadeInOut>();
+      if (CutScene::mScene == RESULT_WIN && !changer->IsSceneChanging() && curtain && curtain->m_isFadeIn) break;
+      Step();
+    }
+    EXPECT_EQ(CutScene::mScene, RESULT_WIN);
+    int frames = 0;
+    for (; frames < 20 * 32 && !SceneSkipButton::pushed; ++frames) Step();
+    return frames * kFrame;
+  };
+
+  FinishSwitch();
+  changer->DeleteScene(CutScene::mScene);
+  game_->m_GameResult->SecondHalfResults.fill(Chance(5, Result::ShotSaved, Shot::Kick));
+  game_->m_CutSceneIndex = 5;
+  game_->m_Is2ndHalf = true;
+  CutScene::mScene = RESULT_WIN;
+  CutScene::sceneChange(RESULT_WIN);
+  EXPECT_GT(held(), 7) << "played to its end";
+  FinishSwitch();
+
+  const Ref<SceneSkipButton> skip = OpenCross(Chance(5, Result::ShotSaved, Shot::Kick), 2);
+  ASSERT_TRUE(skip);
+  game_->m_Is2ndHalf = true;
+  skip->SkipAll();
+  const float skipped = held();
+  EXPECT_GT(skipped, 1.5f) << "the board that pops in is read";
+  EXPECT_LT(skipped, 2.5f) << "after Skip all";
+  FinishSwitch();
+}
+
 }  // namespace
 
 namespace {
