@@ -158,7 +158,9 @@ bool ScreenFadeInOut::Covers() {
 
 void ScreenFadeInOut::FadeOut(float seconds) {
   if (FaderGame::IsInstance()) FaderGame::Instance()->FadeStart(Fader::Type::FADE_OUT, seconds, true);
-  platform::Tween::Tint(node(), fadeOutColor, {.seconds = kFadeTime, .ease = platform::Ease::Linear});
+  // The curtain is the black that the player sees come down: it takes the exit's own time, the end of the match's
+  // half second as well as a chance's quarter, and the black that follows is only the exit's wait after its fade.
+  platform::Tween::Tint(node(), fadeOutColor, {.seconds = seconds, .ease = platform::Ease::Linear});
   s_covering = this;
   s_coveredAt = platform::Time::RealNow() + std::max(seconds, kFadeTime);
   if (cutScene) cutScene->ClearParamBoards();

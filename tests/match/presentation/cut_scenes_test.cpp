@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "platform/scene/collider.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/match/engine/match_test.h"
@@ -756,6 +758,36 @@ TEST_F(CutScenes, AResultSceneThatSkipAllLedToHoldsOnlyItsScore) {
   EXPECT_GT(skipped, 1.5f) << "the board that pops in is read";
   EXPECT_LT(skipped, 2.5f) << "after Skip all";
   FinishSwitch();
+}
+
+// The end of the match fades its result scene out over its own half second, as a chance's end fades over its quarter:
+// the screen is not black from a quarter of a second on for the rest of the exit.
+TEST_F(CutScenes, EachExitFadesOverItsOwnTime) {
+  game_->m_GameResult->result = GameResult::Result::WIN;
+  for (const auto [scene, index, seconds] : {std::tuple{RESULT_WIN, 5, 0.5f}, std::tuple{LTOC_CROSS, 1, 0.25f}}) {
+    SCOPED_TRACE(SceneChanger::GetSceneString(scene));
+    FinishSwitch();
+    SceneChanger::Instance()->DeleteScene(CutScene::mScene);
+    const auto chance = Chance(5, Result::ShotSaved, Shot::Kick);
+    game_->m_GameResult->FirstHalfResults.fill(chance);
+    game_->m_GameResult->SecondHalfResults.fill(chance);
+    game_->m_CutSceneIndex = index;
+    game_->m_Is2ndHalf = index == 5;
+    CutScene::mScene = scene;
+    CutScene::sceneChange(scene);
+    FinishSwitch();
+    for (int frame = 0; frame < 20 * 32 && !SceneSkipButton::pushed; ++frame) Step();
+    const Ref<ScreenFadeInOut> curtain = platform::World::Find<ScreenFadeInOut>();
+    ASSERT_TRUE(curtain);
+    const Ref<platform::Graphic> black = curtain->node()->Get<platform::Graphic>();
+    ASSERT_TRUE(black);
+    StepSeconds(seconds * 0.6f);
+    EXPECT_GT(black->color.a, 0.3f) << "partway through its fade";
+    EXPECT_LT(black->color.a, 0.85f) << "partway through its fade";
+    StepSeconds(seconds * 0.5f);
+    EXPECT_GT(black->color.a, 0.99f) << "once its fade is over";
+    FinishSwitch();
+  }
 }
 
 }  // namespace
