@@ -93,12 +93,9 @@ Task FormationScene::entryRoutine() {
   menu->SetActive(true);
   m_current = menu->Get<FormationMenu::Base>();
   if (m_current) m_current->Init();
-  // Behind the black of a change into it, a load that ends at once is waited for.
-  if (Fader::Instance()->GetState() == FaderState::FADE_OUT_END) {
-    m_holdingEntry = true;
-    co_await NowLoadingImage::HiddenLoad();
-    m_holdingEntry = false;
-  }
+  // The menu's load, under its loading picture, takes longer than any wait behind the black would be worth: its
+  // footballers leave the pitch for a quarter of a second before its panels fill. The screen fades in at once, and the
+  // picture fades away over it once the load is done.
   if (!IsFading()) {
     Fader::Instance()->FadeStart(Fader::Type::FADE_IN, kFadeSeconds);
     co_await platform::Until([] { return !IsFading(); });

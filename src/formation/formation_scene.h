@@ -47,7 +47,7 @@ class FormationScene : public SceneBaseInMenuCommon {
 
   void init() override;
   // Until the entry has shown the screen: a change into it fades in no earlier.
-  bool waitInit() override { return m_changeState != CHANGE_STATE::IN && !m_holdingEntry; }
+  bool waitInit() override { return m_changeState != CHANGE_STATE::IN; }
   void exit() override;
   void OnWake() override;
   void OnStart() override;
@@ -67,7 +67,6 @@ class FormationScene : public SceneBaseInMenuCommon {
 
   Ref<FormationMenu::Base> m_current;
   bool m_hasTheGame = false;
-  bool m_holdingEntry = false;
   std::shared_ptr<class FormationTutorial> m_tutorial;  // The first match's lesson, while it runs.
 
   COMPONENT(FormationScene, FIELDS(eFormationMenu))

@@ -30,12 +30,6 @@ Ref<NowLoadingImage> NowLoadingImage::Instance() {
   return m_instance;
 }
 
-platform::Wait NowLoadingImage::HiddenLoad() {
-  return platform::Until([until = platform::Time::RealNow() + kLongestHiddenLoad] {
-    return !IsShown() || platform::Time::RealNow() >= until;
-  });
-}
-
 // The texts are looked up at every showing, since the language may have changed.
 void NowLoadingImage::Init() {
   m_last_tips_no = 0;

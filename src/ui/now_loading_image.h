@@ -19,15 +19,9 @@ class NowLoadingImage : public platform::Component {
   static Ref<NowLoadingImage> Instance();
   // IsEnable without making the overlay.
   static bool IsShown() { return m_instance && m_instance->IsEnable(); }
-  // How long a change into a screen waits behind its black for the screen's load. A longer load shows this overlay,
-  // so that the next picture comes within a tenth of a second of the black and not after a second of it.
-  static constexpr float kLongestHiddenLoad = 0.1f;
   // How long a fading close keeps the overlay up, at most, while the faces that the screen behind it asked for are
   // taken.
   static constexpr float kLongestFaceWait = 2;
-  // Ends when the overlay has gone, or after the longest hidden load: waited for behind a black, a load that ends at
-  // once lets its screen come in whole, and not as this overlay that fades away again straight after.
-  static platform::Wait HiddenLoad();
 
   void Enable();
   void Disable(bool fade);
