@@ -9,6 +9,7 @@
 #include "api/command.h"
 #include "core/game_common_manager.h"
 #include "core/game_hooks.h"
+#include "core/unlock_content_stage_manager.h"
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
@@ -238,6 +239,34 @@ constexpr StatusCode kSystemErrors[] = {UNKNOWN_ERROR,       SESSION_ERROR,     
 constexpr Command kAboutOwnClub[] = {Command::Login, Command::GetUser, Command::GetUserTeam,
                                      Command::GetUserCareerRaidResults};
 
+// The server refuses what plays a mode to a club below the level that opens it: the player is told what opens it, as
+// the mode's locked entry tells him, not of a reward or a leader's right (the game's own lock can lag behind, as when
+// the club's level was lowered meanwhile). These commands give the code for the lock alone, but where a code also
+// means something else (a cup that is not being played) the lock is told only when the club that the refusal brought
+// is below the mode's level.
+struct ModeLock {
+  StatusCode status;
+  UnlockContentStageManager::UnlockStage stage;
+  std::vector<Command> commands;
+  bool only_when_below = false;
+};
+
+const ModeLock kModeLocks[] = {
+    {REQUIREMENTS_NOT_ACHIEVED,
+     UnlockContentStageManager::UnlockStage::STAGE_4,
+     {Command::GetArenaMatchOpponents, Command::GetArenaPracticeMatchOpponents, Command::SelectArenaMatchOpponent,
+      Command::StartArenaLeagueMatch, Command::PlayArenaGacha}},
+    {REQUIREMENTS_NOT_ACHIEVED, UnlockContentStageManager::UnlockStage::STAGE_3, {Command::UseAbroadTicket}},
+    {REQUIREMENTS,
+     UnlockContentStageManager::UnlockStage::STAGE_5,
+     {Command::GuildSignUp, Command::ProposeGuildJoins, Command::GuildScoutConditionSetting,
+      Command::AcceptGuildScoutProposals}},
+    {CUP_NOT_OPEN,
+     UnlockContentStageManager::UnlockStage::FINAL,
+     {Command::SaveUserTeam, Command::GetCupMatchOpponent},
+     true},
+};
+
 std::optional<ErrorRule> SpecialRule(StatusCode status, Command command, bool squad_came) {
   switch (status) {
     case USER_FOOTBALLER_NOT_FOUND:
@@ -286,11 +315,20 @@ std::string WithNextGuildCupDay(const std::string& format) { return GameHooks::N
 
 }  // namespace
 
-ErrorRule ErrorRule::For(StatusCode status, Command command, bool squad_came) {
+ErrorRule ErrorRule::For(StatusCode status, Command command, bool squad_came, const UserData* club) {
   if (const std::optional<ErrorRule> special = SpecialRule(status, command, squad_came)) return *special;
   for (const auto& [follow_up, rows] : kTables) {
     for (const Row& row : rows) {
-      if (std::ranges::count(row.statuses, status) > 0) return {row.text_key, row.argument, follow_up};
+      if (std::ranges::count(row.statuses, status) == 0) continue;
+      ErrorRule rule{row.text_key, row.argument, follow_up};
+      for (const ModeLock& lock : kModeLocks) {
+        if (lock.status != status || std::ranges::count(lock.commands, command) == 0) continue;
+        if (lock.only_when_below && (!club || !UnlockContentStageManager::IsBelow(lock.stage, *club))) continue;
+        rule.text_key = "MSG_COMMON_D_LOCKED";
+        rule.argument = kUnlockCondition;
+        rule.locked_stage = static_cast<int>(lock.stage);
+      }
+      return rule;
     }
   }
   return {"MSG_ERROR_01", kCode, FollowUp::RETURN_TITLE};
@@ -313,6 +351,9 @@ std::string ErrorRule::Text(StatusCode status) const {
       return Utility::StringFormat(text, MissingTicketName(status));
     case kNextGuildCupDay:
       return WithNextGuildCupDay(text);
+    case kUnlockCondition:
+      return UnlockContentStageManager::GetUnlockConditionText(UnlockContentStageManager::UnlockStage{locked_stage})
+          .value_or(text);
   }
   return text;
 }

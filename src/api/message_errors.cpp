@@ -146,13 +146,13 @@ bool Message::CallbackReLoginMessage(Message& message) {
 }
 
 void Message::checkCallbackStatus() {
-  const ErrorRule rule = ErrorRule::For(mStatusCode, mCommand, mSquadCame);
+  const ErrorRule rule = ErrorRule::For(mStatusCode, mCommand, mSquadCame, mUserData.get());
   if (rule.follow_up != StatusCallback::NON) mStatusCallback = rule.follow_up;
 }
 
 void Message::ShowErrorDialog() {
   checkCallbackStatus();
-  const ErrorRule rule = ErrorRule::For(mStatusCode, mCommand, mSquadCame);
+  const ErrorRule rule = ErrorRule::For(mStatusCode, mCommand, mSquadCame, mUserData.get());
   if (!rule.text_key) return;
   // A client that is too old can do nothing but go to the store, so that dialog stays.
   const bool is_close = rule.follow_up != StatusCallback::GO_TO_STORE;

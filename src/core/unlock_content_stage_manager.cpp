@@ -4,6 +4,7 @@
 
 #include "core/game_state_manager.h"
 #include "core/user_badges.h"
+#include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/guidance_tables.h"
 #include "masterdata/text_data.h"
@@ -42,6 +43,14 @@ std::optional<std::string> UnlockContentStageManager::GetUnlockConditionText(Unl
   const char* key =
       row->total_team_power < 1 ? "MSG_COMMON_D_LOCKED_EXCLUSION_TOTAL_TEAM_POWER" : "MSG_COMMON_D_LOCKED";
   return Utility::StringFormat(TextDataManager::Change(key), row->club_level, row->total_team_power);
+}
+
+bool UnlockContentStageManager::IsBelow(UnlockStage stage, const UserData& club) {
+  if (!IsStage(stage)) return false;
+  UnlockContentDataManager::LoadIfEmpty();
+  const auto row = UnlockContentDataManager::Get(static_cast<int>(stage));
+  if (!row) return false;
+  return club.level < row->club_level || (row->total_team_power >= 1 && club.content_status < static_cast<int>(stage));
 }
 
 std::vector<std::string> UnlockContentStageManager::GetUnlockContentNames(int min_stage, int max_stage) {

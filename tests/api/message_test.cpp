@@ -379,7 +379,18 @@ TEST(ErrorRuleTest, SomeStatusesDependOnTheCommand) {
       {USER_ITEM_NOT_FOUND, Command::UseItem, "MSG_ERROR_11", FollowUp::NORMAL},
       {ARENA_RANKING_MATCH_EXPIRED, Command::SaveArenaLeagueMatch, "", FollowUp::NON},
       {TERMINAL_CHANGE_USER_BANNED, Command::ChangeUserTerminal, "", FollowUp::NON},
-      {GACHA_EXPIRED, Command::PlayGacha, "MSG_ERROR_20", FollowUp::RETURN_TOP_MENU}};
+      {GACHA_EXPIRED, Command::PlayGacha, "MSG_ERROR_20", FollowUp::RETURN_TOP_MENU},
+      // A mode that the server found the club below the level of says what opens it; the same codes elsewhere keep
+      // their own text.
+      {REQUIREMENTS_NOT_ACHIEVED, Command::GetArenaMatchOpponents, "MSG_COMMON_D_LOCKED", FollowUp::RETURN_TOP_MENU},
+      {REQUIREMENTS_NOT_ACHIEVED, Command::PlayArenaGacha, "MSG_COMMON_D_LOCKED", FollowUp::RETURN_TOP_MENU},
+      {REQUIREMENTS_NOT_ACHIEVED, Command::UseAbroadTicket, "MSG_COMMON_D_LOCKED", FollowUp::RETURN_TOP_MENU},
+      {REQUIREMENTS_NOT_ACHIEVED, Command::ReceiveAchievementAward, "MSG_ERROR_62", FollowUp::RETURN_TOP_MENU},
+      {REQUIREMENTS, Command::AcceptGuildScoutProposals, "MSG_COMMON_D_LOCKED", FollowUp::NORMAL},
+      {REQUIREMENTS, Command::GuildSignUp, "MSG_COMMON_D_LOCKED", FollowUp::NORMAL},
+      {REQUIREMENTS, Command::ForcedWithdrawGuilds, "MSG_ERROR_34", FollowUp::NORMAL},
+      // A cup's code also means a cup out of season: without a club below the cups' level it says so.
+      {CUP_NOT_OPEN, Command::SaveUserTeam, "MSG_CUPMENU_D_06", FollowUp::RETURN_TOP_MENU}};
   for (const auto& [status, command, key, follow_up] : cases) {
     const ErrorRule rule = ErrorRule::For(status, command);
     EXPECT_EQ(rule.text_key ? rule.text_key : "", key);

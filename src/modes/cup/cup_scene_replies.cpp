@@ -4,6 +4,7 @@
 
 #include "api/command.h"
 #include "api/cup_records.h"
+#include "api/error_rules.h"
 #include "api/network_manager.h"
 #include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
@@ -57,6 +58,16 @@ bool Refused(StatusCode status, std::initializer_list<Refusal> refusals) {
     return true;
   }
   return false;
+}
+
+// A club below the level that opens the cups is told what opens them, as their locked entry says, where the refusal's
+// code alone would say that the cup is not being played.
+bool RefusedAsLocked(const Network::Message& message) {
+  const Network::ErrorRule rule =
+      Network::ErrorRule::For(message.mStatusCode, message.mCommand, message.mSquadCame, message.mUserData.get());
+  if (rule.argument != Network::ErrorRule::Argument::kUnlockCondition) return false;
+  Notice(rule.Text(message.mStatusCode));
+  return true;
 }
 
 // When a past cup began, in the device's time; the earliest time there is for a cup without its schedule.
@@ -152,11 +163,12 @@ bool CupScene::CallbackMessage(Network::Message& message) {
         Network::Send<Network::MessageGetPossibilityCup>(Bind(&CupScene::CallbackMessage));
         return true;
       }
-      const bool answered = Refused(status, {{StatusCode::CUP_BYE_PER_NOT_MATCH, "MSG_CUPTOP_D_NO_MATCHING"},
-                                             {StatusCode::CUP_USER_NOT_JOINED, "MSG_CUPTOP_D_03"},
-                                             {StatusCode::CUP_NOT_OPEN, "MSG_CUPMENU_D_06"},
-                                             {StatusCode::NOT_PHASE_OPEN, "MSG_CUPMENU_D_19"},
-                                             {StatusCode::CUP_SCHEDULE_NOT_FOUND, "MSG_CUPMENU_D_06", true}});
+      const bool answered =
+          RefusedAsLocked(message) || Refused(status, {{StatusCode::CUP_BYE_PER_NOT_MATCH, "MSG_CUPTOP_D_NO_MATCHING"},
+                                                       {StatusCode::CUP_USER_NOT_JOINED, "MSG_CUPTOP_D_03"},
+                                                       {StatusCode::CUP_NOT_OPEN, "MSG_CUPMENU_D_06"},
+                                                       {StatusCode::NOT_PHASE_OPEN, "MSG_CUPMENU_D_19"},
+                                                       {StatusCode::CUP_SCHEDULE_NOT_FOUND, "MSG_CUPMENU_D_06", true}});
       back();
       return answered;
     }
