@@ -141,7 +141,8 @@ TEST_F(UnionScoreTest, TheBoardExplainsEachStepAndTotalsThem) {
         Case{ROW::SCORE, "3 scored", "9 pts"}, Case{ROW::GOAL_DIFFERENCE, "+2", "4 pts"},
         Case{ROW::POSSESSION, "60%", "4 pts"}, Case{ROW::WIN_STREAK, "A win", "0 pts"},
         Case{ROW::SCORE_CONTINUE, "Scored in 3 in a row", "4 pts"},
-        Case{ROW::SCORELESS, "Not two in a row yet", "0 pts"}, Case{ROW::LOSE_STREAK_ESCAPE, "No losing run", "0 pts"},
+        Case{ROW::SCORELESS, "Fewer than two in a row", "0 pts"},
+        Case{ROW::LOSE_STREAK_ESCAPE, "No losing run", "0 pts"},
         Case{ROW::LEVEL_DIFFERENCE, "6 to 10 levels above", "14 pts"}, Case{ROW::TOTAL, "", "75 pts"}}) {
     const auto texts = GuildScoreEvaluate::RowTexts(c.row);
     EXPECT_EQ(texts[1], c.result) << static_cast<int>(c.row);
@@ -155,9 +156,10 @@ TEST_F(UnionScoreTest, TheBoardExplainsEachStepAndTotalsThem) {
     MatchSceneData::GetInstance()->mGuildCupResultGetPoint->match_level_diff = step;
     EXPECT_EQ(GuildScoreEvaluate::RowTexts(ROW::LEVEL_DIFFERENCE)[1], text) << step;
   }
-  // A streak counts from two matches: a first clean sheet, as after a 0-0, is not read as none.
+  // A streak counts from two matches, and one text stands for none and one: it must read true both after a first
+  // clean sheet, as after a 0-0, and after goals conceded, where "not yet" promised a clean sheet that was not kept.
   for (const auto& [matches, text] : std::vector<std::pair<int, std::string>>{
-           {0, "Not two in a row yet"}, {1, "Not two in a row yet"}, {2, "2 in a row"}}) {
+           {0, "Fewer than two in a row"}, {1, "Fewer than two in a row"}, {2, "2 in a row"}}) {
     MatchSceneData::GetInstance()->mGuildCupResultGetPoint->match_consecutive_scoreless = matches;
     EXPECT_EQ(GuildScoreEvaluate::RowTexts(ROW::SCORELESS)[1], text) << matches;
   }
