@@ -55,7 +55,8 @@ struct PictureSheet::State {
     return cell;
   }
 
-  // Only the cell's pixels are made: the page stays where it is.
+  // Only the cell's pixels are made and given to the page, which keeps its own on the card alone once it has been
+  // drawn: no copy of the page is read back, nor held in memory, nor given to the card again whole.
   void Copy(const Texture& picture, Texture& page, int cell) {
     const int width = picture.width(), height = picture.height();
     const int padded_width = width + 2 * kPadding, padded_height = height + 2 * kPadding;
@@ -66,8 +67,7 @@ struct PictureSheet::State {
         padded[(y + kPadding) * padded_width + x + kPadding] = from;
       }
     }
-    page.Overlay(Texture(padded_width, padded_height, std::move(padded)), cell % kColumns * kCell,
-                 cell / kColumns * kCell, Texture::Mix::Replace);
+    page.Replace(cell % kColumns * kCell, cell / kColumns * kCell, padded_width, padded_height, std::move(padded));
   }
 };
 

@@ -379,6 +379,12 @@ std::shared_ptr<Texture> Texture::DecodeInBackground(std::string bytes) {
 
 void Texture::FetchPixels() const {
   AwaitDecoding();
+  bool pieces_on_their_way = false;
+  {
+    const std::lock_guard lock(pieces_mutex_);
+    pieces_on_their_way = !pieces_.empty();
+  }
+  if (pieces_on_their_way) Bind();
   if (!std::exchange(pixels_on_card_, false)) return;
   pixels_.resize(PixelCount(width_, height_));
   gl::EnsureContext();
@@ -537,6 +543,10 @@ const std::vector<Pixel>& Texture::pixels() const {
 
 void Texture::SetPixels(std::vector<Pixel> pixels) {
   if (pixels.size() != PixelCount(width_, height_)) throw std::runtime_error("The pixels do not fill the texture");
+  {
+    const std::lock_guard lock(pieces_mutex_);
+    pieces_.clear();
+  }
   // What they take the place of is neither waited for nor read back from the card; a subclass's own pixels are.
   if (typeid(*this) == typeid(Texture)) {
     decoding_ = nullptr;
@@ -574,6 +584,30 @@ void Texture::Overlay(const Texture& source, int x, int y, Mix mix) {
       };
       to = mix == Mix::Stamp ? from : Pixel{blend(to.r, from.r), blend(to.g, from.g), blend(to.b, from.b), to.a};
     }
+  }
+  MarkChanged();
+}
+
+void Texture::Replace(int x, int y, int width, int height, std::vector<Pixel> pixels) {
+  if (x < 0 || y < 0 || x + width > width_ || y + height > height_ || pixels.size() != PixelCount(width, height)) {
+    throw std::runtime_error("The pixels do not fit where they are put");
+  }
+  {
+    const std::lock_guard lock(pieces_mutex_);
+    // Only the card has the rest, all of it as it should be but for the pieces on their way.
+    const bool on_card_alone = pixels_on_card_ && pixels_.empty() && !decoding_ && svg_.empty() && !mipmaps &&
+                               typeid(*this) == typeid(Texture) &&
+                               (uploaded_revision_ == revision_ || !pieces_.empty());
+    if (on_card_alone) {
+      pieces_.push_back({x, y, width, height, std::move(pixels)});
+      revision_ = ++last_revision;
+      return;
+    }
+  }
+  FetchPixels();
+  for (int row = 0; row < height; ++row) {
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width,
+                pixels_.begin() + static_cast<std::ptrdiff_t>(y + row) * width_ + x);
   }
   MarkChanged();
 }
@@ -629,7 +663,16 @@ void Texture::Bind(int unit) const {
   if (uploaded_revision_ == revision_ && applied_sampling_ == sampling) return;
 
   const bool upload = uploaded_revision_ != revision_;
+  std::vector<Piece> pieces;
   if (upload) {
+    const std::lock_guard lock(pieces_mutex_);
+    pieces.swap(pieces_);
+  }
+  for (const Piece& piece : pieces) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, piece.x, piece.y, piece.width, piece.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    piece.pixels.data());
+  }
+  if (upload && pieces.empty()) {
     AwaitDecoding();
     // A texture whose pixels are made on demand starts transparent. Zeroed memory as large as this mostly comes fresh
     // from the system and takes no room until written, where a cleared copy would touch every texel.
@@ -922,6 +965,10 @@ void Texture::CountHeld(std::vector<Memory::Holding>& holdings) {
 
 std::size_t Texture::bytes_in_memory() const {
   std::size_t bytes = pixels_.capacity() * sizeof(Pixel);
+  {
+    const std::lock_guard lock(pieces_mutex_);
+    for (const Piece& piece : pieces_) bytes += piece.pixels.capacity() * sizeof(Pixel);
+  }
   if (const std::shared_ptr<Decoding> decoding = decoding_) {
     const std::lock_guard lock(decoding->mutex);
     bytes += decoding->pixels.capacity() * sizeof(Pixel);

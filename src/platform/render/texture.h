@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,11 @@ class Texture : public Counted<Texture> {
   enum class Mix { Blend, Stamp, Replace };
   // Lays `source` over this one with its lower left corner at (x, y). What falls outside is cut off.
   void Overlay(const Texture& source, int x, int y, Mix mix);
+  // Puts `pixels`, `width` x `height` of them, in place of those of the rectangle whose lower left corner is at (x, y),
+  // which must lie within it. A picture whose pixels are on the card alone gets them there at its next binding, and
+  // still keeps none in memory: for one that is changed a piece at a time and hardly ever read, such as a sheet of
+  // small pictures. Throws when the rectangle or the pixels do not fit.
+  void Replace(int x, int y, int width, int height, std::vector<Pixel> pixels);
 
   std::shared_ptr<Texture> Copy() const;
   std::string EncodePng() const;
@@ -149,6 +155,14 @@ class Texture : public Counted<Texture> {
   bool KnowsVisibility() const { return visibility_revision_ == revision_; }
 
   mutable std::vector<Pixel> pixels_;
+  // What Replace put in place of the card's pixels since it last had them all, for the next binding to give it. Bind
+  // may come from the thread that the drawing context is lent to.
+  struct Piece {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<Pixel> pixels;
+  };
+  mutable std::mutex pieces_mutex_;
+  mutable std::vector<Piece> pieces_;
   mutable unsigned handle_ = 0;
   mutable std::uint64_t uploaded_revision_ = 0;
 

@@ -761,10 +761,26 @@ TEST_F(Drawing, SmallPicturesMadeAtRunTimeShareADrawCall) {
     EXPECT_LE(gl::DrawCalls(), 3);
   }
   for (int i = 0; i < 10; ++i) EXPECT_EQ(At(i * 10, 0), colours[i % 3]) << i;
-  // A picture drawn anew is copied again.
+  // The sheet's pages keep their pixels on the card alone, also as pictures are copied onto them again: a copy of
+  // each page in memory took 2 MB until the screen changed.
+  const auto sheets_in_memory = [] {
+    std::size_t bytes = 0;
+    for (const Memory::Holding& holding : Memory::Count(SIZE_MAX)) {
+      if (holding.kind != "pictures in memory") continue;
+      for (const auto& [name, size] : holding.largest) bytes += name.starts_with("picture sheet") ? size : 0;
+    }
+    return bytes;
+  };
+  EXPECT_EQ(sheets_in_memory(), 0u);
+  // A picture drawn anew is copied again, and one drawn for the first time too.
   faces[0]->SetPixels(std::vector<Pixel>(24 * 24, kBlack));
   EXPECT_EQ(At(0, 0), kBlack);
   EXPECT_EQ(At(10, 0), kBlue);
+  faces[1] = std::make_shared<Texture>(20, 20, kWhite);
+  root->Find("face1")->Get<RawImage>()->texture = faces[1];
+  EXPECT_EQ(At(10, 0), kWhite);
+  EXPECT_EQ(At(0, 0), kBlack);
+  EXPECT_EQ(sheets_in_memory(), 0u);
 }
 
 TEST_F(Drawing, AnOpaquePictureThatMeetsThePixelsOneToOneIsCopiedAsItIs) {
