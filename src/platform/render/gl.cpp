@@ -167,6 +167,11 @@ void Release(ObjectKind kind, GLuint name) {
   Released().objects.emplace_back(kind, name);
 }
 
+std::size_t ReleasedWaiting() {
+  const std::lock_guard lock(Released().mutex);
+  return Released().objects.size();
+}
+
 void FreeReleased() {
   const std::lock_guard lock(Released().mutex);
   bool buffers = false;

@@ -74,5 +74,7 @@ class Geometry {
 enum class ObjectKind { kTexture, kBuffer, kVertexArray, kFramebuffer, kRenderbuffer, kProgram };
 void Release(ObjectKind kind, GLuint name);
 void FreeReleased();
+// How many of those still wait.
+std::size_t ReleasedWaiting();
 
 }  // namespace platform::gl

@@ -158,17 +158,20 @@ std::shared_ptr<RenderTexture::Multisample> RenderTexture::DrawingBuffers() {
   const auto fits = [this](const std::shared_ptr<Multisample>& buffers) {
     return buffers && !buffers->drawing && buffers->width >= width() && buffers->height >= height();
   };
+  // Buffers that are too small go before the larger ones are made, from the card too, where they would otherwise stay
+  // to the end of the frame: a view as large as the window, coming where a smaller one was, would hold both.
+  const auto make = [this](std::shared_ptr<Multisample>& buffers, int width, int height) {
+    if (std::exchange(buffers, nullptr)) gl::FreeReleased();
+    buffers = std::make_shared<Multisample>(width, height, samples_);
+  };
   if (!share_buffers_) {
-    if (!fits(multisample_)) multisample_ = std::make_shared<Multisample>(width(), height(), samples_);
+    if (!fits(multisample_)) make(multisample_, width(), height());
     return multisample_;
   }
   std::shared_ptr<Multisample>& shared = SharedMultisamples()[samples_];
   if (shared && shared->drawing) return std::make_shared<Multisample>(width(), height(), samples_);
   if (!fits(shared)) {
-    const int widest = std::max(width(), shared ? shared->width : 0);
-    const int highest = std::max(height(), shared ? shared->height : 0);
-    shared = nullptr;
-    shared = std::make_shared<Multisample>(widest, highest, samples_);
+    make(shared, std::max(width(), shared ? shared->width : 0), std::max(height(), shared ? shared->height : 0));
   }
   return shared;
 }

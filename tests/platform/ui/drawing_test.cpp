@@ -367,6 +367,21 @@ TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 48 * 40 * per_pixel);
 }
 
+// Shared buffers that are too small for a larger target go, from the card too, before the larger ones are made: a
+// view as large as the window coming where a smaller one was held both, 45 MB, in the frame that it first drew.
+TEST_F(Drawing, SmoothingBuffersThatAreTooSmallGoBeforeLargerOnesAreMade) {
+  const auto target = [](std::string_view size) {
+    return TextValue<std::shared_ptr<RenderTexture>>::Parse(std::string(size) + " 4 shared");
+  };
+  const auto small = target("32 24"), large = target("64 48");
+  {
+    const RenderTexture::Scope drawing(*small);
+  }
+  gl::FreeReleased();
+  const RenderTexture::Scope drawing(*large);
+  EXPECT_EQ(gl::ReleasedWaiting(), 0u);
+}
+
 TEST_F(Drawing, APictureTakenOnceKeepsItsSmoothingBuffersOnlyWhenItsCameraDrawsOverIt) {
   const std::size_t before = RenderTexture::SmoothingBytes();
   const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
