@@ -8,6 +8,8 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/tables/scout_effect_tables.h"
+#include "platform/app.h"
+#include "platform/base/memory.h"
 #include "platform/base/random.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input.h"
@@ -185,6 +187,26 @@ TEST_F(ScoutDirectorRunTest, ASingleDrawBuildsUpRevealsAndCallsBackOnce) {
   changer_->SceneSetActive(SceneName::SCOUT_DIRECTOR_CONTROLLER, false);
   Step();
   EXPECT_FALSE(changer_->IsLoaded(SceneName::SCOUT_DIRECTOR_CONTROLLER)) << "the next caller loads a new director";
+}
+
+// The build-up's glow, a soft gradient drawn at five sizes at once and pulsing, is one picture whatever its sizes: it
+// was rasterised again for each, up to 15 MB as large as the screen's smoothing buffers were being made.
+TEST_F(ScoutDirectorRunTest, TheGlowOfTheBuildUpIsHeldOnceWhateverItsSizes) {
+  Start({900});
+  ASSERT_TRUE(StepUntil([this] { return director_->GetState() == Director::State::A_PART; }));
+  const auto glow_bytes = [] {
+    std::size_t bytes = 0;
+    for (const platform::Memory::Holding& holding : platform::Memory::Count(SIZE_MAX)) {
+      if (holding.kind != "pictures in memory" && holding.kind != "pictures on the card") continue;
+      for (const auto& [name, size] : holding.largest) bytes += name.starts_with("scout_glow") ? size : 0;
+    }
+    return bytes;
+  };
+  for (int look = 0; look < 8; ++look) {
+    StepSeconds(0.4f);
+    ASSERT_TRUE(platform::App::Capture());
+    EXPECT_LE(glow_bytes(), 512u * 512 * 4 * 4 / 3) << "at " << director_->Time() << " s";
+  }
 }
 
 TEST_F(ScoutDirectorRunTest, ATouchEndsEverythingButNotInTheFirstSecond) {
