@@ -398,6 +398,30 @@ TEST_F(Lint, FrenchWritesItsApostropheOneWay) {
   }
 }
 
+// A skill's level reads with its number in French as "Lv.5" reads in English: "niv." and its number are joined by a
+// space that does not break, so that a name that wraps never leaves "niv." at the end of a line and its number alone
+// on the next ("Service mortel niv." / "6 (Toruela)").
+TEST_F(Lint, FrenchKeepsALevelWithItsNumber) {
+  const std::regex apart(R"(niv\. [0-9{])");
+  const catalog::Catalog content(kToday);
+  for (const DataBase::IManagerBase* table : DataBase::IManagerBase::All()) {
+    const std::string& name = table->DatabaseName();
+    if (!table->IsDefineLanguage()) continue;
+    const std::vector<catalog::Row> rows = content.Rows(name, "fr");
+    for (size_t row = 0; row < rows.size(); ++row) {
+      for (const auto& [column, text] : rows[row]) {
+        if (std::regex_search(text, apart))
+          Report(fmt::format("tables/{}.fr row {} {}: \"{}\" parts a level from its number", name, row, column, text));
+      }
+    }
+  }
+  for (const fs::path& file : FilesUnder(SourceFolder() / "content/texts/fr", ".csv")) {
+    for (const auto& [key, text] : TextsOf(file)) {
+      if (std::regex_search(text, apart)) Report(Relative(file) + " " + key + ": \"" + text + "\" parts a level");
+    }
+  }
+}
+
 // A page's in-app link goes where the game's web view takes it: one of its destinations, or, on the pages of the
 // posts that invite a friend or a disciple, read outside the game, a bare link that starts it.
 TEST_F(Lint, EveryInAppLinkOfAPageGoesSomewhere) {

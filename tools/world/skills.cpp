@@ -342,7 +342,10 @@ const Skill& SkillOf(int id) { return *std::ranges::find(kSkills, id, &Skill::id
 int KeyOf(int skill_id, int level) { return skill_id * 100 + level; }
 
 std::string NameOf(const Skill& skill, int level) { return fmt::format("{} Lv.{}", skill.name, level); }
-std::string FrenchNameOf(const Skill& skill, int level) { return fmt::format("{} niv. {}", French(skill.name), level); }
+// The level's number stays on the line of its "niv.", as English writes "Lv.5" in one piece.
+std::string FrenchNameOf(const Skill& skill, int level) {
+  return fmt::format("{} niv.\u00A0{}", French(skill.name), level);
+}
 
 // The item of a ball, which names the only footballer who may use it.
 void AddBallItem(int item_id, std::string_view footballer, int rarity, std::string_view skill,
