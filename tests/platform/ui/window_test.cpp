@@ -92,8 +92,12 @@ class Hand : public Component {
     co_await Await(text, [&] { return !harness::FindVisible(Target::Text(text)).empty(); });
   }
 
+  // As a hand does, only at what has been on the screen for a frame: a press made as a list's row first shows is aimed
+  // at what lay there before.
   Task Click(std::string text) {
     co_await See(text);
+    co_await NextFrame();
+    co_await EndOfFrame();
     const Vec2 point = Window::FromScreen(harness::AimAt(Target::Text(text)).position.value());
     Xdotool(fmt::format("mousemove {:.0f} {:.0f} click 1", point.x, point.y));
   }
