@@ -210,6 +210,14 @@ void Club::AddNotice(UserNotice notice) {
   db.Run("INSERT INTO notices VALUES (NULL, ?, ?, ?)", id(), notice.read_flag, RecordText(notice));
 }
 
+void Club::ReadNoticesFrom(int other_id, std::initializer_list<const char*> notice_types) {
+  for (const char* type : notice_types)
+    db.Run(
+        "UPDATE notices SET is_read = 1 WHERE user_id = ? AND NOT is_read AND json_extract(record, '$.notice_type') "
+        "= ? AND json_extract(record, '$.target_user_id') = ?",
+        id(), Constant(type), other_id);
+}
+
 void Club::TellSquadChanged() { db.Run("INSERT OR IGNORE INTO squads_changed VALUES (?)", id()); }
 
 void Club::SquadSent() { db.Run("DELETE FROM squads_changed WHERE user_id = ?", id()); }

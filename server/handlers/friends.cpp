@@ -272,6 +272,7 @@ API_HANDLER(AcceptFriendshipProposals) {
   Chat::RoomAdded(db, room);
   RecountBoth(request, other_id);
   Tell(request, other_id, "NOTICE_TYPE_FRIEND_ACCEPT");
+  me.ReadNoticesFrom(other_id, {"NOTICE_TYPE_FRIEND_PROPOSE"});
   ReplyLists(request);
 }
 
@@ -280,6 +281,7 @@ API_HANDLER(DeclineFriendshipProposals) {
   Require(!AreFriends(request.db, request.club().id(), other_id), StatusCode::ALREADY_FRIEND);
   Require(HasAsked(request.db, other_id, request.club().id()), StatusCode::INCONSISTENT);
   request.db.Run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", other_id, request.club().id());
+  request.club().ReadNoticesFrom(other_id, {"NOTICE_TYPE_FRIEND_PROPOSE"});
   RecountBoth(request, other_id);
   ReplyLists(request);
 }

@@ -71,6 +71,11 @@ void Notify(Club& other, const Club& actor, const char* type, bool in_inbox = tr
   other.AddNotice(notice);
 }
 
+// The club has acted on its trade with `other`: what the other club's notices of it told has been seen.
+void ReadTradeNotices(Club& club, const Club& other) {
+  club.ReadNoticesFrom(other.id(), {"NOTICE_TYPE_TRADE_PROPOSE", "NOTICE_TYPE_TRADE_REPLY"});
+}
+
 // What both clubs need before they may trade: friendship, enough login days, one division and one edition.
 void RequireCanTrade(const Club& me, const Club& other) {
   Require(me.id() != other.id());
@@ -344,6 +349,7 @@ API_HANDLER(AcceptTrade) {
     trade.advance = proposed + 1;
     Store(request.db, trade);
     Notify(other, club, "TRADE_NOTIFY_TYPE_RESPONSE");
+    ReadTradeNotices(club, other);
     request.Reply("trade", SeenBy(request, trade, club));
   } else {
     Require(trade.advance != proposed, StatusCode::TRADE_STATE_IS_INVALID);
@@ -358,6 +364,7 @@ API_HANDLER(AcceptTrade) {
     DeliverBoxes(club, trade.to_user_box_trade_footballers, other);
     request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
     Notify(other, club, "TRADE_NOTIFY_TYPE_COMPLETE");
+    ReadTradeNotices(club, other);
     other.TellSquadChanged();
     other.Save();
     request.Reply("trade", seen);
@@ -376,6 +383,7 @@ API_HANDLER(CancelTrade) {
   request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
   const bool withdrawn = from_side && trade.advance == Constant("TRADE_ADVANCE_PROPOSE");
   Notify(other, club, "TRADE_NOTIFY_TYPE_CANCELED_DEAD", !withdrawn);
+  ReadTradeNotices(club, other);
   other.TellSquadChanged();
   other.Save();
   request.Reply("friends", Friends(request));

@@ -243,6 +243,14 @@ class SaveData : public ArrayElementCounter {
     RECORD(MatchGrowth, FIELDS(club_level, before, campaign_items, items))
   };
   MatchGrowth m_UnreportedMatchGrowth;
+  // A trade that the player concluded whose answer has not come yet: if the game closes first, the player never saw
+  // that it was made, and the next start asks the server whether it still runs and tells him. Trade id 0: none.
+  struct TradeDecision {
+    int trade_id = 0;
+    std::string club_name;  // The other club's, for the telling.
+    RECORD(TradeDecision, FIELDS(trade_id, club_name))
+  };
+  TradeDecision m_UnansweredTradeDecision;
   // Cup campaigns that a match's answer brought, which its result or the next start tells: the cup's next
   // announcement of each is left out, once.
   std::vector<std::string> m_CampaignsToldOnTheDevice;
@@ -292,5 +300,5 @@ class SaveData : public ArrayElementCounter {
                 m_MedalTradeLastOpenedUtcTimeStr, m_ExchangeTicketLastOpenedUtcTimeStr, m_saveMasterVersions,
                 m_displayedCampaignScheduleIds, m_CareerNewLeages, mYoungProtect, m_SentMaxTeamPower, m_UntoldPurchases,
                 m_AbroadReturn, m_CoachedFootballer, m_UnansweredDeals, m_UnreportedMatchGrowth,
-                m_CampaignsToldOnTheDevice))
+                m_CampaignsToldOnTheDevice, m_UnansweredTradeDecision))
 };

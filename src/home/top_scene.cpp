@@ -75,6 +75,8 @@
 #include "shop/in_app_purchase_manager.h"
 #include "shop/item_messages.h"
 #include "social/friend_messages.h"
+#include "social/trade_messages.h"
+#include "social/trade_records.h"
 #include "squad/profile/levelup/level_up_report.h"
 #include "title/login_bonus_scene.h"
 #include "title/tutorial_manager.h"
@@ -706,6 +708,8 @@ bool TopScene::ReportUnreportedMatchGrowth(std::function<void()> then) {
 // of that kind from the moment it was sent say what it brought, and the home says so before the player goes on, once.
 void TopScene::StepTellUnansweredDeals() {
   const auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  if (deals.empty() && SaveDataManager::Data()->m_UnansweredTradeDecision.trade_id != 0)
+    return AskWhetherTradeWasMade();
   if (deals.empty()) return TellGatheredDeals();
   if (deals.front().command == static_cast<int>(Command::GetUseItemFootballerGiveSkill)) return TellUnansweredSkill();
   if (deals.front().command == static_cast<int>(Command::UseItemFootballerDelSkill)) return TellUnansweredExtraction();
@@ -713,6 +717,28 @@ void TopScene::StepTellUnansweredDeals() {
   if (deals.front().command == static_cast<int>(Command::PlayArenaGacha)) return TellUnshownArenaDraw();
   m_dealPages = nullptr;
   SendDealHistoryPage(deals.front().command, 1);
+}
+
+// A trade that the player concluded while the game closed before its answer: the server made it unless it still runs,
+// or unless the other club had cancelled it first, which the trade screen tells.
+void TopScene::AskWhetherTradeWasMade() {
+  m_state = State::TELL_UNANSWERED_DEALS_WAIT;
+  Send<MessageGetTrade>(Bind([this](Message& message) {
+    const auto reply = message.As<MessageGetTrade>();
+    if (message.mIsSuccess && reply) {
+      const SaveData::TradeDecision sent = std::exchange(SaveDataManager::Data()->m_UnansweredTradeDecision, {});
+      SaveDataManager::Save();
+      const bool runs = reply->mTrade && reply->mTrade->id == sent.trade_id;
+      const bool cancelled =
+          reply->mTradeNotify && reply->mTradeNotify->type == Constant("TRADE_NOTIFY_TYPE_CANCELED_DEAD");
+      if (!runs && !cancelled)
+        m_untoldSkills.push_back(
+            Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_TRADE"), sent.club_name));
+    }
+    TellGatheredDeals();
+    // A failed read is the request layer's to tell, and the trade is asked about at the next visit.
+    return message.mIsSuccess;
+  }));
 }
 
 struct TopScene::DealPages {

@@ -81,6 +81,7 @@ class TopScene : public SceneBaseInMenuCommon {
   void TellUnansweredExtraction();
   void TellUnansweredReset();
   void TellUnshownArenaDraw();
+  void AskWhetherTradeWasMade();
   bool OnDealHistory(Network::Message& message);
   void SendDealHistoryPage(int command, int page);
   void TellGatheredDeals();
@@ -156,7 +157,7 @@ class TopScene : public SceneBaseInMenuCommon {
   struct DealPages;
   std::shared_ptr<DealPages> m_dealPages;
   std::vector<std::string> m_untoldDeals;   // What the deals whose answers never came brought, a line each.
-  std::vector<std::string> m_untoldSkills;  // The skills that footballers learnt from such skill balls.
+  std::vector<std::string> m_untoldSkills;  // Skills learnt from such skill balls, and a trade made: each alone.
   size_t m_unlockMsgIndex = 0;
 
   COMPONENT(TopScene,

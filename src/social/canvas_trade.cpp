@@ -5,6 +5,8 @@
 #include "api/status_code.h"
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
 #include "core/sound.h"
 #include "core/user_data.h"
 #include "core/utility.h"
@@ -30,6 +32,7 @@
 #include "social/trade_player_info.h"
 #include "social/trade_player_select.h"
 #include "ui/back_button_manager.h"
+#include "ui/dialog.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(CanvasTrade);
@@ -384,10 +387,10 @@ void CanvasTrade::AskThen(const std::string& message, State on_yes) {
 }
 
 // Any way of closing a result dialog ends the window: the step is done on the server.
-void CanvasTrade::ShowResult(const char* key) {
-  DialogManager::GetInstance()->CallAppliDialogBase(Utility::StringFormat(Text(key), ClubName(m_otherUser)),
-                                                    BaseDialog::ButtonType::Ok,
-                                                    Bind([this](Ref<Dialog>, int) { m_state = State::EXIT; }));
+Ref<platform::Node> CanvasTrade::ShowResult(const char* key) {
+  return DialogManager::GetInstance()->CallAppliDialogBase(Utility::StringFormat(Text(key), ClubName(m_otherUser)),
+                                                           BaseDialog::ButtonType::Ok,
+                                                           Bind([this](Ref<Dialog>, int) { m_state = State::EXIT; }));
 }
 
 int CanvasTrade::TradeType() const {
@@ -515,6 +518,9 @@ void CanvasTrade::OnStep() {
       return;
     case State::DECIDE_START:
       m_state = State::NONE;
+      // Kept until the answer comes: a game closed before it never told the player that the trade was made.
+      SaveDataManager::Data()->m_UnansweredTradeDecision = {m_tradeId, ClubName(m_otherUser)};
+      SaveDataManager::Save();
       Network::Send<Network::MessageAcceptTrade>(
           Bind([this](Network::Message& message) { return OnAccept(message, true); }), m_tradeId);
       return;
@@ -578,7 +584,15 @@ bool CanvasTrade::OnPropose(Network::Message& message) {
 bool CanvasTrade::OnAccept(Network::Message& message, bool decision) {
   if (!message.mIsSuccess) return false;
   GameStateManager::TakeSquad(message.As<Network::MessageAcceptTrade>()->mUserFootballers);
-  ShowResult(decision ? "MSG_TRADE_D_TRADECOMPLETION" : "MSG_TRADE_D_TRADEREPLYCOMPLETION");
+  const Ref<platform::Node> window =
+      ShowResult(decision ? "MSG_TRADE_D_TRADECOMPLETION" : "MSG_TRADE_D_TRADEREPLYCOMPLETION");
+  // The trade is told once its window has been in sight: a game closed before that tells it at the next start.
+  if (decision) {
+    Dialog::WhenSeen(window, [] {
+      SaveDataManager::Data()->m_UnansweredTradeDecision = {};
+      SaveDataManager::Save();
+    });
+  }
   return true;
 }
 

@@ -94,7 +94,7 @@ class CanvasTrade : public platform::Component {
   Ref<TradeConditionPanel> AddRow(bool mine);
   void Relayout(bool mine);
   void AskThen(const std::string& message, State on_yes);
-  void ShowResult(const char* key);
+  Ref<platform::Node> ShowResult(const char* key);
   Network::TradeOffer Offer() const;
   int TradeType() const;
   bool OnPropose(Network::Message& message);

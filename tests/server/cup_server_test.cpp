@@ -262,6 +262,18 @@ TEST_F(CupServerTest, TheInCountryCupIsPlayedAmongTheClubsOfTheClubsCountry) {
 
   ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
   server.Control("clock +2h");
+  // Before the club's first match its group has played only among itself: each win is a defeat of a club of the
+  // same table, and the goal differences add up to nothing.
+  int wins = 0, defeats = 0, difference = 0;
+  const Json before = Ranking(11, 1, 0);
+  for (const Json& row : before["cup_rankings"].items()) {
+    wins += row["other_result"]["win_count"].AsInt();
+    defeats += row["other_result"]["lose_count"].AsInt();
+    difference += row["other_result"]["score_diff"].AsInt();
+  }
+  EXPECT_GT(wins, 0);
+  EXPECT_EQ(wins, defeats);
+  EXPECT_EQ(difference, 0);
   std::vector<int> met;
   for (int match = 0; match < 4; ++match) {
     Play(1, 0);

@@ -49,11 +49,13 @@ TEST_F(FriendsServerTest, ARequestBecomesAFriendshipOnBothClubs) {
   EXPECT_EQ(server.Control("club newest friend_invited_count"), "0");
   EXPECT_EQ(StatusOf(Command::AcceptFriendshipProposals, With("ashby")), StatusCode::ALREADY_FRIEND);
 
-  // The player heard of the request; the rival lends its chosen helper to its friend.
+  // The player heard of the request, and once he has accepted it on the friend screen the notice is no longer new in
+  // his inbox; the rival lends its chosen helper to its friend.
   const Json notices = Post(Command::GetUserNotices, R"({"limit": 10, "offset": 0})")["user_notices"];
   ASSERT_FALSE(notices.items().empty());
   EXPECT_EQ(notices.At(size_t{0})["notice_type"].AsInt(), 1);
   EXPECT_EQ(notices.At(size_t{0})["target_club_name"].AsString(), "Ashby Wanderers");
+  EXPECT_EQ(notices.At(size_t{0})["read_flag"].AsInt(), 1);
   server.Control("club ashby helper_pc_footballer_id 205");
   const Json helpers = Post(Command::GetCupHelpers, R"({"cup_type": 9, "transaction_key": ""})")["helpers"];
   ASSERT_EQ(helpers.items().size(), 1u);
@@ -83,6 +85,10 @@ TEST_F(FriendsServerTest, DeclineAndWithdrawNeedTheirRequest) {
   EXPECT_EQ(As("harwick", "ProposeFriendships user_id=@newest"), 0);
   EXPECT_EQ(StatusOf(Command::DeclineFriendshipProposals, With("harwick")), StatusCode::SUCCESS);
   EXPECT_EQ(server.Control("club harwick friend_inviting_count"), "0");
+  // A request answered is no longer new in the inbox.
+  const Json notices = Post(Command::GetUserNotices, R"({"limit": 10, "offset": 0})")["user_notices"];
+  ASSERT_FALSE(notices.items().empty());
+  EXPECT_EQ(notices.At(size_t{0})["read_flag"].AsInt(), 1);
 
   Find("stanmoor");
   EXPECT_EQ(StatusOf(Command::ProposeFriendships, With("stanmoor")), StatusCode::SUCCESS);

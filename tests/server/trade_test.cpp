@@ -134,6 +134,16 @@ TEST_F(TradeServerTest, AConcludedTradeHandsBothOffersOver) {
   EXPECT_EQ(server.Control("trade-offerable ashby"), mine[0]);
   EXPECT_TRUE(Post(Command::GetTrade)["trade"].IsNull());
   EXPECT_EQ(StatusOf(Command::AcceptTrade, R"({"trade_id": )" + trade_id + "}"), StatusCode::TRADE_STATE_IS_INVALID);
+  // The friend's answer, which the club acted on, is no longer new in its inbox; the trade's end is new in the
+  // friend's.
+  const Json notices = Post(Command::GetUserNotices, R"({"limit": 30, "offset": 0})")["user_notices"];
+  bool answer_told = false;
+  for (const Json& notice : notices.items()) {
+    if (notice["target_club_name"].AsString() != "Ashby Wanderers") continue;
+    EXPECT_EQ(notice["read_flag"].AsInt(), 1) << notice.Dump();
+    answer_told |= notice["notice_type"].AsInt() == GameConstantDataManager::Get("NOTICE_TYPE_TRADE_REPLY")->intValue;
+  }
+  EXPECT_TRUE(answer_told);
 }
 
 // A trade that the other club concludes changes the club's squad while its game looks elsewhere: the club's next
