@@ -21,6 +21,7 @@
 #include "modes/career/career_list.h"
 #include "modes/career/career_messages.h"
 #include "modes/career/raid_battle_log_window.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -50,6 +51,16 @@ std::vector<int> IdsOf(const std::optional<CareerDataManager::Panels>& list) {
     for (const auto& panel : *list) ids.push_back(panel->id);
   }
   return ids;
+}
+
+// The lesson keeps the player on the first area of the world tour: the other tab, its lock and the difficulty arrows
+// do nothing then, and are drawn so.
+void SetLessonControlsLive(const Ref<Node>& root, bool live) {
+  if (!root) return;
+  for (const char* name : {"Special", "SpecialLock", "Easier", "Harder"}) {
+    const Ref<Node> control = root->FindDeep(name);
+    if (const auto button = control ? control->Get<platform::Button>() : nullptr) button->SetInteractable(live);
+  }
 }
 
 }  // namespace
@@ -113,6 +124,7 @@ void CareerAreaSelect::Init() {
     eLeftLayout->Reset();
     eLeftLayout->SetHelpButtonEnable(true);
   }
+  SetLessonControlsLive(node(), true);
   m_selectModeId = DEFAULT_SELECT_MODE_ID;
   Career()->ParamLoad();
 }
@@ -143,6 +155,7 @@ void CareerAreaSelect::initProc() {
   m_isScrollAnimFinish = true;
   setTouchable(false);
   if (IsMatchingTutorial() && eLeftLayout) eLeftLayout->SetHelpButtonEnable(false);
+  if (IsMatchingTutorial()) SetLessonControlsLive(node(), false);
 }
 
 // Reply handlers.
