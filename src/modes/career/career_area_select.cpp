@@ -53,14 +53,16 @@ std::vector<int> IdsOf(const std::optional<CareerDataManager::Panels>& list) {
   return ids;
 }
 
-// The lesson keeps the player on the first area of the world tour: the other tab, its lock and the difficulty arrows
-// do nothing then, and are drawn so.
-void SetLessonControlsLive(const Ref<Node>& root, bool live) {
+// The lesson keeps the player on the first area of the world tour and leads him on into its league: the other tab,
+// its lock, the difficulty arrows and the list's own back, which the header's locked return stands for, do nothing
+// then, and are drawn so.
+void SetLessonControlsLive(const Ref<Node>& root, const Ref<Node>& back, bool live) {
   if (!root) return;
   for (const char* name : {"Special", "SpecialLock", "Easier", "Harder"}) {
     const Ref<Node> control = root->FindDeep(name);
     if (const auto button = control ? control->Get<platform::Button>() : nullptr) button->SetInteractable(live);
   }
+  if (const auto button = back ? back->Get<platform::Button>() : nullptr) button->SetInteractable(live);
 }
 
 }  // namespace
@@ -124,7 +126,7 @@ void CareerAreaSelect::Init() {
     eLeftLayout->Reset();
     eLeftLayout->SetHelpButtonEnable(true);
   }
-  SetLessonControlsLive(node(), true);
+  SetLessonControlsLive(node(), eBackButton, true);
   m_selectModeId = DEFAULT_SELECT_MODE_ID;
   Career()->ParamLoad();
 }
@@ -155,7 +157,7 @@ void CareerAreaSelect::initProc() {
   m_isScrollAnimFinish = true;
   setTouchable(false);
   if (IsMatchingTutorial() && eLeftLayout) eLeftLayout->SetHelpButtonEnable(false);
-  if (IsMatchingTutorial()) SetLessonControlsLive(node(), false);
+  if (IsMatchingTutorial()) SetLessonControlsLive(node(), eBackButton, false);
 }
 
 // Reply handlers.
