@@ -48,8 +48,10 @@ void LoginBonusScene::BeginVisit() {
   m_fade = false;
   m_bonusId = m_specialBonusId = 0;
   m_nextSceneFromWebview.reset();
+  m_newsReadAtTitle = false;
   if (const auto link = std::exchange(mLinkFromTitle, std::nullopt)) {
     m_nextSceneFromWebview = link->scene;
+    m_newsReadAtTitle = true;
     if (link->opens_training) TopScene::mTraningOpen = true;
     if (link->opens_achievements) TopScene::mAchievementOpen = true;
   }
@@ -124,7 +126,7 @@ LoginBonusScene::STATE LoginBonusScene::ChooseStep() {
   if (m_nowState == STATE::CAMPAIGN && eCampaignWindow && eCampaignWindow->getNextCampaign(false) < 6) {
     return STATE::CAMPAIGN;
   }
-  if (m_nowState < STATE::NEWS && eNewsWindow) {
+  if (m_nowState < STATE::NEWS && eNewsWindow && !m_newsReadAtTitle) {
     m_bonusId = 0;
     return STATE::NEWS;
   }

@@ -40,7 +40,7 @@ class LoginBonusScene : public SceneBase {
   // Where the sequence goes when it ends.
   void SetSceneNameFromWebview(SceneName scene) { m_nextSceneFromWebview = scene; }
   // A link of the title's news, tapped before the log-in that it starts: the log-in's sequence follows it when it ends,
-  // as a link of its own news page.
+  // as a link of its own news page, and leaves that page out, as the player has just read it.
   struct LinkFromTitle {
     SceneName scene;
     bool opens_training = false;
@@ -85,6 +85,8 @@ class LoginBonusScene : public SceneBase {
   bool m_fade = false;  // The first window appears under the scene change's own fade.
   bool m_actived = false;
   std::optional<SceneName> m_nextSceneFromWebview;
+  // The visit follows a link of the title's news: that page has been read in this start, and is not shown again.
+  bool m_newsReadAtTitle = false;
   int m_bonusId = 0;
   int m_specialBonusId = 0;
 
