@@ -29,9 +29,14 @@ constexpr float kPanelWidth = static_cast<float>(CupScene::PANEL_WIDTH);
 // A strip let go between two panels settles on the nearer one at this share of the way each frame.
 constexpr float kSettle = 0.3f;
 
-bool Dragging(const Ref<Node>& parent) {
+// Whether the hand holds the strip, or a flick carries it on by itself. A flick carries it only between its first and
+// last panels: past an end there is nothing to show, so the strip goes back at once to the panel at that end.
+bool Moving(const Ref<Node>& parent, float x, int panel_count) {
   const Ref<platform::ScrollView> scroll = parent ? parent->Get<platform::ScrollView>() : nullptr;
-  return scroll && (scroll->IsDragging() || std::abs(scroll->velocity.x) > 40.f);
+  if (!scroll) return false;
+  if (scroll->IsDragging()) return true;
+  const bool past_an_end = x > 0.f || x < -static_cast<float>(panel_count - 1) * kPanelWidth;
+  return !past_an_end && std::abs(scroll->velocity.x) > 40.f;
 }
 
 void StopStrip(const Ref<Node>& parent) {
@@ -63,7 +68,7 @@ void UpdateStrip(CupScene& scene, CupScene::CupObj& strip, int panel_count, Anim
     (scene.*tap)(strip.mainPanelId);
     return;
   }
-  if (scene.IsActAutoScroll() || Dragging(strip.scrollObjParent)) return;
+  if (scene.IsActAutoScroll() || Moving(strip.scrollObjParent, strip.scrollPosX, panel_count)) return;
   const float target = -static_cast<float>(centre) * kPanelWidth;
   const float x = strip.scrollPosX;
   if (std::abs(target - x) < 0.5f) {
