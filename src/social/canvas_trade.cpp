@@ -52,6 +52,12 @@ void SetLocked(const Ref<platform::Button>& button, bool locked) {
   if (button) button->SetInteractable(!locked);
 }
 
+// The player's decision on a trade has been told, or made nothing: the next start has nothing of it to tell.
+void ForgetTradeDecision() {
+  SaveDataManager::Data()->m_UnansweredTradeDecision = {};
+  SaveDataManager::Save();
+}
+
 }  // namespace
 
 // Opening
@@ -582,17 +588,17 @@ bool CanvasTrade::OnPropose(Network::Message& message) {
 }
 
 bool CanvasTrade::OnAccept(Network::Message& message, bool decision) {
-  if (!message.mIsSuccess) return false;
+  if (!message.mIsSuccess) {
+    // The server refused the decision, as when the friendship ended meanwhile: no trade was made, and the trade that
+    // still runs may yet be cancelled, so the next start has nothing to tell. A reply that never came keeps the note.
+    if (decision && message.mStatusCode < Network::StatusCode::NON) ForgetTradeDecision();
+    return false;
+  }
   GameStateManager::TakeSquad(message.As<Network::MessageAcceptTrade>()->mUserFootballers);
   const Ref<platform::Node> window =
       ShowResult(decision ? "MSG_TRADE_D_TRADECOMPLETION" : "MSG_TRADE_D_TRADEREPLYCOMPLETION");
   // The trade is told once its window has been in sight: a game closed before that tells it at the next start.
-  if (decision) {
-    Dialog::WhenSeen(window, [] {
-      SaveDataManager::Data()->m_UnansweredTradeDecision = {};
-      SaveDataManager::Save();
-    });
-  }
+  if (decision) Dialog::WhenSeen(window, ForgetTradeDecision);
   return true;
 }
 
