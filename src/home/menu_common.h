@@ -206,7 +206,6 @@ class MenuCommon : public platform::Component {
   void OnWake() override;
   void OnEnable() override { m_isUpdateParam = true; }
   void OnStep() override;
-  void OnLateStep() override { FollowShade(); }
 
   // Asks for the level and the currencies to be shown anew.
   bool m_isUpdateParam = false;
@@ -222,6 +221,9 @@ class MenuCommon : public platform::Component {
   // whole header already.
   void ShowLockLook(int ofs);
   void FollowShade();
+  // After every step of every frame, the menu's own among them, and also while the menu is switched off.
+  static void FollowShadeEachFrame();
+  static const bool s_followsShadeEachFrame;
 
   const Ref<Node>& Part(HEADER_PARTS part) const { return m_headerParts.at(static_cast<size_t>(part)); }
   bool HasFooterControl() const;

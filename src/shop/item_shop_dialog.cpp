@@ -148,10 +148,12 @@ void ItemShopDialog::ReleaseMask() {
 }
 
 // A screen left in the middle, as when a maintenance met by the recovery leads back to the title, takes its masks
-// with it: the title is not left under them.
+// and the mark of its wait with it: the title is not left under them.
 void ItemShopDialog::OnDestroy() {
   while (m_masksHeld > 0) ReleaseMask();
   m_layoutMaskHeld = false;
+  if (m_state == State::IAP_WAIT && DialogManager::IsExistInstance())
+    DialogManager::GetInstance()->SetLoadingCircleActive(false);
 }
 
 bool ItemShopDialog::IsListState() const { return m_state >= State::KELO_POINT && m_state <= State::SPIRIT_EXCHANGE; }

@@ -9,6 +9,7 @@
 #include "masterdata/tables/shop_tables.h"
 #include "masterdata/tables/table_support.h"
 #include "masterdata/text_data.h"
+#include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "services/kelo_flurry_manager.h"
 #include "ui/controls/press_panel.h"
@@ -90,12 +91,15 @@ void ShopSceneTab::OnClickSceneTab(int tab_kind) {
   SceneChanger::Instance()->SceneChange(desc->second.m_sceneName, true);
 }
 
+// A locked tab looks locked, as the shop's other controls do while a purchase runs: drawn live beside them, it read as
+// the one thing still to tap, and a tap showed its press and did nothing.
 void ShopSceneTab::setLock(bool setEnable) {
   SetEnabled(setEnable);
   for (const Ref<Node>& tab : eTabObjects) {
     if (!tab) continue;
     for (const Ref<ButtonFilter>& filter : tab->GetAllInChildren<ButtonFilter>(platform::Include::Inactive))
       filter->SetEnabled(setEnable);
+    if (const Ref<platform::Button> button = tab->Get<platform::Button>()) button->SetInteractable(setEnable);
   }
 }
 

@@ -303,11 +303,17 @@ bool DialogManager::IsRequestBlocking() const { return IsNetworkAccess() && !IsE
 
 void DialogManager::UpdateNetworkAccess() {
   LayRequestBlocker();
-  SetObjectMarkNetworkAccessActive(IsRequestBlocking());
+  SetObjectMarkNetworkAccessActive(IsRequestBlocking() || m_isLoadingCircleAsked);
 }
-void DialogManager::SetLoadingCircleActive(bool active) { objectMarkNetworkAccess->SetActive(active); }
+// A wait of the screen's own, as the shop's for the store, keeps its mark until the screen says it is over: the end of
+// a request sent meanwhile, such as the purchase's payload, hid it, and the shop then waited with nothing to say so.
+void DialogManager::SetLoadingCircleActive(bool active) {
+  m_isLoadingCircleAsked = active;
+  UpdateNetworkAccess();
+}
 void DialogManager::SetObjectMarkNetworkAccessActive(bool active) {
-  SetLoadingCircleActive(active && !m_isRequestMarkHidden && !NowLoadingImage::IsShown());
+  if (objectMarkNetworkAccess)
+    objectMarkNetworkAccess->SetActive(active && !m_isRequestMarkHidden && !NowLoadingImage::IsShown());
 }
 
 void DialogManager::HideRequestMark(bool hidden) {

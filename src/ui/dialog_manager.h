@@ -303,6 +303,7 @@ class DialogManager : public platform::Component {
   void SubNetworkAccess();
   void UpdateModal();
   void UpdateNetworkAccess();
+  // The mark of a wait of the screen's own, shown beside that of the requests in flight until the screen ends it.
   void SetLoadingCircleActive(bool active);
   void SetObjectMarkNetworkAccessActive(bool active);
   // Requests in flight show no mark while a screen, such as a logo, stands in front of everything.
@@ -348,6 +349,7 @@ class DialogManager : public platform::Component {
   bool mIsPaused = false;
   bool m_isPriorityUp = false;
   bool m_isRequestMarkHidden = false;
+  bool m_isLoadingCircleAsked = false;
   REDEEMED_DIALOG_STATE mRedeemedDialogState = REDEEMED_DIALOG_STATE::CLOSED;
 
   COMPONENT(DialogManager, FIELDS(objectScreenMaskAppli, objectScreenMaskSystem, objectScreenMaskBack,

@@ -55,7 +55,7 @@ void NowLoadingImage::Enable() {
   eSecretaryObj->SetActive(shows_tips);
   eLogoObject->SetActive(!shows_tips);
   GameStateManager::GetInstance()->SetLoadingCircle(false, false);
-  DialogManager::mInstance()->SetLoadingCircleActive(false);
+  DialogManager::mInstance()->UpdateNetworkAccess();
 }
 
 void NowLoadingImage::Disable(bool fade) {
@@ -115,7 +115,7 @@ void NowLoadingImage::close() {
   const Ref<DialogManager> dialogs = DialogManager::mInstance();
   dialogs->CloseSecretary();
   GameStateManager::GetInstance()->UpdateLoadingCircleState();
-  dialogs->SetLoadingCircleActive(dialogs->IsNetworkAccess());
+  dialogs->UpdateNetworkAccess();
 }
 
 void NowLoadingImage::NextTip() {

@@ -348,7 +348,17 @@ void MenuCommon::ShowLockLook(int ofs) {
   button->SetInteractable(button->interactable());
 }
 
-// After every step of the frame, so that a lock and the shade that comes with it in one frame show as one.
+// After every step of the frame, so that a lock and the shade that comes with it in one frame show as one. A purchase
+// switches the menu off while it waits for the store, and it follows the shade all the same: it followed it in a step
+// of its own, which a menu switched off does not take, so that its locked back kept the look that it had under the buy
+// question (its own colours, as the shade darkened it) and looked live once the store's sheet had gone.
+void MenuCommon::FollowShadeEachFrame() {
+  if (IsInstance() && m_instance->node() && m_instance->node()->IsActiveInTree()) m_instance->FollowShade();
+}
+
+const bool MenuCommon::s_followsShadeEachFrame =
+    platform::World::AddPhaseHook(platform::World::Phase::Layout, &MenuCommon::FollowShadeEachFrame);
+
 void MenuCommon::FollowShade() {
   if (m_menuFooter) m_menuFooter->FollowClearShade();
   const bool shaded = e_Header && platform::Scrim::Over(*e_Header);
