@@ -391,6 +391,8 @@ void TopScene::ShowUserParameters() {
   GameCommonManager::SetEmblemItemImage(e_Emblem, m_cached_emblem, true);
   e_TeamPower->SetText(Utility::StringFormat("{0:N0}", PowerOfDeck(GameStateManager::GetCurrentMainDeckNum())));
   e_adButton->SetActive(RewardedAdsManager::mInstance()->IsActive(AD_TYPE::SHOP));
+  // The lesson leaves it dead, as it does the shortcuts beside the career, and it is drawn so.
+  if (const auto button = e_adButton->Get<platform::Button>()) button->SetInteractable(!TutorialDisablesButtons());
 }
 
 void TopScene::ShowBadges() {
