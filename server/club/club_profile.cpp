@@ -1,6 +1,7 @@
 #include "server/club/club_profile.h"
 
 #include "core/utility.h"
+#include "masterdata/language_data.h"
 #include "masterdata/tables/region_tables.h"
 #include "platform/base/text.h"
 #include "server/club/club.h"
@@ -12,7 +13,9 @@ namespace {
 void TakeName(const Request& request, std::string_view key, std::string& name) {
   const std::optional<std::string> given = request.OptionalArg<std::string>(key);
   if (!given) return;
-  Require(!platform::IsBlank(*given) && Utility::GetCharCount(*given) <= 2 * Constant("LENGTH_CLUB_NAME"));
+  // A name that no field of the game takes (an emoji, a line break) is refused, not kept for every club to see.
+  Require(!platform::IsBlank(*given) && LanguageDataManager::IsTypedText(*given) &&
+          Utility::GetCharCount(*given) <= 2 * Constant("LENGTH_CLUB_NAME"));
   name = *given;
 }
 

@@ -8,6 +8,7 @@
 #include "api/cup_define.h"
 #include "formation/deck_limit.h"
 #include "formation/team_messages.h"
+#include "masterdata/language_data.h"
 #include "masterdata/tables/cup_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/minor_cup_tables.h"
@@ -228,7 +229,7 @@ API_HANDLER(SaveUserTeam) {
   TeamData deck = stored.value_or(TeamData{});
   deck.deck_num = deck_num;
   if (const auto name = request.OptionalArg<std::string>("deck_name")) {
-    Require(platform::Utf16Length(*name) <= kDeckNameUnits);
+    Require(platform::Utf16Length(*name) <= kDeckNameUnits && LanguageDataManager::IsTypedText(*name));
     deck.deck_name = *name;
   }
   if (deck.deck_name.empty()) deck.deck_name = "Deck " + std::to_string(deck_num % 100);

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/game_common_manager.h"
+#include "masterdata/language_data.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/footballer_level_tables.h"
 #include "masterdata/tables/footballer_tables.h"
@@ -127,7 +128,8 @@ API_HANDLER(SaveUserFootballer) {
   OwnedFootballerData footballer = club.Footballer(request.Arg<int64_t>("user_footballer_id"));
   if (const auto name = request.OptionalArg<std::string>("other_user_footballer_name")) {
     const int length_limit = Constant("LENGTH_FOOTBALLER_NAME");
-    Require(platform::Trim(*name) == *name && (length_limit <= 0 || platform::Utf16Length(*name) <= length_limit));
+    Require(platform::Trim(*name) == *name && LanguageDataManager::IsTypedText(*name) &&
+            (length_limit <= 0 || platform::Utf16Length(*name) <= length_limit));
     // Only a footballer whose master allows it takes an own name, and never a forbidden or blank one.
     Require(footballer.pcData && footballer.pcData->other_can_rename != 0);
     Require(name->empty() || (NgWordDataManager::IsValid(*name) && GameCommonManager::IsStringWordCheck(*name)));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/union_cup_records.h"
+#include "masterdata/language_data.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/guild_cup_tables.h"
@@ -549,11 +550,13 @@ void ReplyWish(Request& request) {
   }
 }
 
-// A text from outside, trimmed; refused when longer than the game lets anyone type.
-std::string TextArg(Request& request, std::string_view key, size_t max_length, bool required) {
+// A text from outside, trimmed; refused when longer than the game lets anyone type, or when it holds what no field of
+// the game takes; only a text of `lines` may hold line breaks.
+std::string TextArg(Request& request, std::string_view key, size_t max_length, bool required, bool lines = true) {
   const std::string text = platform::Trim(request.OptionalArg<std::string>(key).value_or(""));
   Require(!required || !text.empty());
   Require(text.size() <= max_length);
+  Require(LanguageDataManager::IsTypedText(text, lines));
   return text;
 }
 
@@ -626,7 +629,7 @@ API_HANDLER(GuildSignUp) {
   Database& db = request.db;
   Require(GuildOf(db, me.id()) == 0, StatusCode::GUILD_ALREADY_BELONGS);
   RequireUnionOpen(request.club());
-  const std::string name = TextArg(request, "guild_name", kNameBytes, true);
+  const std::string name = TextArg(request, "guild_name", kNameBytes, true, false);
   Require(!db.Row("SELECT 1 FROM guilds WHERE name = ?", name), StatusCode::GUILD_NAME_OVERLAP);
   const std::string comment = TextArg(request, "guild_comment", kCommentBytes, false);
   const int stance = request.Arg("guild_stance_id");

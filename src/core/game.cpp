@@ -14,6 +14,7 @@
 #include "platform/device/stand_in.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "ui/base_dialog.h"
 #include "ui/dialog_manager.h"
@@ -60,6 +61,8 @@ void Game::Boot() {
   platform::Button::SetSoundHook(
       [](const std::string& sound) { sound == "cancel" ? Sound::PlayCancelSE() : Sound::PlayDecideSE(); });
   platform::Text::SetTranslator([](const std::string& key) { return TextDataManager::Change(key); });
+  // Every text field keeps only what the game keeps and the server takes: no character of two UTF-16 units.
+  platform::InputField::SetDefaultFilter(LanguageDataManager::Trim4ByteValidateInput);
   // A page that this computer cannot open can still be reached by its address.
   platform::Device::SetUnopenedUrlHandler([](const std::string& url) {
     if (const Ref<DialogManager> dialogs = DialogManager::GetInstance()) {

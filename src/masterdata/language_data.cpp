@@ -63,3 +63,11 @@ std::string LanguageDataManager::Return4byteStringDelete(std::string_view text) 
 char32_t LanguageDataManager::Trim4ByteValidateInput(std::string_view, int, char32_t charToValidate) {
   return charToValidate > 0xFFFF || (charToValidate >= 0xD800 && charToValidate <= 0xDFFF) ? 0 : charToValidate;
 }
+
+bool LanguageDataManager::IsTypedText(std::string_view text, bool lines) {
+  if (!platform::IsValidUtf8(text)) return false;
+  return std::ranges::all_of(platform::ToUtf32(text), [lines](char32_t character) {
+    if (character < U' ' || character == 0x7F) return character == U'\n' && lines;
+    return Trim4ByteValidateInput({}, 0, character) != 0;
+  });
+}

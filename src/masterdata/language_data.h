@@ -41,4 +41,7 @@ class LanguageDataManager : public DataBase::ManagerBase<LanguageDataManager, La
   static std::string Return4byteStringDelete(std::string_view text);
   // An input field's filter: 0 refuses the character.
   static char32_t Trim4ByteValidateInput(std::string_view input, int charIndex, char32_t charToValidate);
+  // Whether a field of the game could have given the text: the server takes no other from a client. Every character
+  // passes the filter above, and none is a control character but a line feed where `lines` allows them.
+  static bool IsTypedText(std::string_view text, bool lines = false);
 };

@@ -20,6 +20,7 @@
 #include "tests/support/open_dialog.h"
 #include "tests/support/server_test.h"
 #include "tests/support/tables.h"
+#include "ui/dialog_manager.h"
 
 namespace Network {
 namespace {
@@ -144,6 +145,24 @@ TEST_F(AccountTest, ARefusedSaveChangesNothing) {
   EXPECT_EQ(user->emblem_item_id, 302);
   EXPECT_EQ(user->game_status, 1LL << 40);
   EXPECT_EQ(user->content_status, 3);
+}
+
+// A hostile client's names that no field of the game gives are refused as the field refuses them, not kept for every
+// club to see: characters of two UTF-16 units and line breaks. What the field keeps, ⚽ among it, is taken.
+TEST_F(AccountTest, ANameThatNoFieldOfTheGameGivesIsRefused) {
+  ASSERT_TRUE(SignUp()->mIsSuccess);
+  for (const char* name : {"Cerro \U0001F600 FC", "Cerro\\nFC", "Cerro\\u0007FC"}) {
+    EXPECT_EQ(StatusOf(Command::SaveUser, fmt::format(R"({{"club_name": "{}"}})", name)), INVALID_REQUEST_PARAMETER)
+        << name;
+    DialogManager::GetInstance()->AllClose();  // The standard dialog of a malformed request.
+    EXPECT_EQ(StatusOf(Command::SaveUser, fmt::format(R"({{"short_club_name": "{}"}})", name)),
+              INVALID_REQUEST_PARAMETER)
+        << name;
+    DialogManager::GetInstance()->AllClose();
+  }
+  EXPECT_EQ(LogIn()->mUserData->club_name, "Robert'); DROP TABLE");
+  EXPECT_EQ(StatusOf(Command::SaveUser, R"({"club_name": "Cerro \u26BD FC"})"), SUCCESS);
+  EXPECT_EQ(LogIn()->mUserData->club_name, "Cerro \u26BD FC");
 }
 
 TEST_F(AccountTest, ReadingANoticeLowersTheBadge) {

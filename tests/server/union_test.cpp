@@ -8,6 +8,7 @@
 #include "core/game_state_manager.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
+#include "ui/dialog_manager.h"
 
 namespace {
 
@@ -43,6 +44,12 @@ class UnionServerTest : public RivalsServerTest {
 TEST_F(UnionServerTest, FoundingMakesTheLeaderAndItsUnion) {
   EXPECT_EQ(StatusOf(Command::GetGuild), StatusCode::GUILD_NOT_BELONG);
   EXPECT_EQ(Found("  "), StatusCode::INVALID_REQUEST_PARAMETER);
+  // Nor a name that no field of the game gives.
+  for (const char* name : {"Kelo \U0001F600 Union", "Kelo\\nUnion"}) {
+    DialogManager::GetInstance()->AllClose();  // The standard dialog of a malformed request.
+    EXPECT_EQ(Found(name), StatusCode::INVALID_REQUEST_PARAMETER) << name;
+  }
+  DialogManager::GetInstance()->AllClose();
   EXPECT_EQ(Found("northern lights"), StatusCode::GUILD_NAME_OVERLAP);
   const Json founded = Post(Command::GuildSignUp, Founding("Kelo Union"));
   ASSERT_EQ(founded["result_code"].AsInt(), 0);
@@ -83,6 +90,11 @@ TEST_F(UnionServerTest, FoundingMakesTheLeaderAndItsUnion) {
              "pants_guild_item_id": 3, "socks_guild_item_id": 4, "shoes_guild_item_id": 5, "gloves_guild_item_id": 6}})"),
             StatusCode::GUILD_ITEM_NOT_FOUND);
   EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"guild_emblem_guild_item_id": 15})"), StatusCode::SUCCESS);
+  // A comment may run over lines, but holds no emoji of two UTF-16 units either.
+  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"guild_comment": "Hello\nall"})"), StatusCode::SUCCESS);
+  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"guild_comment": "Hello \ud83d\ude00"})"),
+            StatusCode::INVALID_REQUEST_PARAMETER);
+  DialogManager::GetInstance()->AllClose();
 }
 
 // Each command checks the caller's place in the stored union. The refused cases, by role.

@@ -191,6 +191,9 @@ bool IsWhiteSpace(char32_t code_point) { return u_isUWhiteSpace(code_point); }
 bool IsLetterOrDigit(char32_t code_point) { return u_isalnum(code_point); }
 
 bool IsEmojiPresentation(char32_t code_point) { return u_hasBinaryProperty(code_point, UCHAR_EMOJI_PRESENTATION); }
+bool IsDefaultIgnorable(char32_t code_point) {
+  return u_hasBinaryProperty(code_point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
 
 bool IsBlank(std::string_view text) { return WithoutLeadingSpace(text).empty(); }
 std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }

@@ -30,6 +30,8 @@ bool IsWhiteSpace(char32_t code_point);  // Unicode's, so U+3000 too.
 bool IsLetterOrDigit(char32_t code_point);
 // Shown as a colour picture unless a text-style selector follows: ⚽ and 😀, but not ★ or ©.
 bool IsEmojiPresentation(char32_t code_point);
+// Drawn as nothing of its own: a joiner, a variation selector, a direction mark.
+bool IsDefaultIgnorable(char32_t code_point);
 
 // Editing and comparing
 

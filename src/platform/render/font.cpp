@@ -166,6 +166,8 @@ Font& Font::FaceFor(char32_t character) {
 
 unsigned Font::GlyphOf(char32_t character) const { return FT_Get_Char_Index(face_, character); }
 
+bool Font::Draws(char32_t character) { return IsDefaultIgnorable(character) || FaceFor(character).GlyphOf(character); }
+
 Rect Font::Bounds(unsigned glyph) const {
   const auto [found, added] = bounds_.try_emplace(glyph);
   if (!added) return found->second;

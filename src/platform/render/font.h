@@ -50,6 +50,9 @@ class Font {
   // The colour emoji face, or null where it is not installed.
   static Font* Emoji();
   unsigned GlyphOf(char32_t character) const;
+  // This face or one that it falls back on draws the character, or the character draws nothing of its own (a joiner,
+  // a selector): it shows as itself and not as a box.
+  bool Draws(char32_t character);
   Rect Bounds(unsigned glyph) const;
   std::vector<Glyph> Shape(std::u32string_view text) const;
   // At `size` pixels to the em, moved right by `shift` and grown by `outline` pixels.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/base/text.h"
+#include "platform/render/font.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input.h"
@@ -15,12 +16,17 @@ namespace {
 
 constexpr float kBlinkSeconds = 1;
 constexpr char32_t kBullet = U'\u2022';
+// Long enough to be read by a player who typed on past the refused character.
+constexpr float kRefusedSeconds = 3;
 
 Ref<InputField> edited;
+InputField::Filter default_filter;
 
 }  // namespace
 
 REGISTER_COMPONENT(InputField);
+
+void InputField::SetDefaultFilter(Filter filter) { default_filter = std::move(filter); }
 
 void InputField::SetText(const std::string& text) {
   const std::string before = text_;
@@ -36,7 +42,12 @@ void InputField::SetTextSilently(const std::string& text) {
   caret_offset_ = 0;
   selection_start_.reset();
   refused_for_room_ = false;
+  refused_at_.reset();
   Insert(wanted);
+  if (!editing_) {
+    DropSpaceLeftByRefusal();
+    refused_at_.reset();
+  }
   // A listener that corrects what was just typed leaves the caret where the player is typing.
   if (editing_ && behind_caret < text_.size()) caret_offset_ = After(Before(text_.size() - behind_caret));
   Show();
@@ -54,9 +65,12 @@ void InputField::EndEditing() {
   if (!std::exchange(editing_, false)) return;
   edited = nullptr;
   selection_start_.reset();
-  refused_for_room_ = refused_by_filter_ = false;
+  refused_for_room_ = false;
+  const bool trimmed = DropSpaceLeftByRefusal();
+  refused_at_.reset();
   Input::SetTextEntryArea(std::nullopt);
   Show();
+  if (trimmed) on_change.Invoke(text_);
   on_end_edit.Invoke(text_);
 }
 
@@ -88,6 +102,7 @@ void InputField::OnPointerClick(const PointerEvent& event) {
   if (!editing_) return BeginEditing();
   if (mode == Mode::Password) return;
   selection_start_.reset();
+  refused_at_.reset();
   caret_offset_ = std::min(label->ByteNearest(PointerInNode(*label->node(), event.position)), text_.size());
   Show();
 }
@@ -98,6 +113,8 @@ void InputField::OnEnable() {
 }
 
 void InputField::OnStep() {
+  // The notice of a refusal outlasts the editing, which a tap on the next control may end at once.
+  if (!editing_ && refused_notice) refused_notice->SetActive(IsRefusing());
   if (!editing_) return;
   const auto keep_alive = shared_from_this();
   for (const Keystroke& stroke : Input::Keystrokes()) {
@@ -122,22 +139,51 @@ bool InputField::Allows(char32_t character) const {
   return (character >= U'0' && character <= U'9') || (character == U'-' && caret_offset_ == 0);
 }
 
+void InputField::Refuse() {
+  // Only what the player typed is told; a text set by code is what the game stored or received.
+  if (editing_) refused_time_ = Time::RealNow();
+  refused_at_ = caret_offset_;
+}
+
+// A refused last character leaves no space at the end that stood before it.
+bool InputField::DropSpaceLeftByRefusal() {
+  if (refused_at_ != text_.size() || !text_.ends_with(' ')) return false;
+  text_.pop_back();
+  caret_offset_ = std::min(caret_offset_, text_.size());
+  return true;
+}
+
+bool InputField::IsRefusing() const { return refused_time_ && Time::RealNow() - *refused_time_ < kRefusedSeconds; }
+
 void InputField::Insert(const std::string& typed) {
+  const Filter& rule = filter ? filter : default_filter;
   for (char32_t character : ToUtf32(typed)) {
-    if (filter && character != 0) {
-      const char32_t typed = character;
-      character = filter(text_, Utf16Length(text_.substr(0, caret_offset_)), typed);
-      if (character == 0 && Allows(typed)) refused_by_filter_ = true;
+    if (!Allows(character)) continue;
+    if (rule) character = rule(text_, Utf16Length(text_.substr(0, caret_offset_)), character);
+    // What no face has would show as a box, in this field and on every screen that shows the text later.
+    if (character != 0 && mode == Mode::Plain && label && !Font::Get(label->weight, label->italic).Draws(character)) {
+      character = 0;
+    }
+    if (character == 0) {
+      Refuse();
+      continue;
     }
     if (!Allows(character)) continue;
+    // A refused character leaves no doubled space where it would have stood, nor a space that opens the text.
+    const bool after_space = caret_offset_ == 0 || text_[caret_offset_ - 1] == ' ';
+    if (character == U' ' && refused_at_ == caret_offset_ && after_space) continue;
     std::string bytes;
     AppendUtf8(bytes, character);
+    // A field that is full has newer news than a character refused before.
     if (limit > 0 && Length(text_) + Length(bytes) > limit) {
       refused_for_room_ = true;
+      refused_time_.reset();
       return;
     }
     text_.insert(caret_offset_, bytes);
     caret_offset_ += bytes.size();
+    refused_at_.reset();
+    if (limit > 0 && Length(text_) >= limit) refused_time_.reset();
   }
 }
 
@@ -146,7 +192,6 @@ void InputField::Apply(const Keystroke& stroke) {
   if (stroke.key == Key::SelectAll) return SelectAll();
   const std::string before = text_;
   const bool was_refused = std::exchange(refused_for_room_, false);
-  refused_by_filter_ = false;
   // What is typed takes the selection's place, an erasing key takes the selection alone, and any other key drops it.
   const bool erases = stroke.key == Key::Backspace || stroke.key == Key::Delete;
   const bool types = stroke.key == Key::Enter || !stroke.text.empty();
@@ -155,6 +200,8 @@ void InputField::Apply(const Keystroke& stroke) {
   if (!(erased && erases)) {
     const size_t at = caret_offset_, left = Before(at), right = After(at);
     Insert(stroke.key == Key::Enter ? "\n" : stroke.text);
+    // A key that moves the caret or erases leaves the place of the last refusal behind.
+    if (stroke.key && stroke.key != Key::Enter) refused_at_.reset();
     if (stroke.key == Key::Backspace) text_.erase(left, at - left);
     if (stroke.key == Key::Delete) text_.erase(at, right - at);
     if (stroke.key == Key::Backspace || stroke.key == Key::Left) caret_offset_ = left;
@@ -209,8 +256,9 @@ void InputField::Show() {
   label->SetText(shown);
   if (placeholder) placeholder->SetEnabled(shown.empty());
   if (focus_mark) focus_mark->SetActive(editing_);
-  if (full_notice) full_notice->SetActive(editing_ && IsFull() && !(refused_notice && refused_by_filter_));
-  if (refused_notice) refused_notice->SetActive(editing_ && refused_by_filter_);
+  const bool refusing = IsRefusing();
+  if (full_notice) full_notice->SetActive(editing_ && IsFull() && !(refused_notice && refusing));
+  if (refused_notice) refused_notice->SetActive(refusing);
   if (caret) caret->SetActive(editing_ && std::fmod(Time::RealNow() - blink_start_, kBlinkSeconds) < kBlinkSeconds / 2);
   if (!editing_) {
     if (selection_mark) selection_mark->SetActive(false);

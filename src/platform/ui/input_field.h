@@ -30,7 +30,8 @@ class InputField : public Control, public PointerClickHandler {
   // Shown while editing a text that has no room left: one that fills its limit, or that has just refused what was
   // typed for lack of room.
   Ref<Node> full_notice;
-  // Shown while editing, after the filter has refused what was just typed, until the next key.
+  // Shown for a few seconds after a character was refused, by the filter or because no face can draw it, so that
+  // a player typing on sees why it is not there.
   Ref<Node> refused_notice;
   Mode mode = Mode::Plain;
   bool multi_line = false;
@@ -38,8 +39,12 @@ class InputField : public Control, public PointerClickHandler {
   int limit = 0;
   // How long a text counts against the limit.
   std::function<int(const std::string& text)> measure;
+  using Filter = std::function<char32_t(const std::string& text, int index, char32_t typed)>;
   // Given the text so far, the place in UTF-16 units and a typed character, answers what to insert, or 0 for nothing.
-  std::function<char32_t(const std::string& text, int index, char32_t typed)> filter;
+  // A field without one follows the default filter. Whatever the filter, a plain field takes no character that it
+  // cannot draw.
+  Filter filter;
+  static void SetDefaultFilter(Filter filter);
   // Raised for every change, by typing or by code.
   Event<std::string> on_change;
   Event<std::string> on_end_edit;
@@ -71,6 +76,9 @@ class InputField : public Control, public PointerClickHandler {
   // Removes the selected text, if any; returns whether there was some.
   bool EraseSelection();
   bool Allows(char32_t character) const;
+  void Refuse();
+  bool DropSpaceLeftByRefusal();
+  bool IsRefusing() const;
   void Apply(const Keystroke& stroke);
   size_t Before(size_t offset) const;
   size_t After(size_t offset) const;
@@ -84,7 +92,9 @@ class InputField : public Control, public PointerClickHandler {
   // The other end of the selection; the caret is one end.
   std::optional<size_t> selection_start_;
   bool refused_for_room_ = false;
-  bool refused_by_filter_ = false;
+  // When a character was last refused, and where: a space typed there does not stand beside another.
+  std::optional<float> refused_time_;
+  std::optional<size_t> refused_at_;
   bool editing_ = false;
   float blink_start_ = 0;
 

@@ -386,6 +386,56 @@ TEST_F(ControlsTest, AFieldSelectsAllAndShowsWhenItIsFull) {
   EXPECT_EQ(field->text(), "");
 }
 
+// A character that the field refuses, by its filter or because no face draws it, leaves no doubled space where it
+// would have stood, none that opens the text and none at its end; the player's own spaces stay. The field says why for
+// a while, also as the player types on and after the editing ends.
+TEST_F(ControlsTest, AFieldThatRefusesACharacterSaysSoAndLeavesNoStraySpace) {
+  Show(R"(<input id="field" width="900"/>)");
+  const Ref<InputField> field = Get<InputField>("field");
+  const Ref<Node> refused = Named("field")->FindDeep("Refused");
+  field->filter = [](const std::string&, int, char32_t typed) -> char32_t { return typed > 0xFFFF ? 0 : typed; };
+  struct Case {
+    std::string typed, kept;
+    bool pasted;
+  };
+  for (const auto& [typed, kept, pasted] : std::vector<Case>{
+           {"Cerro \U0001F600\u26BD FC", "Cerro \u26BD FC", false},
+           {"Cerro \U0001F600 FC", "Cerro FC", false},
+           {"Cerro \U0001F600 FC", "Cerro FC", true},
+           {"\U0001F600 Cerro", "Cerro", false},
+           {"Cerro \U0001F600", "Cerro", false},
+           {"Cerro \u0378 FC", "Cerro FC", false},
+           {"Cerro  FC ", "Cerro  FC ", false},
+       }) {
+    field->SetText("");
+    driver.Tap(Target::Path("field"));
+    if (pasted) {
+      Input::FeedText(typed);
+      driver.Step();
+    } else {
+      driver.Type(typed);
+    }
+    driver.TapAt({5, 5});
+    EXPECT_EQ(field->text(), kept) << typed;
+    driver.Wait(4);
+  }
+
+  driver.Tap(Target::Path("field"));
+  driver.Type("\U0001F600");
+  EXPECT_TRUE(refused->active());
+  driver.Type(" FC");
+  EXPECT_TRUE(refused->active()) << "still shown as the player types on";
+  driver.TapAt({5, 5});
+  EXPECT_TRUE(refused->active()) << "still shown after the editing";
+  driver.Wait(4);
+  EXPECT_FALSE(refused->active());
+  // What the game sets is what it stored or received, of which the player is told nothing.
+  field->SetText("Old \U0001F600");
+  driver.Step();
+  EXPECT_EQ(field->text(), "Old");
+  EXPECT_FALSE(refused->active());
+}
+
 // The caret sent to the start drops the selection, and what is typed next goes in front.
 TEST_F(ControlsTest, AFieldSendsItsCaretToTheStart) {
   Show(R"(<input id="field" width="300"/>)");
