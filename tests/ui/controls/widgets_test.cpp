@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "platform/ui/button.h"
@@ -17,6 +18,7 @@
 #include "ui/controls/alpha_animation_helper.h"
 #include "ui/controls/background_sprite_changer.h"
 #include "ui/controls/campaign_telop_scroll.h"
+#include "ui/controls/count_badge.h"
 #include "ui/controls/easing_utility.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
@@ -310,6 +312,24 @@ TEST_F(Widgets, AStepperStandsStillWhileItsCountGrows) {
     Get<platform::Text>("QuantityText")->SetText(text);
     driver.Step();
     EXPECT_EQ(places(), first) << text;
+  }
+}
+
+// A card's unspent points never cover its stars, however wide the card and however many digits they take: "10"
+// beside seven stars covered the last of them.
+TEST_F(Widgets, ACardsPointsNeverCoverItsStars) {
+  for (const int width : {160, 176, 220}) {
+    Show("<node size=\"" + std::to_string(width) + " 216\"><card-face/></node>");
+    ASSERT_TRUE(GameCommonManager::SetRareStarImage(Named("Stars"), 7));
+    for (const int points : {9, 10, 99, 999}) {
+      ASSERT_TRUE(Get<CountBadge>("Points")->SetCount(points));
+      driver.Step();
+      const platform::Rect stars = platform::ScreenRect(*Named("Stars")),
+                           badge = platform::ScreenRect(*Named("Points"));
+      const bool meet =
+          stars.x < badge.max().x && badge.x < stars.max().x && stars.y < badge.max().y && badge.y < stars.max().y;
+      EXPECT_FALSE(meet) << width << " wide, " << points << " points";
+    }
   }
 }
 
