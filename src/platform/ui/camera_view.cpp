@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/painter.h"
 #include "platform/render/render_texture.h"
+#include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 
 namespace platform {
@@ -23,6 +24,13 @@ void CameraView::FitTarget() {
   camera->target = std::make_shared<RenderTexture>(int(size.x), int(size.y), RenderTexture::kViewSamples,
                                                    camera->clear == Camera::Clear::Solid);
   camera->target->name = node()->name + " view";
+}
+
+void CameraView::OnDisable() {
+  // A camera that still draws keeps its target: without one it would draw onto the screen. One that builds on what it
+  // drew before would lose that.
+  if (!camera || camera->node()->IsActiveInTree() || camera->clear != Camera::Clear::Solid) return;
+  camera->target = nullptr;
 }
 
 void CameraView::Draw(Painter& painter) const {

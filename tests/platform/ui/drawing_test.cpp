@@ -615,6 +615,39 @@ TEST_F(Drawing, AViewBuiltUnderALongCoverShowsItsCamerasPictureOnceTheCoverGoes)
   EXPECT_EQ(At(0, 0), kWhite);
 }
 
+// A view put away with its camera, as the ceremony's first stage is while the second plays and a parked screen's is,
+// gives its picture back, a target as large as the window for a stage; shown again, it draws its camera's picture. A
+// view hidden while its camera still draws keeps it: without a target the camera would draw onto the screen.
+TEST_F(Drawing, AViewPutAwayWithItsCameraGivesBackItsPicture) {
+  const Ref<Node> shown = Show(
+      "<node name='stage'><node name='view' size='100 100'><CameraView camera='../eye'/></node>"
+      "<node name='eye'><Camera/></node></node>");
+  const Ref<Node> stage = shown->Find("stage");
+  const Ref<Camera> camera = stage->Find("eye")->Get<Camera>();
+  camera->background = kRed.ToColor();
+  for (int frame = 0; frame < 2; ++frame) App::StepDrawn(0.02f);
+  const std::weak_ptr<RenderTexture> picture = camera->target;
+  ASSERT_FALSE(picture.expired());
+
+  stage->Find("view")->SetActive(false);
+  App::StepDrawn(0.02f);
+  EXPECT_EQ(camera->target, picture.lock()) << "its camera still draws";
+  EXPECT_EQ(At(0, 0), kBlack);
+
+  stage->Find("view")->SetActive(true);
+  stage->SetActive(false);
+  App::StepDrawn(0.02f);
+  EXPECT_TRUE(picture.expired()) << "put away with its camera";
+  EXPECT_EQ(At(0, 0), kBlack);
+
+  stage->SetActive(true);
+  camera->background = kBlue.ToColor();
+  App::StepDrawn(0.02f);
+  ASSERT_TRUE(camera->target);
+  EXPECT_EQ(camera->target->GetPixel(50, 50), kBlue.ToColor());
+  EXPECT_EQ(At(0, 0), kBlue) << "shown again at once";
+}
+
 TEST_F(Drawing, WhatAFrameLetsGoOfIsFreedByTheNextEvenWithNothingToDraw) {
   gl::EnsureContext();
   const auto released_texture = [] {
