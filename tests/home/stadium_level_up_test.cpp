@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "core/game_common_manager.h"
+#include "platform/app.h"
+#include "platform/base/memory.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "tests/stages/sample_content.h"
@@ -40,6 +42,34 @@ TEST_F(StadiumGrowth, TheOldStadiumLeavesMemoryOnceFadedAndTheNewOneOnceTheGrowt
   Step(2);
   EXPECT_TRUE(moved_in);
   EXPECT_TRUE(fresh.expired());
+}
+
+// Each stadium is as large as the screen at rest and zooms by a third: drawn larger while it zooms, not made larger. A
+// size made for each step of the zoom was a picture of 1903 x 1071, 7.8 MB, for frames in which it fades, beside the
+// screen-sized one: 18 MB of stadiums at once.
+TEST_F(StadiumGrowth, TheStadiumsAreNotMadeLargerWhileTheyZoom) {
+  growth->Get<StadiumLevelUp>()->Play(1, 2, nullptr);
+  const auto step = [] {
+    platform::App::StepDrawn(kFrame);
+    platform::Texture::AwaitSizesInMaking();
+  };
+  // A picture first drawn is read at its own size, 1600 x 900, until its size on the screen is made.
+  for (int frame = 0; frame < 3; ++frame) step();
+  for (int frame = 3; frame < 90; ++frame) {
+    step();
+    std::size_t bytes = 0;
+    std::string held;
+    for (const platform::Memory::Holding& holding : platform::Memory::Count(SIZE_MAX)) {
+      if (holding.kind != "pictures in memory" && holding.kind != "pictures on the card") continue;
+      for (const auto& [name, size] : holding.largest) {
+        if (!name.starts_with("BgTop")) continue;
+        bytes += size;
+        held += " " + name;
+        EXPECT_LE(size, 1600u * 900 * 4) << name << " at frame " << frame;
+      }
+    }
+    EXPECT_LE(bytes, 2u * 1600 * 900 * 4) << held << " at frame " << frame;
+  }
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ constexpr float kLargestSvgSide = 4096;
 constexpr float kExactSizeFrom = 256;
 // An SVG picture is rasterised at this many sizes for each doubling.
 constexpr float kSvgSizesPerOctave = 4;
+// While a picture zooms, a size at hand this many times larger or smaller than the one asked for is drawn in its place,
+// scaled, rather than a size made for a scale that the next frame leaves.
+constexpr float kZoomStandIn = 1.5f;
 constexpr const char* kExtensions[] = {".png", ".svg", ".jpg"};
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 // The machine is shared with the rest of the game's work.
@@ -469,6 +472,7 @@ void Texture::LetGoOfUndrawn(std::int64_t frames, bool at_change) {
   const std::int64_t change_before = at_change ? std::exchange(last_change, Time::Frame()) : -1;
   // Textures die after the list of the live ones is let go, since each takes itself off it.
   std::vector<std::shared_ptr<Texture>> undrawn;
+  std::vector<std::shared_ptr<SizeInMaking>> unwanted;
   const auto take = [&undrawn](auto& made) {
     for (auto& entry : made) undrawn.push_back(std::move(entry.second.texture));
     made.clear();
@@ -495,6 +499,9 @@ void Texture::LetGoOfUndrawn(std::int64_t frames, bool at_change) {
     if (texture.svg_.empty()) return;
     take(texture.svg_sizes_);
     take(texture.exact_sizes_);
+    // Sizes still in making for a scale that it rested at are not waited for either.
+    for (auto& entry : texture.svg_making_) unwanted.push_back(std::move(entry.second));
+    texture.svg_making_.clear();
     if (!texture.svg_given_back_ && !texture.changed_on_card_ && typeid(texture) == typeid(Texture)) {
       texture.GiveBackOwnSize();
     }
@@ -840,10 +847,52 @@ void Texture::LetGoOfUndrawnSizes() const {
   std::erase_if(exact_sizes_, undrawn);
 }
 
+bool Texture::RestsAt(float scale) const {
+  const std::int64_t frame = Time::Frame();
+  if (scales_frame_ != frame) {
+    scales_before_ = scales_frame_ == frame - 1 ? std::move(scales_now_) : std::vector<float>{};
+    scales_now_.clear();
+    scales_frame_ = frame;
+  }
+  const bool rests = std::ranges::count(scales_before_, scale) || std::ranges::count(scales_now_, scale);
+  if (!std::ranges::count(scales_now_, scale)) scales_now_.push_back(scale);
+  return rests;
+}
+
+const Texture* Texture::StandInWhileZooming(float scale) const {
+  const float wanted = static_cast<float>(width_) * scale;
+  const auto distance = [wanted](const Texture& texture) {
+    return std::abs(std::log2(static_cast<float>(texture.width_) / wanted));
+  };
+  const Texture* nearest = svg_given_back_ ? nullptr : this;
+  MadeSize* chosen = nullptr;
+  const auto consider = [&](MadeSize& made) {
+    if (made.texture && (!nearest || distance(*made.texture) < distance(*nearest)))
+      nearest = made.texture.get(), chosen = &made;
+  };
+  for (auto& entry : svg_sizes_) consider(entry.second);
+  for (auto& entry : exact_sizes_) consider(entry.second);
+  if (!nearest || distance(*nearest) > std::log2(kZoomStandIn)) return nullptr;
+  if (chosen) chosen->asked_in = Time::Frame();
+  return nearest;
+}
+
 const Texture* Texture::MakeSized(float scale, bool wait) const {
   if (svg_.empty() || !(scale > 0)) return this;
   scale = std::min(scale, kLargestSvgSide / std::max(width_, height_));
   const std::int64_t frame = Time::Frame();
+  // A picture drawn at a scale that no frame drew it at just before is zooming: it is drawn from the size at hand,
+  // scaled, where one is near enough, and a size of its own is made once it rests. A size made for every step of a
+  // zoom by a third over a screen-sized backdrop was as large as 1903 x 1071, and gone a few frames later. One asked
+  // for to be waited for is wanted at that size.
+  if (!RestsAt(scale) && !wait && !exact_sizes_.contains(scale)) {
+    if (const Texture* stand_in = StandInWhileZooming(scale)) {
+      last_scale_ = scale;
+      // What was being made for a scale that it rested at before is not waited for.
+      std::erase_if(svg_making_, [frame](const auto& entry) { return entry.second->wanted_in < frame - 1; });
+      return stand_in;
+    }
+  }
   const int step = static_cast<int>(std::ceil(std::log2(scale) * kSvgSizesPerOctave - 0.05f));
   const auto step_size = [&] { return glm::ceil(size() * std::exp2(step / kSvgSizesPerOctave)); };
   const auto stepped = svg_sizes_.find(step);

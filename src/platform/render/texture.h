@@ -214,6 +214,13 @@ class Texture : public Counted<Texture> {
   };
   mutable std::map<std::uint32_t, MadeVeiled> veiled_;
   mutable float last_scale_ = 0;
+  // The scales asked for in this frame and in the last, to tell a picture that rests at a scale from one that zooms.
+  mutable std::vector<float> scales_now_, scales_before_;
+  mutable std::int64_t scales_frame_ = -1;
+  // Whether the scale was asked for in the last frame, or already in this one; notes it.
+  bool RestsAt(float scale) const;
+  // While a picture zooms, the size at hand nearest to that of `scale`, if one is near enough to stand in for it.
+  const Texture* StandInWhileZooming(float scale) const;
   // By the size in pixels that is being made.
   struct SizeInMaking;
   mutable std::map<std::pair<int, int>, std::shared_ptr<SizeInMaking>> svg_making_;

@@ -280,7 +280,11 @@ TEST(Texture, ADrawingAtItsExactSizeLetsGoOfItsStepSizeOnceNoListDrawsIt) {
   World::Step(0.02f);
   World::Step(0.02f);
   EXPECT_EQ(&large->AtScale(0.45f), &exact);
-  // It is gone: for a scale of the same step, the exact size stands in while that step's size is made again.
+  // It is gone: for a scale of the same step, the exact size stands in. Nothing is made for a scale seen for one frame,
+  // as a zoom's are; asked for again in the next, its size is made meanwhile.
+  EXPECT_EQ(&large->AtScaleInTime(0.47f), &exact);
+  EXPECT_FALSE(Texture::AwaitSizesInMaking());
+  World::Step(0.02f);
   EXPECT_EQ(&large->AtScaleInTime(0.47f), &exact);
   EXPECT_TRUE(Texture::AwaitSizesInMaking());
 }
