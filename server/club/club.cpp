@@ -33,6 +33,9 @@ SCHEMA(R"(
     user_id INTEGER, nickname_id INTEGER, created_at TEXT NOT NULL, PRIMARY KEY (user_id, nickname_id));
   CREATE TABLE IF NOT EXISTS notices (
     id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL, is_read INTEGER NOT NULL, record TEXT NOT NULL);
+  CREATE VIEW IF NOT EXISTS unread_notices AS SELECT id, user_id AS club, json_extract(record, '$.notice_type') AS type,
+    json_extract(record, '$.target_user_id') AS other, json_extract(record, '$.target_guild_id') AS guild
+    FROM notices WHERE NOT is_read;
   CREATE TABLE IF NOT EXISTS presents (
     id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL, target_type INTEGER NOT NULL,
     target_value INTEGER NOT NULL, cnt INTEGER NOT NULL, created_at TEXT NOT NULL,
@@ -210,19 +213,12 @@ void Club::AddNotice(UserNotice notice) {
   db.Run("INSERT INTO notices VALUES (NULL, ?, ?, ?)", id(), notice.read_flag, RecordText(notice));
 }
 
-void Club::ReadNoticesFrom(int other_id, std::initializer_list<const char*> notice_types) {
-  for (const char* type : notice_types)
-    db.Run(
-        "UPDATE notices SET is_read = 1 WHERE user_id = ? AND NOT is_read AND json_extract(record, '$.notice_type') "
-        "= ? AND json_extract(record, '$.target_user_id') = ?",
-        id(), Constant(type), other_id);
-}
-
 void Club::TellSquadChanged() { db.Run("INSERT OR IGNORE INTO squads_changed VALUES (?)", id()); }
 
 void Club::SquadSent() { db.Run("DELETE FROM squads_changed WHERE user_id = ?", id()); }
 
 UserBadges Club::Badges() {
+  OnInboxRead::Run(*this);
   UserBadges badges;
   badges.user_notice_cnt = db.Value("SELECT COUNT(*) FROM notices WHERE user_id = ? AND NOT is_read", id()).Int();
   // The trade window's notices that wait to be shown: another club moved one of the club's trades on.

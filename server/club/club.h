@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,9 +114,6 @@ class Club {
   std::vector<int> Formations() const;
   bool HasNickname(int nickname_id) const;
   void AddNotice(UserNotice notice);
-  // The club has answered what another club's notices of these kinds asked of it, or acted on what they told: they
-  // are no longer new in its inbox.
-  void ReadNoticesFrom(int other_id, std::initializer_list<const char*> notice_types);
   UserBadges Badges();
   // Another club has changed this club's squad, as a concluded or cancelled trade does: its next reply, whatever the
   // command, carries the squad in its common block, so that its game never shows the squad as it was.

@@ -22,6 +22,12 @@ using OnSignUp = Hook<struct SignUp, Request&>;
 // request acts as the club. What the command was to finish is not the club's doing to lose.
 using OnMaintenanceRefusal = Hook<struct MaintenanceRefusal, Request&>;
 using OnBadges = Hook<struct Badges, Club&, UserBadges&>;
+// Before a club's inbox or its count of new notices is read. A notice that asks the club a question (a friend
+// request, a trade waiting for its step, a union's invitation, a club's application to the union it leads) is new
+// only while the question waits for the club: the feature that asks it marks it read once it waits no more, whoever
+// ended it (the club's answer, a withdrawal, another leader's answer, a union joined elsewhere). Its view
+// `unread_notices` has each unread notice's `club`, `type`, `other` (target_user_id) and `guild` (target_guild_id).
+using OnInboxRead = Hook<struct InboxRead, Club&>;
 // A club has watched an advert of that type (an AD_TYPE), before its rewards are granted. The feature that the
 // advert serves may refuse it.
 using OnAdvertWatched = Hook<struct AdvertWatched, Club&, int>;

@@ -157,6 +157,14 @@ void Tell(Request& request, int other_id, const char* notice_type) {
   Club(request.db, other_id).AddNotice(notice);
 }
 
+// A friend request asks until it is accepted, turned down or withdrawn.
+HOOK(OnInboxRead, Club& club) {
+  club.db.Run(
+      "UPDATE notices SET is_read = 1 WHERE id IN (SELECT id FROM unread_notices WHERE club = ?1 AND type = ?2 AND "
+      "other IS NOT NULL AND NOT EXISTS (SELECT 1 FROM friend_requests WHERE from_id = other AND to_id = club))",
+      club.id(), Constant("NOTICE_TYPE_FRIEND_PROPOSE"));
+}
+
 void RemoveRequests(Database& db, int a, int b) {
   db.Run("DELETE FROM friend_requests WHERE (from_id = ?1 AND to_id = ?2) OR (from_id = ?2 AND to_id = ?1)", a, b);
 }
@@ -272,7 +280,6 @@ API_HANDLER(AcceptFriendshipProposals) {
   Chat::RoomAdded(db, room);
   RecountBoth(request, other_id);
   Tell(request, other_id, "NOTICE_TYPE_FRIEND_ACCEPT");
-  me.ReadNoticesFrom(other_id, {"NOTICE_TYPE_FRIEND_PROPOSE"});
   ReplyLists(request);
 }
 
@@ -281,7 +288,6 @@ API_HANDLER(DeclineFriendshipProposals) {
   Require(!AreFriends(request.db, request.club().id(), other_id), StatusCode::ALREADY_FRIEND);
   Require(HasAsked(request.db, other_id, request.club().id()), StatusCode::INCONSISTENT);
   request.db.Run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", other_id, request.club().id());
-  request.club().ReadNoticesFrom(other_id, {"NOTICE_TYPE_FRIEND_PROPOSE"});
   RecountBoth(request, other_id);
   ReplyLists(request);
 }

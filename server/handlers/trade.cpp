@@ -71,9 +71,17 @@ void Notify(Club& other, const Club& actor, const char* type, bool in_inbox = tr
   other.AddNotice(notice);
 }
 
-// The club has acted on its trade with `other`: what the other club's notices of it told has been seen.
-void ReadTradeNotices(Club& club, const Club& other) {
-  club.ReadNoticesFrom(other.id(), {"NOTICE_TYPE_TRADE_PROPOSE", "NOTICE_TYPE_TRADE_REPLY"});
+// A trade's notice asks while the trade waits for the club's step: an offer for its answer, an answer for the
+// decision. Once the club has taken it, or the other club has cancelled, it asks no more.
+HOOK(OnInboxRead, Club& club) {
+  const int proposed = Constant("TRADE_ADVANCE_PROPOSE");
+  club.db.Run(
+      "UPDATE notices SET is_read = 1 WHERE id IN (SELECT id FROM unread_notices WHERE club = ?1 AND other IS NOT NULL "
+      "AND ((type = ?2 AND NOT EXISTS (SELECT 1 FROM trades WHERE from_id = other AND to_id = club AND "
+      "json_extract(record, '$.advance') = ?4)) OR "
+      "(type = ?3 AND NOT EXISTS (SELECT 1 FROM trades WHERE from_id = club AND to_id = other AND "
+      "json_extract(record, '$.advance') = ?4 + 1))))",
+      club.id(), Constant("NOTICE_TYPE_TRADE_PROPOSE"), Constant("NOTICE_TYPE_TRADE_REPLY"), proposed);
 }
 
 // What both clubs need before they may trade: friendship, enough login days, one division and one edition.
@@ -349,7 +357,6 @@ API_HANDLER(AcceptTrade) {
     trade.advance = proposed + 1;
     Store(request.db, trade);
     Notify(other, club, "TRADE_NOTIFY_TYPE_RESPONSE");
-    ReadTradeNotices(club, other);
     request.Reply("trade", SeenBy(request, trade, club));
   } else {
     Require(trade.advance != proposed, StatusCode::TRADE_STATE_IS_INVALID);
@@ -364,7 +371,6 @@ API_HANDLER(AcceptTrade) {
     DeliverBoxes(club, trade.to_user_box_trade_footballers, other);
     request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
     Notify(other, club, "TRADE_NOTIFY_TYPE_COMPLETE");
-    ReadTradeNotices(club, other);
     other.TellSquadChanged();
     other.Save();
     request.Reply("trade", seen);
@@ -383,7 +389,6 @@ API_HANDLER(CancelTrade) {
   request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
   const bool withdrawn = from_side && trade.advance == Constant("TRADE_ADVANCE_PROPOSE");
   Notify(other, club, "TRADE_NOTIFY_TYPE_CANCELED_DEAD", !withdrawn);
-  ReadTradeNotices(club, other);
   other.TellSquadChanged();
   other.Save();
   request.Reply("friends", Friends(request));

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "api/user_notice.h"
+
 #include "api/union_cup_records.h"
 #include "masterdata/language_data.h"
 #include "masterdata/tables/club_tables.h"
@@ -188,6 +190,32 @@ void Note(Database& db, int guild_id, NoticeType type, int target_user_id, const
     default:
       break;
   }
+}
+
+// The club's inbox hears what a union did with it, or what a club asks of the union that it helps to lead (`about`).
+void TellClub(Database& db, int user_id, const char* notice_type, int guild_id, int about = 0) {
+  UserNotice notice;
+  notice.notice_type = Constant(notice_type);
+  notice.target_guild_id = guild_id;
+  notice.target_guild_name = db.Value("SELECT name FROM guilds WHERE guild_id = ?", guild_id).Text();
+  if (about != 0) {
+    notice.target_user_id = about;
+    notice.target_club_name = Club(db, about).user.club_name;
+  }
+  Club(db, user_id).AddNotice(notice);
+}
+
+// An invitation asks its club while the union still invites it; an application asks the leader and the sub-leaders
+// while it stands and they still lead the union, so that the first of them to answer answers it for all.
+HOOK(OnInboxRead, Club& club) {
+  club.db.Run(
+      "UPDATE notices SET is_read = 1 WHERE id IN (SELECT id FROM unread_notices WHERE club = ?1 AND ((type = ?2 AND "
+      "guild IS NOT NULL AND NOT EXISTS (SELECT 1 FROM guild_scout_proposals WHERE guild_id = guild AND user_id = "
+      "club)) OR (type = ?3 AND "
+      "other IS NOT NULL AND NOT EXISTS (SELECT 1 FROM guild_join_proposals JOIN guilds USING (guild_id) WHERE user_id "
+      "= other AND "
+      "guild_id = guild AND club IN (master_id, sub1_id, sub2_id)))))",
+      club.id(), Constant("NOTICE_TYPE_RECEIVE_SCOUT"), Constant("NOTICE_TYPE_GUILD_PROPOSE_JOIN"));
 }
 
 std::string ClubNameOf(Request& request, int user_id) {
@@ -761,14 +789,17 @@ API_HANDLER(SaveGuild) {
   const std::string actor = request.club().user.club_name;
   if (new_master != before.master_user_id) {
     Note(request, before.guild_id, takes_over ? kTookOver : kBecameLeader, new_master);
+    if (new_master != me) TellClub(db, new_master, "NOTICE_TYPE_GUILD_APP_MASTER", before.guild_id);
   }
   for (const int held : {before.sub_master1_user_id, before.sub_master2_user_id}) {
     if (held != 0 && held != new_sub1 && held != new_sub2 && held != new_master && GuildOf(db, held) != 0)
       Note(request, before.guild_id, kLostSubLeader, held);
   }
   for (const int holds : {new_sub1, new_sub2}) {
-    if (holds != 0 && holds != before.sub_master1_user_id && holds != before.sub_master2_user_id)
+    if (holds != 0 && holds != before.sub_master1_user_id && holds != before.sub_master2_user_id) {
       Note(request, before.guild_id, kBecameSubLeader, holds);
+      if (holds != me) TellClub(db, holds, "NOTICE_TYPE_GUILD_APP_SUB", before.guild_id);
+    }
   }
   if ((nationality && *nationality != before.nationality_id) || (language && *language != before.language_id) ||
       (stance && *stance != before.guild_stance_id) || (comment && new_comment != before.guild_comment) ||
@@ -877,6 +908,10 @@ API_HANDLER(ProposeGuildJoins) {
   db.Run("INSERT INTO guild_join_proposals VALUES (?, ?, ?, ?)", me, guild_id,
          TextArg(request, "comment", kCommentBytes, false), DateText());
   Note(db, guild_id, kApplied, me, request.club().user.club_name);
+  if (const std::optional<Guild> guild = Load(db, guild_id)) {
+    for (const int leader : {guild->master_user_id, guild->sub_master1_user_id, guild->sub_master2_user_id})
+      if (leader != 0) TellClub(db, leader, "NOTICE_TYPE_GUILD_PROPOSE_JOIN", guild_id, me);
+  }
   ReplyStatuses(request, Constant("GUILD_USER_PROPOSAL_TYPE_JOIN"));
 }
 
@@ -910,6 +945,7 @@ API_HANDLER(AcceptGuildJoinProposals) {
     return;
   }
   Join(request, guild.guild_id, applicant);
+  TellClub(request.db, applicant, "NOTICE_TYPE_GUILD_ACCEPT_JOIN", guild.guild_id);
   ReplyInviting(request, guild.guild_id);
 }
 
@@ -1028,6 +1064,7 @@ API_HANDLER(ProposeGuildScouts) {
   db.Run("INSERT INTO guild_scout_proposals VALUES (?, ?, ?, ?)", guild.guild_id, user_id,
          TextArg(request, "comment", kCommentBytes, false), DateText());
   Note(db, guild.guild_id, kInvited, user_id, ClubNameOf(request, user_id));
+  TellClub(db, user_id, "NOTICE_TYPE_RECEIVE_SCOUT", guild.guild_id);
   ReplyInvited(request, guild.guild_id);
 }
 
@@ -1078,6 +1115,7 @@ API_HANDLER(ForcedWithdrawGuilds) {
     Require(target == Role::Member, StatusCode::REQUIREMENTS);
   Require(!RunningCup(request.club()), StatusCode::GUILD_CUP_NOT_WITHDRAW);
   Leave(request, guild.guild_id, user_id, kExpelled);
+  TellClub(db, user_id, "NOTICE_TYPE_GUILD_FORCED_WITHDRAW", guild.guild_id);
 }
 
 API_HANDLER(GetGuildItemStacks) {

@@ -107,6 +107,7 @@ API_HANDLER(GetUserItemStacks) { request.Reply("items", request.club().Items(req
 
 API_HANDLER(GetUserNotices) {
   const int user_id = request.club().id();
+  OnInboxRead::Run(request.club());
   std::vector<UserNotice> notices;
   for (const SqlRow& row :
        request.db.Rows("SELECT * FROM notices WHERE user_id = ? ORDER BY id DESC LIMIT ? OFFSET ?", user_id,

@@ -95,6 +95,11 @@ TEST_F(FriendsServerTest, DeclineAndWithdrawNeedTheirRequest) {
   EXPECT_EQ(server.Control("club stanmoor friend_invited_count"), "1");
   EXPECT_EQ(As("stanmoor", "DeclineFriendshipProposals user_id=@newest"), 0);
   EXPECT_EQ(StatusOf(Command::WithdrawFriendshipProposals, With("stanmoor")), StatusCode::INCONSISTENT);
+  // A request that its club takes back asks nothing any more either.
+  EXPECT_EQ(As("harwick", "ProposeFriendships user_id=@newest"), 0);
+  EXPECT_EQ(Post(Command::GetBadge)["user_badges"]["user_notice_cnt"].AsInt(), 1);
+  EXPECT_EQ(As("harwick", "WithdrawFriendshipProposals user_id=@newest"), 0);
+  EXPECT_EQ(Post(Command::GetBadge)["user_badges"]["user_notice_cnt"].AsInt(), 0);
   EXPECT_EQ(StatusOf(Command::ProposeFriendships, R"({"user_id": 987654})"), StatusCode::USER_NOT_FOUND);
 }
 

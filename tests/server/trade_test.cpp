@@ -228,6 +228,12 @@ TEST_F(TradeServerTest, AProposalTakenBackIsToldAsCalledOffAndNotAsAnAnswer) {
         kinds.insert(kinds.begin(), kind);
     return kinds;
   };
+  const auto unread = [this] {
+    int count = 0;
+    const Json notices = Post(Command::GetUserNotices, R"({"limit": 30, "offset": 0})")["user_notices"];
+    for (const Json& notice : notices.items()) count += notice["read_flag"].AsInt() == 0;
+    return count;
+  };
   // The trades are numbered in turn; the club does not look at them, so that no trade window opens on them.
   int trades = 0;
   const auto propose = [this, &trades] {
@@ -241,12 +247,14 @@ TEST_F(TradeServerTest, AProposalTakenBackIsToldAsCalledOffAndNotAsAnAnswer) {
   const std::string first = propose();
   EXPECT_EQ(server.Control("as ashby CancelTrade trade_id=" + first), "0");
   EXPECT_EQ(inbox(), (std::vector{kOffered}));
+  EXPECT_EQ(unread(), 0) << "an offer taken back asks nothing of the club any more";
   const std::string on_ashby = R"({"target_user_id": )" + std::to_string(ashby) + "}";
   EXPECT_EQ(Post(Command::GetTrade, on_ashby)["trade_notify"]["type"].AsInt(), 4);
   EXPECT_TRUE(Post(Command::GetTrade, on_ashby)["trade_notify"].IsNull());
 
   // Answered by the club, then called off by the friend: that answers the club's offer.
   const std::string second = propose();
+  EXPECT_EQ(unread(), 1);
   Post(Command::AcceptTrade, R"({"trade_id": )" + second + R"(, "user_footballer_id1": )" + mine[0] + "}");
   EXPECT_EQ(server.Control("as ashby CancelTrade trade_id=" + second), "0");
   EXPECT_EQ(inbox(), (std::vector{kOffered, kOffered, kAnswered}));

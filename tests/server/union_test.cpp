@@ -6,6 +6,7 @@
 
 #include "api/command.h"
 #include "core/game_state_manager.h"
+#include "masterdata/tables/constant_tables.h"
 #include "platform/base/text.h"
 #include "tests/support/server_test.h"
 #include "ui/dialog_manager.h"
@@ -239,6 +240,56 @@ TEST_F(UnionServerTest, ApplicationsAndInvitationsGoBothWays) {
   const Json other = Post(Command::GetGuildUsers, R"({"guild_id": 1})");
   EXPECT_TRUE(other.Has("guild_inviting") && other["guild_inviting"].IsNull());
   EXPECT_FALSE(other["guild_members"].items().empty());
+}
+
+// What a union asks of the club reaches its inbox, and is new there only while it still waits, whoever ended it: an
+// invitation that its union takes back, an application that another of the union's leaders answered. What a union did
+// with the club is told there too.
+TEST_F(UnionServerTest, AUnionsQuestionsAreNewInTheInboxWhileTheyWait) {
+  const auto inbox = [this] {
+    return Post(Command::GetUserNotices, R"({"limit": 30, "offset": 0})")["user_notices"].items();
+  };
+  const auto newest = [&](const char* type) {
+    for (const Json& notice : inbox())
+      if (notice["notice_type"].AsInt() == GameConstantDataManager::Get(type)->intValue) return notice;
+    return Json();
+  };
+  const auto unread = [this] { return Post(Command::GetBadge)["user_badges"]["user_notice_cnt"].AsInt(); };
+
+  Post(Command::GuildScoutConditionSetting, R"({"guild_stance_id": 1, "message": "hello"})");
+  ASSERT_EQ(server.Control("union-invite stanmoor Join us"), "0");
+  Json invitation = newest("NOTICE_TYPE_RECEIVE_SCOUT");
+  ASSERT_FALSE(invitation.IsNull());
+  EXPECT_EQ(invitation["read_flag"].AsInt(), 0);
+  EXPECT_EQ(invitation["target_guild_id"].AsInt(), 2);
+  EXPECT_FALSE(invitation["target_guild_name"].AsString().empty());
+  EXPECT_EQ(unread(), 1);
+  EXPECT_EQ(As("stanmoor", "WithdrawGuildScoutProposals user_id=@newest"), 0);
+  EXPECT_EQ(newest("NOTICE_TYPE_RECEIVE_SCOUT")["read_flag"].AsInt(), 1);
+  EXPECT_EQ(unread(), 0);
+
+  // The player's union: ashby, its sub-leader, answers rosenfeld's application before the player does.
+  FoundWithMembers();
+  EXPECT_EQ(newest("NOTICE_TYPE_GUILD_PROPOSE_JOIN")["read_flag"].AsInt(), 1) << "accepted by the player";
+  EXPECT_TRUE(newest("NOTICE_TYPE_GUILD_APP_SUB").IsNull()) << "the player named ashby";
+  ASSERT_EQ(server.Control("union-apply rosenfeld"), "0");
+  const Json application = newest("NOTICE_TYPE_GUILD_PROPOSE_JOIN");
+  ASSERT_FALSE(application.IsNull());
+  EXPECT_EQ(application["read_flag"].AsInt(), 0);
+  EXPECT_EQ(application["target_club_name"].AsString(), server.Control("club rosenfeld club_name"));
+  EXPECT_EQ(As("ashby", "DeclineGuildJoinProposals user_id=@rosenfeld"), 0);
+  EXPECT_EQ(newest("NOTICE_TYPE_GUILD_PROPOSE_JOIN")["read_flag"].AsInt(), 1);
+  EXPECT_EQ(unread(), 0);
+
+  // Handed the lead, then expelled: each is told once, and asks nothing.
+  EXPECT_EQ(StatusOf(Command::SaveGuild, R"({"sub_master1_user_id": )" + server.Control("club newest user_id") + "}"),
+            StatusCode::SUCCESS);
+  server.Control("clock +8d");
+  EXPECT_EQ(server.Control("union-expel"), "0");
+  const Json expelled = newest("NOTICE_TYPE_GUILD_FORCED_WITHDRAW");
+  ASSERT_FALSE(expelled.IsNull());
+  EXPECT_EQ(expelled["read_flag"].AsInt(), 0);
+  EXPECT_EQ(expelled["target_guild_name"].AsString(), "Kelo Union");
 }
 
 // The typed name is a bound parameter, and its wildcards stand for themselves.
