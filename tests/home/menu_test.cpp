@@ -387,7 +387,7 @@ TEST_F(MenuTest, SubMenuBadgesComeInByTheirEntriesLocks) {
   menu->OnButtonClickFooterMenu(static_cast<int>(MenuCommon::FOOTER_MENUS::COMMUNITY));
   Step(90);
   ASSERT_TRUE(badge("Friends")->active());
-  EXPECT_TRUE(badge("Friends")->FindDeep("Light")->active()) << "a colourless badge";
+  EXPECT_FALSE(badge("Friends")->FindDeep("Light")->active()) << "a colourless badge has nothing to sweep";
 }
 
 // Each open flag of the cups replaces the text chosen before it: the cup's own open flag counts most, the challenge

@@ -42,8 +42,7 @@ void FooterSubMenuBadge::Show(const std::optional<std::string>& text) {
 
 // The light starts just past the ribbon's left end, scaled with the ribbon, and moves for its tween's time at its
 // speed. It is drawn as tall as the ribbon, so its width counts at that height. The ribbon is as wide as its text, so
-// the light's way is measured only once the text has come in. It crosses a ribbon without a colour too: its mask keeps
-// the ribbon's shape.
+// the light's way is measured only once the text has come in.
 void FooterSubMenuBadge::MeasureLight() {
   const Vec2 badge = e_RectTransform->size();
   const Vec2 light = e_LightObj->size();
@@ -52,7 +51,10 @@ void FooterSubMenuBadge::MeasureLight() {
   e_BadgeLightTween->to.x = m_lightStartX + scale * e_BadgeLightTween->seconds * e_LightSpeed;
 }
 
+// A ribbon without its colour is only its icon and text: a light cut to its unseen outline would pass behind them as
+// a piece of a grey disc, so it crosses only a ribbon that is drawn.
 void FooterSubMenuBadge::onCompleteTextAnimation() {
+  if (e_Background->color.a <= 0) return;
   MeasureLight();
   e_LightObj->SetAnchoredPosition({m_lightStartX, 0});
   e_LightObj->SetActive(true);
