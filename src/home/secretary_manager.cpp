@@ -175,8 +175,9 @@ void SecretaryManager::ShowPage(int page) {
   m_textCnt = 0;
   m_messageStr = BreakLines(m_messagesArray.at(page));
   DrawTyped();
-  eButtonDown->SetActive(m_isDownEnable || HasNextPage());
-  ShowTapHint();
+  // The dialog waits for a tap on every page, its last as well: the next-page mark is the one cue that says so, on
+  // every page, as `m_isDownEnable` shows it.
+  eButtonDown->SetActive(m_isDownEnable || HasNextPage() || mIsDialog);
 }
 
 int SecretaryManager::PageLength() const { return static_cast<int>(platform::ToUtf32(*m_messageStr).size()); }
@@ -184,12 +185,6 @@ int SecretaryManager::PageLength() const { return static_cast<int>(platform::ToU
 void SecretaryManager::ShowWholePage() {
   m_textCnt = PageLength() + 1;
   eText->SetText(*m_messageStr);
-  ShowTapHint();
-}
-
-// The dialog waits for a tap on every page: the next-page mark says so between pages, the hint on the last one.
-void SecretaryManager::ShowTapHint() {
-  if (eTapHint) eTapHint->SetActive(mIsDialog && !IsTyping() && !eButtonDown->active());
 }
 
 void SecretaryManager::StepTyping() {

@@ -71,7 +71,6 @@ class SecretaryManager : public Dialog {
  private:
   void ShowPage(int page);
   void ShowWholePage();
-  void ShowTapHint();
   bool HasNextPage() const { return m_page + 1 < std::ssize(m_messagesArray); }
   int PageLength() const;
   bool IsTyping() const { return m_messageStr && m_textCnt <= PageLength(); }
@@ -86,8 +85,6 @@ class SecretaryManager : public Dialog {
   void StepNavigator();
 
   Ref<Node> ePanel, eButtonDown, eSecretaryObj, eWindowObj;
-  // Says that a tap goes on, where the next-page mark is not shown and the page is typed.
-  Ref<Node> eTapHint;
   Ref<platform::Text> eSecretaryText, eText;
   Ref<AnimationControler> eSecretaryAnimCtrl;
   Ref<platform::Animator> eSecretaryAnimator;
@@ -110,5 +107,5 @@ class SecretaryManager : public Dialog {
 
   COMPONENT(SecretaryManager,
             FIELDS(ePanel, eButtonDown, eSecretaryObj, eWindowObj, eText, eSecretaryAnimCtrl, eSecretaryAnimator),
-            OPTIONAL(eSecretaryText, eArrowObj, eTapHint), HANDLERS(OnWindowClick, OnButtonClick))
+            OPTIONAL(eSecretaryText, eArrowObj), HANDLERS(OnWindowClick, OnButtonClick))
 };

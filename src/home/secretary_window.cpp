@@ -47,20 +47,20 @@ void SecretaryWindow::TurnTo(int page) {
   if (page >= std::ssize(m_messages)) return;
   m_page = page;
   ShowText();
-  if (eDown) eDown->SetActive(HasNextPage());
-  ShowTapHint();
+  ShowDownMark();
 }
 
-// Every page that waits for a tap anywhere says so: the next-page mark between pages, this hint where it is not shown.
-void SecretaryWindow::ShowTapHint() {
-  if (eTapHint) eTapHint->SetActive(m_state == State::TOUCH_WAIT && !(eDown && eDown->active()));
+// The next-page mark is the one cue of a page that waits for the player: on every page that a tap anywhere turns or
+// ends, the last as well, and between the pages of a window that its OK button ends. Not before the window takes a tap.
+void SecretaryWindow::ShowDownMark() {
+  if (eDown) eDown->SetActive(m_state == State::TOUCH_WAIT || (m_state == State::BUTTON_WAIT && HasNextPage()));
 }
 
 void SecretaryWindow::StartAnimation() {
   m_state = State::WAIT;
   m_waitTime = ITEM_IN_WAIT;
   if (eButton) eButton->SetActive(false);
-  ShowTapHint();
+  ShowDownMark();
   for (const AnimeData& frame : m_leagueAnimeDataList) frame.mObj->SetActive(false);
 }
 
@@ -96,7 +96,7 @@ void SecretaryWindow::FlyIn() {
 void SecretaryWindow::AwaitPlayer() {
   m_state = m_buttonType == ButtonType::OK ? State::BUTTON_WAIT : State::TOUCH_WAIT;
   if (m_state == State::BUTTON_WAIT && eButton) eButton->SetActive(true);
-  ShowTapHint();
+  ShowDownMark();
 }
 
 void SecretaryWindow::OnLateStep() {

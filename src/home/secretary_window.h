@@ -53,14 +53,12 @@ class SecretaryWindow : public Dialog {
   void FlyIn();
   void AwaitPlayer();
   void ShowText();
-  void ShowTapHint();
+  void ShowDownMark();
   void TurnTo(int page);
   bool HasNextPage() const { return m_page + 1 < std::ssize(m_messages); }
 
   Ref<platform::Text> eTitleText, eSecretaryText, eSecretaryTextItem;
   Ref<Node> eLayoutPanel, eItemFrame, eButton, eDown;
-  // Says that a tap anywhere goes on, while the window waits for one and the next-page mark does not say so.
-  Ref<Node> eTapHint;
 
   State m_state = State::NONE;
   float m_waitTime = 0;
@@ -74,7 +72,6 @@ class SecretaryWindow : public Dialog {
   std::string m_pageMessage;
 
   COMPONENT(SecretaryWindow,
-            OPTIONAL(eTitleText, eSecretaryText, eSecretaryTextItem, eLayoutPanel, eItemFrame, eButton, eDown,
-                     eTapHint),
+            OPTIONAL(eTitleText, eSecretaryText, eSecretaryTextItem, eLayoutPanel, eItemFrame, eButton, eDown),
             HANDLERS(OnButtonClick))
 };

@@ -16,7 +16,7 @@
 class SecretaryWindowTest : public GameTest {
  protected:
   SecretaryWindowTest() {
-    SetTable<TextDataManager>("id,text_key,text\n1,MSG_SECRETARY_T_TAP,Tap to continue");
+    SetTable<TextDataManager>("id,text_key,text\n1,MSG_COMMON_B_OK,OK");
     platform::Text::SetTranslator(&TextDataManager::Change);
   }
 };
@@ -82,26 +82,24 @@ TEST_F(SecretaryWindowTest, ATapOnHerTalkSounds) {
   EXPECT_EQ(voices(), 1);
 }
 
-// A window that waits for a tap anywhere says so on every page once it takes the tap: the next-page mark between pages,
-// "Tap to continue" where that mark is not shown. A window with an OK button shows the button instead.
-TEST_F(SecretaryWindowTest, EveryPageThatWaitsForATapSaysSo) {
+// A talk that waits for a tap anywhere says so on every page with one cue, the next-page mark, its last page as well:
+// her window once it takes the tap, her talk box on every page. A window with an OK button shows the button instead.
+TEST_F(SecretaryWindowTest, EveryPageThatWaitsForATapShowsTheOneCue) {
   const std::string pages = std::string("The third star!") + SecretaryManager::CODE_NEW_PAGE + "Every league opens..." +
                             SecretaryManager::CODE_NEW_PAGE + "That is how it begins.";
   const Ref<Node> touch = DialogManager::GetInstance()->CallSecretaryWindowDialog(
       "Area prizes", pages, SecretaryWindow::ButtonType::TOUCH, {}, nullptr);
   Step(2);
   const Ref<SecretaryWindow> window = touch->GetInChildren<SecretaryWindow>();
-  const auto shown = [&](const char* name) { return window->node()->FindDeep(name)->IsActiveInTree(); };
-  EXPECT_FALSE(shown("TapHint")) << "a tap in the first second is not taken";
+  const auto shown = [](const Ref<Node>& talk, const char* name) {
+    const Ref<Node> found = talk->FindDeep(name);
+    return found && found->IsActiveInTree();
+  };
+  EXPECT_FALSE(shown(window->node(), "Down")) << "a tap in the first second is not taken";
   Step(90);
-  const struct {
-    bool mark, hint;
-  } cues[] = {{false, true}, {true, false}, {false, true}};
-  for (size_t page = 0; page < std::size(cues); ++page) {
-    EXPECT_EQ(shown("Down"), cues[page].mark) << "page " << page + 1;
-    EXPECT_EQ(shown("TapHint"), cues[page].hint) << "page " << page + 1;
-    EXPECT_TRUE(shown("Down") || shown("TapHint")) << "page " << page + 1;
-    if (page + 1 < std::size(cues)) window->OnButtonClick();
+  for (int page = 1; page <= 3; ++page) {
+    EXPECT_TRUE(shown(window->node(), "Down")) << "page " << page;
+    if (page < 3) window->OnButtonClick();
   }
   window->Close();
   Step(2);
@@ -110,5 +108,17 @@ TEST_F(SecretaryWindowTest, EveryPageThatWaitsForATapSaysSo) {
       "League prizes", "For you.", SecretaryWindow::ButtonType::OK, {}, nullptr);
   Step(90);
   EXPECT_TRUE(ok->FindDeep("Ok")->IsActiveInTree());
-  EXPECT_FALSE(ok->FindDeep("TapHint")->IsActiveInTree());
+  EXPECT_FALSE(shown(ok, "Down"));
+  ok->GetInChildren<SecretaryWindow>()->Close();
+  Step(2);
+
+  const Ref<Node> talk = DialogManager::GetInstance()->CallSecretaryDialog(
+      "Mira", std::string("Welcome, boss.") + SecretaryManager::CODE_NEW_PAGE + "This is your office.", nullptr);
+  Step(2);
+  for (int page = 1; page <= 2; ++page) {
+    EXPECT_TRUE(shown(talk, "Down")) << "talk page " << page << ", while it is typed";
+    Step(60);
+    EXPECT_TRUE(shown(talk, "Down")) << "talk page " << page << ", typed";
+    if (page < 2) talk->GetInChildren<SecretaryManager>()->Close();
+  }
 }
