@@ -71,17 +71,26 @@ void Notify(Club& other, const Club& actor, const char* type, bool in_inbox = tr
   other.AddNotice(notice);
 }
 
-// A trade's notice asks while the trade waits for the club's step: an offer for its answer, an answer for the
-// decision. Once the club has taken it, or the other club has cancelled, it asks no more.
+// A trade's offer asks the club for its answer while the trade waits for it; once the club has answered, or the trade
+// has ended, it asks no more.
 HOOK(OnInboxRead, Club& club) {
-  const int proposed = Constant("TRADE_ADVANCE_PROPOSE");
   club.db.Run(
       "UPDATE notices SET is_read = 1 WHERE id IN (SELECT id FROM unread_notices WHERE club = ?1 AND other IS NOT NULL "
-      "AND ((type = ?2 AND NOT EXISTS (SELECT 1 FROM trades WHERE from_id = other AND to_id = club AND "
-      "json_extract(record, '$.advance') = ?4)) OR "
-      "(type = ?3 AND NOT EXISTS (SELECT 1 FROM trades WHERE from_id = club AND to_id = other AND "
-      "json_extract(record, '$.advance') = ?4 + 1))))",
-      club.id(), Constant("NOTICE_TYPE_TRADE_PROPOSE"), Constant("NOTICE_TYPE_TRADE_REPLY"), proposed);
+      "AND type = ?2 AND NOT EXISTS (SELECT 1 FROM trades WHERE from_id = other AND to_id = club AND "
+      "json_extract(record, '$.advance') = ?3))",
+      club.id(), Constant("NOTICE_TYPE_TRADE_PROPOSE"), Constant("TRADE_ADVANCE_PROPOSE"));
+}
+
+// A trade that ends while its proposer's decision waits: the answer that asked for it asks no more. The inbox names
+// every later step of a trade an answer too, and the end that the other club made, concluded or called off, is news
+// until the club reads it, so only the answer is let go: the proposer's newest answer from the other club, as a club
+// trades once at a time. Before the end's own notice is added.
+void AnswerAsksNoMore(const Trade& trade, Database& db) {
+  if (trade.advance != Constant("TRADE_ADVANCE_PROPOSE") + 1) return;
+  db.Run(
+      "UPDATE notices SET is_read = 1 WHERE id = (SELECT MAX(id) FROM notices WHERE user_id = ?1 AND "
+      "json_extract(record, '$.notice_type') = ?2 AND json_extract(record, '$.target_user_id') = ?3)",
+      trade.from_user_id, Constant("NOTICE_TYPE_TRADE_REPLY"), trade.to_user_id);
 }
 
 // What both clubs need before they may trade: friendship, enough login days, one division and one edition.
@@ -370,6 +379,7 @@ API_HANDLER(AcceptTrade) {
     DeliverBoxes(other, trade.from_user_box_trade_footballers, club);
     DeliverBoxes(club, trade.to_user_box_trade_footballers, other);
     request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
+    AnswerAsksNoMore(trade, request.db);
     Notify(other, club, "TRADE_NOTIFY_TYPE_COMPLETE");
     other.TellSquadChanged();
     other.Save();
@@ -387,6 +397,7 @@ API_HANDLER(CancelTrade) {
   Release(club, trade, from_side);
   Release(other, trade, !from_side);
   request.db.Run("DELETE FROM trades WHERE id = ?", trade.id);
+  AnswerAsksNoMore(trade, request.db);
   const bool withdrawn = from_side && trade.advance == Constant("TRADE_ADVANCE_PROPOSE");
   Notify(other, club, "TRADE_NOTIFY_TYPE_CANCELED_DEAD", !withdrawn);
   other.TellSquadChanged();

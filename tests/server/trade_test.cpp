@@ -260,6 +260,41 @@ TEST_F(TradeServerTest, AProposalTakenBackIsToldAsCalledOffAndNotAsAnAnswer) {
   EXPECT_EQ(inbox(), (std::vector{kOffered, kOffered, kAnswered}));
 }
 
+// A trade's answer asks the club for its decision, and is new in its inbox while it waits; what the friend did to end a
+// trade, concluding it or calling it off, asks nothing but is news, and is new until the club reads it.
+TEST_F(TradeServerTest, TheEndOfATradeThatTheFriendMadeIsNewInTheInbox) {
+  const int ashby = BefriendAshby();
+  server.Control("club ashby total_login_day 30");
+  const std::vector<std::string> mine = platform::Split(server.Control("trade-offerable newest"), ' ');
+  ASSERT_GE(mine.size(), 2u);
+  const std::string to = R"({"to_user_id": )" + std::to_string(ashby) + R"(, "user_footballer_id1": )";
+  const auto trade_id = [](const Json& reply) { return std::to_string(reply["trade"]["id"].AsInt()); };
+  const auto unread = [this] {
+    int count = 0;
+    const Json notices = Post(Command::GetUserNotices, R"({"limit": 30, "offset": 0})")["user_notices"];
+    for (const Json& notice : notices.items()) count += notice["read_flag"].AsInt() == 0;
+    return count;
+  };
+  ASSERT_EQ(unread(), 0);
+
+  // The club proposes and the friend answers: the answer waits for the club. The friend then calls the trade off:
+  // the answer asks no more, and the call-off is news.
+  const std::string first = trade_id(Post(Command::ProposeTrade, to + mine[0] + "}"));
+  const std::string theirs = server.Control("sign ashby 150 5");
+  ASSERT_EQ(server.Control("as ashby AcceptTrade trade_id=" + first + " user_footballer_id1=" + theirs), "0");
+  EXPECT_EQ(unread(), 1) << "the answer waits for the club's decision";
+  ASSERT_EQ(server.Control("as ashby CancelTrade trade_id=" + first), "0");
+  EXPECT_EQ(unread(), 1) << "the call-off is new, and the answer that it ended is not";
+
+  // The friend proposes, the club answers, the friend concludes: the squad changed, and the inbox says so as new.
+  const std::string second = std::to_string(platform::ParseInt(first) + 1);
+  const std::string offered = server.Control("sign ashby 151 5");
+  ASSERT_EQ(server.Control("as ashby ProposeTrade to_user_id=@newest user_footballer_id1=" + offered), "0");
+  Post(Command::AcceptTrade, R"({"trade_id": )" + second + R"(, "user_footballer_id1": )" + mine[1] + "}");
+  ASSERT_EQ(server.Control("as ashby AcceptTrade trade_id=" + second), "0");
+  EXPECT_EQ(unread(), 2) << "the call-off before, and now the trade made";
+}
+
 // The trade window tells one notice as it opens. When it opens on another club's proposal while the end of the last
 // trade waits to be told, it tells that end, and the proposal that it shows is not told again by the next window, as
 // "A club proposed a trade to you." over the same proposal.
