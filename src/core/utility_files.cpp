@@ -1,6 +1,7 @@
 // The encrypted container, and whole files with or without it.
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
+#include "platform/base/thread_pool.h"
 #include "platform/device/device.h"
 
 namespace {
@@ -73,7 +75,11 @@ std::string DecodeUtf16(std::string_view bytes, bool big_endian) {
 
 }  // namespace
 
-std::optional<std::string> OpenContainer(std::string container, std::string_view passphrase) {
+namespace {
+
+// The container decrypted in its own memory, its header still in front, or nothing for anything but a whole container
+// under that phrase.
+std::optional<std::string> Decrypted(std::string container, std::string_view passphrase) {
   if (container.size() < kHeaderSize || Int32At(container, 0) != Utility::ENCRYPT_HEAD_MAGIC ||
       Int32At(container, 4) != Utility::ENCRYPT_HEAD_VERSION ||
       Int32At(container, 8) != static_cast<int64_t>(container.size() - kHeaderSize)) {
@@ -85,11 +91,61 @@ std::optional<std::string> OpenContainer(std::string container, std::string_view
   } catch (const platform::CryptoError&) {
     return std::nullopt;
   }
-  const std::string_view plain = std::string_view(container).substr(kHeaderSize);
-  if (plain.size() < kDigestSize) return std::nullopt;
-  if (!plain.starts_with(Utility::CalcSha256(plain.substr(kDigestSize)))) return std::nullopt;
-  container.erase(0, kHeaderSize + kDigestSize);
+  if (container.size() < kHeaderSize + kDigestSize) return std::nullopt;
   return container;
+}
+
+// Of a decrypted container, whether its payload is the one that its digest was made of.
+bool DigestHolds(std::string_view decrypted) {
+  const std::string_view plain = decrypted.substr(kHeaderSize);
+  return plain.starts_with(Utility::CalcSha256(plain.substr(kDigestSize)));
+}
+
+// A payload smaller than this is checked at once: handing it to another thread would cost more than its digest.
+constexpr size_t kLeastCheckedAside = 256 * 1024;
+
+}  // namespace
+
+std::optional<std::string> OpenContainer(std::string container, std::string_view passphrase) {
+  std::optional<std::string> decrypted = Decrypted(std::move(container), passphrase);
+  if (!decrypted || !DigestHolds(*decrypted)) return std::nullopt;
+  decrypted->erase(0, kHeaderSize + kDigestSize);
+  return decrypted;
+}
+
+struct OpenedContainer::Check {
+  explicit Check(std::string bytes) : decrypted(std::move(bytes)) {
+    if (decrypted.size() < kLeastCheckedAside) {
+      sealed = DigestHolds(decrypted);
+    } else {
+      digest.emplace([this] { sealed = DigestHolds(decrypted); });
+    }
+  }
+
+  const std::string decrypted;
+  bool sealed = false;
+  // Last, so that it ends before what it reads and writes.
+  std::optional<platform::WorkAhead> digest;
+};
+
+OpenedContainer::OpenedContainer(std::unique_ptr<Check> check) : check_(std::move(check)) {}
+OpenedContainer::OpenedContainer(OpenedContainer&&) noexcept = default;
+OpenedContainer& OpenedContainer::operator=(OpenedContainer&&) noexcept = default;
+OpenedContainer::~OpenedContainer() = default;
+
+std::string_view OpenedContainer::payload() const {
+  return std::string_view(check_->decrypted).substr(kHeaderSize + kDigestSize);
+}
+
+bool OpenedContainer::Sealed() const {
+  if (check_->digest) check_->digest->Await();
+  return check_->sealed;
+}
+
+std::optional<OpenedContainer> OpenContainerChecking(std::string container, std::string_view passphrase) {
+  std::optional<std::string> decrypted = Decrypted(std::move(container), passphrase);
+  if (!decrypted) return std::nullopt;
+  return OpenedContainer(std::make_unique<OpenedContainer::Check>(std::move(*decrypted)));
 }
 
 std::string Utility::getEncryptPassphrase(PhraseType type) {
@@ -212,6 +268,15 @@ bool Utility::EasyLoad(const std::string& folder, const std::string& file_name, 
 bool Utility::LoadMasterData(const std::string& folder, const std::string& file_name, bool decode,
                              const CallbackSaveLoad& reader) {
   return easyLoad(folder + file_name, decode, reader, PhraseType::MASTER);
+}
+
+bool LoadContainerChecking(const std::string& path, const ReadChecking& reader) {
+  return platform::FileExists(path) && TryFileStep(path, [&] {
+           std::optional<OpenedContainer> opened =
+               OpenContainerChecking(platform::ReadFile(path), Utility::getEncryptPassphrase(PhraseType::LOCALSAVE));
+           if (!opened) throw std::runtime_error("DecodeData fail");
+           return reader(opened->payload(), [&opened] { return opened->Sealed(); });
+         });
 }
 
 bool Utility::EasyDeleteFile(const std::string& file_name) { return EasyDeleteFile(GetDocumentPath(), file_name); }

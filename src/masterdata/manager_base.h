@@ -136,8 +136,9 @@ class IManagerBase {
   void PackHeader(platform::MessagePackWriter& writer, const RowSet& rows) const;
   void PackRow(platform::MessagePackWriter& writer, const RowSet& rows, size_t index) const;
   platform::Task CallbackSaveAsync(std::string* payload, std::function<void(bool)> callback);
-  bool CallbackDecode(bool isNeed, int id, std::string_view payload);
-  bool ReadCache(std::string_view payload, bool rows_wanted);
+  bool CallbackDecode(bool isNeed, int id, std::string_view payload, const std::function<bool()>& sealed);
+  // Keeps what it read only once `sealed` holds.
+  bool ReadCache(std::string_view payload, bool rows_wanted, const std::function<bool()>& sealed);
   void ForgetVersion();
 
   std::unique_ptr<State> m_state;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/encrypted_container.h"
 #include "core/save_data_manager.h"
 #include "core/utility.h"
 #include "masterdata/data_define.h"
@@ -98,13 +99,18 @@ platform::Task IManagerBase::SaveAsync(std::function<void(bool)> callback) {
   if (callback) callback(saved);
 }
 
-bool IManagerBase::ReadCache(std::string_view payload, bool rows_wanted) {
+bool IManagerBase::ReadCache(std::string_view payload, bool rows_wanted, const std::function<bool()>& sealed) {
   try {
+    // A cache whose digest fails is damaged, as one that cannot be read is.
+    const auto keep = [&sealed] {
+      if (!sealed()) throw std::runtime_error("the digest does not match");
+    };
     platform::MessagePackReader reader(payload);
     if (reader.ReadString() != SAVE_MAGIC || reader.ReadString() != kSaveFormat) return false;
     if (reader.ReadString() != platform::SchemaOf(*m_state->row_type)) return false;
     const int version = platform::ParseInt(reader.ReadString());
     if (!rows_wanted) {
+      keep();
       m_state->masterVersion = version;
       // Reset rather than empty, so that the first lookup fetches the rows.
       if (LoadedCount() == 0) Reset();
@@ -122,6 +128,7 @@ bool IManagerBase::ReadCache(std::string_view payload, bool rows_wanted) {
       unpacker.Unpack(reader, row.get());
       if (!rows->Add(std::move(key), std::move(row))) throw std::runtime_error("exist idnt");
     }
+    keep();
     FinishSetup(std::move(rows), version);
     return true;
   } catch (const std::exception& error) {
@@ -134,8 +141,10 @@ bool IManagerBase::ReadCache(std::string_view payload, bool rows_wanted) {
 
 bool IManagerBase::Load(int id) {
   SetReady(false);
-  const bool loaded = Utility::EasyLoad(Utility::GetCachePath(), CacheName(), true,
-                                        [&](std::string& payload) { return ReadCache(payload, StaysInMemory(id)); });
+  const bool loaded = LoadContainerChecking(Utility::GetCachePath() + CacheName(),
+                                            [&](std::string_view payload, const std::function<bool()>& sealed) {
+                                              return ReadCache(payload, StaysInMemory(id), sealed);
+                                            });
   // The start-up check only asks whether the file is there, so a damaged one must lose its version.
   if (!loaded && FileExists()) ForgetVersion();
   SetReady(loaded);
@@ -147,12 +156,12 @@ bool IManagerBase::LoadBinary() {
   return MasterSaveLoadAsync::GetInstance()->EasyLoadBinary(Utility::GetCachePath(), CacheName());
 }
 
-bool IManagerBase::CallbackDecode(bool isNeed, int id, std::string_view payload) {
+bool IManagerBase::CallbackDecode(bool isNeed, int id, std::string_view payload, const std::function<bool()>& sealed) {
   if (m_state->info.api_download_local_data) {
     LocalSetup();
     return true;
   }
-  if (!ReadCache(payload, isNeed || id == -1)) {
+  if (!ReadCache(payload, isNeed || id == -1, sealed)) {
     Reset();
     return false;
   }

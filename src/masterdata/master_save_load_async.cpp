@@ -40,13 +40,14 @@ bool MasterSaveLoadAsync::EasyDecode(const std::string& filename, bool decode, c
   if (!container) return true;
   if (!decode) return false;
 
-  std::optional<std::string> payload;
+  std::optional<OpenedContainer> opened;
   try {
-    payload = OpenContainer(std::move(*container), Utility::getEncryptPassphrase(Utility::PhraseType::LOCALSAVE));
+    opened =
+        OpenContainerChecking(std::move(*container), Utility::getEncryptPassphrase(Utility::PhraseType::LOCALSAVE));
   } catch (const std::exception&) {
     return false;
   }
-  return payload && callback(isNeed, id, *payload);
+  return opened && callback(isNeed, id, opened->payload(), [&opened] { return opened->Sealed(); });
 }
 
 void MasterSaveLoadAsync::ResetSourceDatas() {

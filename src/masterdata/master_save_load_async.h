@@ -16,7 +16,9 @@ class MasterSaveLoadAsync : public Singleton<MasterSaveLoadAsync> {
   using ResultCallback = std::function<void(bool)>;
   // Fills the payload over any number of frames.
   using CallbackSaveAsync = std::function<Task(std::string* payload, ResultCallback)>;
-  using CallbackDecode = std::function<bool(bool isNeed, int id, std::string_view payload)>;
+  // The payload's digest is checked while it is read: the callback keeps nothing that it read unless `sealed` holds.
+  using CallbackDecode =
+      std::function<bool(bool isNeed, int id, std::string_view payload, const std::function<bool()>& sealed)>;
 
   static MasterSaveLoadAsync* GetInstance() { return Instance(); }
   static MasterSaveLoadAsync* mInstance() { return Instance(); }

@@ -236,6 +236,38 @@ TEST_F(ManagerBaseTest, ADamagedCacheLosesBothVersions) {
   }
 }
 
+// A large cache's digest is checked while its rows are read: rows read from one whose digest fails are not kept, at
+// the start as on a later load, though each of them reads well.
+TEST_F(ManagerBaseTest, ALargeCacheWhoseDigestFailsKeepsNoneOfItsRows) {
+  std::string csv = "id,name,image\n";
+  for (int id = 1; id <= 3000; ++id) csv += std::to_string(id) + "," + std::string(100, 'n') + ",\n";
+  ASSERT_TRUE(Table().Setup(csv, 5) && Table().Save());
+  const std::string good = platform::ReadFile(CachePath());
+  ASSERT_GT(good.size(), 300'000u);
+  // A block of the cipher within the names, past the middle: changing one of its bytes turns that block into other
+  // bytes of a name and changes one byte of the next, so every row still reads. The cipher follows a header of 20
+  // bytes, and the payload follows its digest of 32.
+  const std::string plain = std::string(32, '-') + Payload();
+  size_t block = plain.size() / 32;
+  while (plain.compare(block * 16, 32, std::string(32, 'n')) != 0) ++block;
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged);
+    std::string file = good;
+    if (damaged) file[20 + block * 16 + 3] ^= '\x01';
+    platform::WriteFile(CachePath(), file);
+    SaveDataManager::SetMasterVersion("divisions", 5);
+    EXPECT_EQ(StartUp(true), !damaged);
+    EXPECT_EQ(Divisions::Count(), damaged ? 0 : 3000);
+    EXPECT_EQ(SavedVersion(), damaged ? 0 : 5);
+    if (damaged) EXPECT_THAT(Table().LastError(), HasSubstr("digest"));
+
+    Table().Clear();
+    EXPECT_EQ(Table().Load(), !damaged);
+    EXPECT_EQ(Divisions::Count(), damaged ? 0 : 3000);
+    EXPECT_EQ(Table().MasterVersion(), damaged ? 0 : 5);
+  }
+}
+
 TEST_F(ManagerBaseTest, AFailedCacheWriteFailsTheTableAndRecordsNoVersion) {
   Download(Padded(kTwoDivisions));
   SaveDataManager::SetMasterVersion("divisions", 5);

@@ -1,7 +1,9 @@
 #include "platform/base/thread_pool.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -86,6 +88,61 @@ bool ThreadPool::Idle() const {
 void ThreadPool::WaitUntilIdle() {
   std::unique_lock lock(state_->mutex);
   state_->idle.wait(lock, [this] { return state_->unfinished == 0; });
+}
+
+struct WorkAhead::State {
+  explicit State(std::function<void()> given) : work(std::move(given)) {}
+
+  // Whether the caller is the first to come to the work, which is then its own to do or to leave.
+  bool Claim() { return !claimed.exchange(true); }
+  void Do() {
+    try {
+      work();
+    } catch (...) {
+      thrown = std::current_exception();
+    }
+    Finish();
+  }
+  void Finish() {
+    work = nullptr;
+    const std::lock_guard lock(mutex);
+    done = true;
+    finished.notify_all();
+  }
+  void Wait() {
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return done; });
+  }
+
+  std::function<void()> work;
+  std::atomic<bool> claimed = false;
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  std::exception_ptr thrown;
+};
+
+WorkAhead::WorkAhead(std::function<void()> work, ThreadPool& pool) : state_(std::make_shared<State>(std::move(work))) {
+  pool.Run([state = state_] {
+    if (state->Claim()) state->Do();
+  });
+}
+
+WorkAhead::~WorkAhead() {
+  if (state_->Claim()) {
+    state_->Finish();
+  } else {
+    state_->Wait();
+  }
+}
+
+void WorkAhead::Await() {
+  if (state_->Claim()) {
+    state_->Do();
+  } else {
+    state_->Wait();
+  }
+  if (state_->thrown) std::rethrow_exception(std::exchange(state_->thrown, nullptr));
 }
 
 }  // namespace platform

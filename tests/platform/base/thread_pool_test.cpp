@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <latch>
+#include <optional>
+#include <stdexcept>
+#include <thread>
 
 #include "platform/base/clock.h"
 #include "tests/support/expected_errors.h"
@@ -30,6 +33,47 @@ TEST(ThreadPool, RunsWorkSideBySideAndOutlivesAFailure) {
   EXPECT_TRUE(pool.Idle());
   EXPECT_EQ(done, 2);
   EXPECT_FALSE(BusyScope::Any());
+}
+
+// Work ahead is done once, by whoever comes first: the one who needs it does it while the pool's only thread is busy,
+// and waits for a worker that has begun it. Work still queued when it is left is never done; what it threw comes back.
+TEST(WorkAhead, IsDoneOnceByWhoeverComesFirst) {
+  ThreadPool pool(1);
+  std::latch busy(1), go_on(1);
+  pool.Run([&] {
+    busy.count_down();
+    go_on.wait();
+  });
+  busy.wait();
+  int done_here = 0;
+  WorkAhead here([&] { ++done_here; }, pool);
+  here.Await();
+  here.Await();
+  EXPECT_EQ(done_here, 1);
+  int left = 0;
+  std::optional<WorkAhead> never(std::in_place, [&] { ++left; }, pool);
+  never.reset();
+  WorkAhead failing([] { throw std::runtime_error("no digest"); }, pool);
+  EXPECT_THROW(failing.Await(), std::runtime_error);
+  go_on.count_down();
+
+  std::latch begun(1), finish(1);
+  std::atomic<bool> finished = false;
+  WorkAhead there(
+      [&] {
+        begun.count_down();
+        finish.wait();
+        finished = true;
+      },
+      pool);
+  begun.wait();
+  std::thread releaser([&] { finish.count_down(); });
+  there.Await();
+  EXPECT_TRUE(finished);
+  releaser.join();
+  pool.WaitUntilIdle();
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(done_here, 1);
 }
 
 }  // namespace
