@@ -193,11 +193,7 @@ void ChampionshipController::OnStep() {
       break;
     case STATE::A_PART:
       if (!m_b_prepared) initBpart(false);
-      if (m_a_part && !m_a_part->m_term) break;
-      if (!m_b_prepared && !initBpart(false)) break;
-      changer->SceneSetActive(SceneName::CHAMPIONSHIP_00, false);
-      changer->SceneSetActive(SceneName::CHAMPIONSHIP_01, true);
-      m_state = STATE::B_PART;
+      showBpartOnceAEnds();
       break;
     case STATE::B_PART:
       if (m_b_part && m_b_part->m_term) m_state = STATE::OUT;
@@ -215,6 +211,22 @@ void ChampionshipController::OnStep() {
     default:
       break;
   }
+}
+
+// Part A ends in the frame whose black ends its fade-out, which may come after this controller's step: part B is
+// shown in that same frame, so that its fade-in begins in the next, where the black lasted frames longer.
+void ChampionshipController::OnLateStep() {
+  if (m_state == STATE::A_PART && !Fader::Instance()->IsFade()) showBpartOnceAEnds();
+}
+
+void ChampionshipController::showBpartOnceAEnds() {
+  if (m_a_part && !m_a_part->m_term) return;
+  if (!m_b_prepared && !initBpart(false)) return;
+  const auto changer = SceneChanger::Instance();
+  changer->SceneSetActive(SceneName::CHAMPIONSHIP_00, false);
+  changer->SceneSetActive(SceneName::CHAMPIONSHIP_01, true);
+  if (m_b_part) m_b_part->EnterNow();
+  m_state = STATE::B_PART;
 }
 
 void ChampionshipController::ClickSkipButton() {

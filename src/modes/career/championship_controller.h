@@ -27,6 +27,7 @@ class ChampionshipController : public SceneBaseInMenuCommon {
   void OnWake() override;
   void OnEnable() override;
   void OnStep() override;
+  void OnLateStep() override;
   void SetActive(bool active) override;
   void OnDestroy() override;
 
@@ -51,6 +52,8 @@ class ChampionshipController : public SceneBaseInMenuCommon {
  private:
   bool initApart();
   bool initBpart(bool activate);
+  // Once part A has ended: part B shows and A goes.
+  void showBpartOnceAEnds();
   bool findStage(SceneName scene, Ref<ChampionshipStage>& stage) const;
   void initStage(const Ref<ChampionshipStage>& stage) const;
   void endScene();

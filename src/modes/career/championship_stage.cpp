@@ -319,7 +319,8 @@ void Championship_00_Scene::OnStep() {
       if (Fader::Instance()->IsFade()) break;
       allPause(true);
       m_state = STATE::TERM;
-      break;
+      // In the frame whose black ends the fade, so that part B comes in the next one, not frames of black later.
+      [[fallthrough]];
     case STATE::TERM:
       m_term = true;
       m_state = STATE::IDLE;
@@ -339,6 +340,17 @@ void Championship_01_Scene::OnWake() {
 void Championship_01_Scene::OnEnable() {
   initialize();
   m_state = STATE::INIT;
+}
+
+void Championship_01_Scene::EnterNow() {
+  if (m_state == STATE::INIT && IsStanding()) enter();
+}
+
+void Championship_01_Scene::enter() {
+  if (IsPause) return;
+  if (mEnterCallback) mEnterCallback();
+  m_state = STATE::MAIN;
+  Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 0.25f, false);
 }
 
 void Championship_01_Scene::SetActive(bool active) {
@@ -394,10 +406,7 @@ void Championship_01_Scene::OnStep() {
   stepTime();
   switch (m_state) {
     case STATE::INIT:
-      if (IsPause) break;
-      if (mEnterCallback) mEnterCallback();
-      m_state = STATE::MAIN;
-      Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 0.25f, false);
+      enter();
       break;
     case STATE::MAIN:
       if (m_time >= eBoardInTime && eBoardObj && !eBoardObj->active()) {

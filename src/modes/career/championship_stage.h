@@ -128,6 +128,9 @@ class Championship_01_Scene : public ChampionshipStage {
                       const FieldGuildUniformItems& field_guild_uniform,
                       const KeeperGuildUniformItems& keeper_guild_uniform);
   void SetEnterCallback(std::function<void()> action) { mEnterCallback = std::move(action); }
+  // Shown after part A, in the frame whose black ends its fade-out, with its eleven standing: it begins at once, where
+  // its first step would come a frame later.
+  void EnterNow();
 
   float eBoardInTime = 1;
   Ref<Node> eBoardObj, eCupNameObj, eClubNameObj, eEmblemObj;
@@ -135,6 +138,8 @@ class Championship_01_Scene : public ChampionshipStage {
 
  private:
   void setConfetti(int ranking);
+  // Unless paused: tells the controller, and fades in.
+  void enter();
 
   STATE m_state = STATE::IDLE;
   std::function<void()> mEnterCallback;

@@ -197,6 +197,34 @@ TEST_F(UnionCeremonyTest, BehindTheBlackOfItsScreenTheLoadingSignShowsWhileTheSt
   platform::App::Resize(1334, 750);
 }
 
+// Between its two parts the ceremony fades out and in again. The black between them is the one frame that ends the
+// fade-out: part A ended a frame after it, the controller showed part B a frame later, and part B began to fade in a
+// frame after that, behind a black that waits for a drawn frame; four frames, a fifth of a second in a window.
+TEST_F(UnionCeremonyTest, BetweenItsTwoPartsTheBlackLastsOneFrame) {
+  const auto step = [] {
+    while (platform::BusyScope::Any()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    platform::App::StepDrawn(kFrame);
+  };
+  const auto controller = Start();
+  for (int i = 0; i < 400 && controller->State() != ChampionshipController::STATE::A_PART; ++i) step();
+  ASSERT_EQ(controller->State(), ChampionshipController::STATE::A_PART);
+  for (int i = 0; i < 200 && Fader::Instance()->IsFade(); ++i) step();
+  ASSERT_FALSE(Fader::Instance()->IsFade()) << "part A shows";
+  for (int i = 0; i < 800 && !Fader::Instance()->IsFade(); ++i) step();
+  ASSERT_EQ(Fader::Instance()->GetState(), FaderState::FADE_OUT) << "part A fades out";
+  int black = 0;
+  for (int i = 0; i < 100 && (Fader::Instance()->IsFade() || Fader::Instance()->IsBlack() ||
+                              controller->State() != ChampionshipController::STATE::B_PART);
+       ++i) {
+    step();
+    black += Fader::Instance()->IsBlack();
+  }
+  EXPECT_EQ(controller->State(), ChampionshipController::STATE::B_PART);
+  EXPECT_TRUE(Stage(SceneName::CHAMPIONSHIP_01)->IsActiveInTree());
+  EXPECT_FALSE(Stage(SceneName::CHAMPIONSHIP_00)->IsActiveInTree());
+  EXPECT_EQ(black, 1) << "frames of black between the parts";
+}
+
 // A ceremony that goes before its stages are built takes its loading sign with it.
 TEST_F(UnionCeremonyTest, ACeremonyLeftWhileItsSignShowsTakesTheSignAway) {
   Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0);
