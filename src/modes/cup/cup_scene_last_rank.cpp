@@ -36,6 +36,9 @@ namespace {
 
 constexpr const char* WINDOW = "Secretary_Window";
 
+// Each of her lines on the board waits for a tap, and shows her one cue for it, the next-page mark, as her talks do.
+void ShowNextMark(const Ref<Node>& window) { cup_ui::ShowAt(window, "ButtonDown", true); }
+
 std::string Text(const char* key) { return TextDataManager::Change(key); }
 
 // Whether the phase is still to come: its start has not passed yet.
@@ -220,6 +223,7 @@ void CupScene::LastResultSetComment() {
   Show(window, true);
   cup_ui::ShowAt(window, "Text", true);
   cup_ui::ShowAt(window, "ItemText", false);
+  ShowNextMark(window);
   const std::string comment = GetResultComment();
   cup_ui::SetTextAt(window, "Text", comment);
   if (comment.empty()) {
@@ -237,6 +241,7 @@ void CupScene::LastResultSetAwardGet() {
   const AwardItem* award = result ? result->GetAwardItem(m_lastRankAwardCount) : nullptr;
   if (award) SetLastRankAward(window, AwardImage::ITEM_PARAM(*award), 0, 0);
   cup_ui::ShowAt(window, "Text", false);
+  ShowNextMark(window);
 }
 
 void CupScene::LastResultSetCampaignAwardGet() {
@@ -256,6 +261,7 @@ void CupScene::LastResultSetCampaignAwardGet() {
   SetLastRankAward(window, AwardImage::ITEM_PARAM(campaign->award_items[static_cast<size_t>(m_lastCampaignAwardCount)]),
                    campaign->cup_campaign_type, campaign->achieve_hurdle);
   cup_ui::ShowAt(window, "Text", false);
+  ShowNextMark(window);
 }
 
 void CupScene::setNextLastRankState(bool is_normal_award) {
@@ -294,6 +300,7 @@ void CupScene::LastResultSetNextComment(LAST_RANK_STATE next_state, const std::s
   cup_ui::ShowAt(window, "ItemText", false);
   cup_ui::ShowAt(window, "Text", true);
   cup_ui::SetTextAt(window, "Text", next_comment);
+  ShowNextMark(window);
 }
 
 void CupScene::LastResultSetFadeOut() {

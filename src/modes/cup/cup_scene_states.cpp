@@ -333,7 +333,6 @@ void CupScene::CupInit() {
       m_lastCampaignAwardCount = 0;
       LastResultSetCampaignAwardGet();
       if (const Ref<Node> board = e_lastResultAnimObj.obj) {
-        if (const Ref<Node> down = board->Find("Secretary_Window/ButtonDown")) down->SetActive(false);
         // The secretary hands the rewards over on the bare board: there is no place, title, telop or band to show.
         for (const char* part : LAST_RANK_RESULT_PARTS) cup_ui::ShowAt(board, part, false);
       }

@@ -136,11 +136,18 @@ std::string FillLine(std::string line, const std::string& cup_name, int place) {
   return line;
 }
 
+// Her lines wait for a tap as her talks do, and show her one cue for it, the next-page mark, in place of the board's
+// own "Tap to continue"; the board's hint comes back with the next board.
 void SpeakLine(const Ref<Node>& board, const Ref<Node>& window, const Ref<Node>& frame, const std::string& line) {
-  const Ref<Node> text = board ? board->Find("Secretary_Window/Text") : nullptr;
-  const Ref<Node> caption = board ? board->Find("Secretary_Window/ItemText") : nullptr;
-  for (const auto& [part, shown] : {std::pair{window, true}, {frame, true}, {text, true}, {caption, false}}) {
-    if (part) part->SetActive(shown);
+  const auto part = [&board](const char* path) { return board ? board->Find(path) : nullptr; };
+  const Ref<Node> text = part("Secretary_Window/Text");
+  for (const auto& [shown_part, shown] : {std::pair{window, true},
+                                          {frame, true},
+                                          {text, true},
+                                          {part("Secretary_Window/ItemText"), false},
+                                          {part("Secretary_Window/ButtonDown"), true},
+                                          {part("TapHint"), false}}) {
+    if (shown_part) shown_part->SetActive(shown);
   }
   if (const auto label = text && !line.empty() ? text->Get<platform::Text>() : nullptr) label->SetText(line);
 }
@@ -152,6 +159,7 @@ void CloseSecretary(const Ref<Node>& board, const Ref<Node>& window, const Ref<N
   for (const Ref<Node>& part : parts) {
     if (part) part->SetActive(false);
   }
+  if (const Ref<Node> hint = board ? board->Find("TapHint") : nullptr) hint->SetActive(true);
 }
 
 void ShowAward(const RewardSlots& slots, AwardImage::ITEM_PARAM param) {

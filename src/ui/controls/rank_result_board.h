@@ -119,9 +119,11 @@ void StopConfetti(const Ref<Node>& confetti);
 std::string FillLine(std::string line, const std::string& cup_name, int place);
 
 // The secretary's window (`window`, with its text frame `frame`) opens on the board and says `line` in its
-// "Secretary_Window/Text", without a reward's caption. An empty line leaves the text as it stood.
+// "Secretary_Window/Text", without a reward's caption, with her next-page mark in place of the board's "TapHint". An
+// empty line leaves the text as it stood.
 void SpeakLine(const Ref<Node>& board, const Ref<Node>& window, const Ref<Node>& frame, const std::string& line);
-// The secretary's window closed before the board comes in: no frame, caption, reward or arrow to tap.
+// The secretary's window closed before the board comes in: no frame, caption, reward or arrow to tap, and the board's
+// own "TapHint" back.
 void CloseSecretary(const Ref<Node>& board, const Ref<Node>& window, const Ref<Node>& frame);
 
 // Where a reward is presented: its frame, its picture (a raw image with an AwardImage), its count and its caption.

@@ -114,12 +114,17 @@ TEST_F(UnionCupRewardTest, AUnionLeftSeesTheBoardAloneAndEachRewardInTurnThenLea
   EXPECT_EQ(Shown("ImageRank"), "(shown)");
   EXPECT_EQ(Shown("InUnion"), TextDataManager::Change("MSG_GUILDCUP_T_GUILDMEMBERRANK") + "2nd");
   EXPECT_EQ(Shown("Kamifubuki"), "(shown)");
+  EXPECT_NE(Shown("TapHint"), "(hidden)") << "the board alone says that a tap goes on";
 
+  // Her lines show her one cue, the next-page mark, in the board's hint's place.
   Tap();
   EXPECT_EQ(Scene()->LastRankState(), Panel::COMMENT);
   EXPECT_NE(Shown("Secretary_Window/Text").find("2nd"), std::string::npos) << Shown("Secretary_Window/Text");
+  EXPECT_EQ(Shown("Secretary_Window/ButtonDown"), "(shown)");
+  EXPECT_EQ(Shown("TapHint"), "(hidden)");
   Tap();
   EXPECT_EQ(Scene()->LastRankState(), Panel::GET);
+  EXPECT_EQ(Shown("Secretary_Window/ButtonDown"), "(shown)");
   EXPECT_NE(Shown("Secretary_Window/ItemText").find("Union Crest ×2"), std::string::npos)
       << Shown("Secretary_Window/ItemText");
   EXPECT_EQ(Shown("Secretary_Window/Text"), "(hidden)");
