@@ -404,7 +404,8 @@ void MenuCommon::SetButtonLock(bool lockflag) {
   iapButtonLock = lockflag;
   SetEnabled(lockflag);
   SetBackButtonEnable(lockflag);
-  if (m_menuFooter) m_menuFooter->UpdateEnable(lockflag && HasFooterControl());
+  // The lock's end gives the footer back as it was before it, its panel open again if the lock folded it.
+  if (m_menuFooter) m_menuFooter->UpdateEnable(lockflag && HasFooterControl(), true);
 }
 
 void MenuCommon::LoadAndBindFooterMenu() {

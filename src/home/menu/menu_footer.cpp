@@ -37,6 +37,7 @@ void MenuFooter::OnClickMenu() {
 void MenuFooter::ToggleMenu() {
   if (IsAnimationRunning() || !node()->IsActiveInTree()) return;
   if (m_isOpen && TutorialManager::GetInstance()->IsButtonDisable()) return;
+  m_openBeforeLock = false;
   m_isOpen = !m_isOpen;
   m_animation = StartTask(m_isOpen ? PlayOpen() : PlayClose());
 }
@@ -78,7 +79,7 @@ void MenuFooter::OpenMenu(FOOTER_MENUS selected) {
 void MenuFooter::CloseMenu() {
   m_animation.Stop();
   Tween::StopAll(e_AnimationObjTransform);
-  m_isOpen = is_tap = false;
+  m_isOpen = is_tap = m_openBeforeLock = false;
   e_button_image->alpha = 1;
   e_OnTapImage->node()->SetActive(false);
   e_AnimationObjTransform->SetActive(false);
@@ -161,9 +162,23 @@ void MenuFooter::UpdateBadge() {
   e_badges.at(static_cast<size_t>(FOOTER_MENUS::TRAINING))->SetActive(FooterBadges::IsTrainingLit());
 }
 
-void MenuFooter::UpdateEnable(bool flag) {
+void MenuFooter::UpdateEnable(bool flag, bool from_lock) {
   e_DisableObject->SetActive(!flag);
-  if (!flag) CloseMenu();
+  if (!flag) {
+    const bool was_open = m_isOpen || m_openBeforeLock;
+    CloseMenu();
+    m_openBeforeLock = from_lock && was_open;
+  } else if (std::exchange(m_openBeforeLock, false) && from_lock) {
+    Reopen();
+  }
+}
+
+// Open at once, the selection highlight left as it was.
+void MenuFooter::Reopen() {
+  m_isOpen = true;
+  e_button_image->alpha = 0;
+  e_AnimationObjTransform->SetLocalScale(Vec3(1));
+  e_AnimationObjTransform->SetActive(true);
 }
 
 void MenuFooter::DispTapCursor(FOOTER_MENUS tap_cursor, bool disp_flag) {

@@ -25,7 +25,9 @@ class MenuFooter : public platform::Component {
   void CloseMenu();
   void HideSelectedImage();
   void UpdateBadge();
-  void UpdateEnable(bool flag);
+  // `from_lock` marks a lock's disabling and its end, as a purchase's: a lock folds an open panel as every disabling
+  // does, and its end opens it again as it was, with the entry of an open sub-menu still marked.
+  void UpdateEnable(bool flag, bool from_lock = false);
   void DispTapCursor(FOOTER_MENUS tap_cursor, bool disp_flag);
   // The tutorial's table, by TutorialManager::TopButtons: 1 is disabled.
   void UpdateButtonEnableByDisableButtonData(std::span<const int> block_data);
@@ -45,6 +47,7 @@ class MenuFooter : public platform::Component {
   void onCompleteCloseFadeSelected();
   void Highlight(const Ref<platform::Image>& image, FOOTER_MENUS entry);
   void EnableEntry(size_t index, bool enabled);
+  void Reopen();
   Task PlayOpen();
   Task PlayClose();
   Task FadeSelectedOut();
@@ -63,6 +66,7 @@ class MenuFooter : public platform::Component {
   bool is_tap = false;
   FOOTER_MENUS m_lastFooterMenu = FOOTER_MENUS::NUM;
   bool m_isOpen = false;
+  bool m_openBeforeLock = false;
   bool m_underClearShade = false;
   platform::TaskHandle m_animation, m_fadeOut;
 
