@@ -11,8 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/base/crypto.h"
 #include "platform/base/date_time.h"
@@ -63,8 +66,8 @@ bool IsName(const std::string& text) {
 
 // Charges for the product and signs the purchase: the signature covers exactly the JSON text that travels with it.
 // Unique across starts: a token is the store's name of a purchase.
-platform::Store::Purchase Charge(const std::string& package_name, const std::string& product_id,
-                                 const std::string& payload, const std::string& private_key) {
+platform::Store::Purchase SignPurchase(const std::string& package_name, const std::string& product_id,
+                                       const std::string& payload, const std::string& private_key) {
   platform::Store::Purchase purchase{
       .order_id = "KLO." + platform::ToHex(platform::SecureRandomBytes(6)),
       .package_name = package_name,
@@ -86,30 +89,141 @@ platform::Store::Purchase Charge(const std::string& package_name, const std::str
   return purchase;
 }
 
-// "POST /charge" with {"package_name", "product_id", "developer_payload"}: 200 with the signed purchase, or 400.
-void Answer(const httplib::Request& in, httplib::Response& out, const Keys& keys) {
+struct ChargeAsked {
+  std::string package_name, product_id, payload, charge_id;
+};
+
+// What the store has charged, by the name that the device gave each charge, and the charges it will never make. A
+// charge whose answer did not reach the device is still the player's: the device asks for it again, and is given the
+// same purchase however often it asks. A charge that the device asked about before the store made it is void from then
+// on, so that one that comes late, as to a store that was held up, is refused rather than made behind the device's
+// back. It is kept in its file before it is answered. A charge without a name, as a promo code's, is made each time.
+class Ledger {
+ public:
+  explicit Ledger(fs::path file) : file_(std::move(file)) {
+    const std::optional<std::string> text = platform::TryReadFile(file_);
+    const std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
+    if (!json || !json->IsArray()) return;
+    for (const Json& item : json->items()) {
+      try {
+        entries_.push_back(platform::FromJson<Entry>(item));
+      } catch (const std::exception&) {
+        // A damaged entry is dropped.
+      }
+    }
+  }
+
+  // The purchase of the charge, made now unless it was before; none when the charge is void or was made of another
+  // product or payload.
+  std::optional<platform::Store::Purchase> Charge(const ChargeAsked& asked, const std::string& private_key) {
+    const std::lock_guard lock(mutex_);
+    if (asked.charge_id.empty()) return SignPurchase(asked.package_name, asked.product_id, asked.payload, private_key);
+    if (const Entry* entry = Find(asked)) return Answer(*entry, asked);
+    const platform::Store::Purchase purchase =
+        SignPurchase(asked.package_name, asked.product_id, asked.payload, private_key);
+    Keep({.package_name = asked.package_name, .charge_id = asked.charge_id, .charged = true, .purchase = purchase});
+    return purchase;
+  }
+
+  // The purchase of the charge; none when it was not made, and then never.
+  std::optional<platform::Store::Purchase> Charged(const ChargeAsked& asked) {
+    const std::lock_guard lock(mutex_);
+    if (asked.charge_id.empty()) return std::nullopt;
+    if (const Entry* entry = Find(asked)) return Answer(*entry, asked);
+    Keep({.package_name = asked.package_name, .charge_id = asked.charge_id, .charged = false});
+    return std::nullopt;
+  }
+
+ private:
+  struct Entry {
+    std::string package_name;
+    std::string charge_id;
+    bool charged = false;
+    platform::Store::Purchase purchase;
+
+    RECORD(Entry, FIELDS(package_name, charge_id, charged, purchase))
+  };
+
+  const Entry* Find(const ChargeAsked& asked) const {
+    for (const Entry& entry : entries_) {
+      if (entry.package_name == asked.package_name && entry.charge_id == asked.charge_id) return &entry;
+    }
+    return nullptr;
+  }
+
+  static std::optional<platform::Store::Purchase> Answer(const Entry& entry, const ChargeAsked& asked) {
+    if (!entry.charged || entry.purchase.product_id != asked.product_id ||
+        entry.purchase.developer_payload != asked.payload)
+      return std::nullopt;
+    return entry.purchase;
+  }
+
+  void Keep(Entry entry) {
+    entries_.push_back(std::move(entry));
+    platform::WriteFile(file_, platform::ToJson(entries_).Dump(1), platform::FileAccess::OwnerOnly);
+  }
+
+  std::mutex mutex_;
+  fs::path file_;
+  std::vector<Entry> entries_;
+};
+
+std::optional<ChargeAsked> ReadAsked(const httplib::Request& in, httplib::Response& out) {
   const std::optional<Json> body = Json::Parse(in.body);
   const auto field = [&](const char* name) {
     return body && body->IsObject() && (*body)[name].IsString() ? (*body)[name].AsString() : std::string();
   };
-  const std::string package_name = field("package_name"), product_id = field("product_id"),
-                    payload = field("developer_payload");
-  if (!IsName(package_name) || !IsName(product_id) || payload.size() > kMaxFieldBytes) {
+  ChargeAsked asked{field("package_name"), field("product_id"), field("developer_payload"), field("charge_id")};
+  if (!IsName(asked.package_name) || !IsName(asked.product_id) || asked.payload.size() > kMaxFieldBytes ||
+      asked.charge_id.size() > kMaxFieldBytes) {
     out.status = 400;
     out.set_content("A charge names a package and a product\n", "text/plain");
+    return std::nullopt;
+  }
+  return asked;
+}
+
+// "POST /charge" with {"package_name", "product_id", "developer_payload"} and, for a charge that the device may ask for
+// again, "charge_id": 200 with the signed purchase, the same one however often it is asked for; 409 when the charge is
+// void; or 400.
+void Answer(const httplib::Request& in, httplib::Response& out, const Keys& keys, Ledger& ledger) {
+  const std::optional<ChargeAsked> asked = ReadAsked(in, out);
+  if (!asked) return;
+  const auto purchase = ledger.Charge(*asked, keys.private_key);
+  if (!purchase) {
+    out.status = 409;
+    out.set_content("This purchase was given up\n", "text/plain");
     return;
   }
-  const platform::Store::Purchase purchase = Charge(package_name, product_id, payload, keys.private_key);
-  out.set_content(platform::ToJson(purchase).Dump(), "application/json");
+  out.set_content(platform::ToJson(*purchase).Dump(), "application/json");
+}
+
+// "POST /charged" with the same: 200 with the purchase charged for it, or 404 when none was, which no later charge
+// changes; or 400.
+void AnswerCharged(const httplib::Request& in, httplib::Response& out, Ledger& ledger) {
+  const std::optional<ChargeAsked> asked = ReadAsked(in, out);
+  if (!asked) return;
+  const auto purchase = ledger.Charged(*asked);
+  if (!purchase) {
+    out.status = 404;
+    out.set_content("Nothing was charged\n", "text/plain");
+    return;
+  }
+  out.set_content(platform::ToJson(*purchase).Dump(), "application/json");
 }
 
 [[noreturn]] void Serve(const Options& options) {
   const fs::path home = fs::absolute(options.home);
   platform::CreateFolder(home);
   const Keys keys = LoadOrCreateKeys(home);
+  Ledger ledger(home / "charges.json");
 
   httplib::Server listener;
-  listener.Post("/charge", [&keys](const httplib::Request& in, httplib::Response& out) { Answer(in, out, keys); });
+  listener.Post("/charge", [&keys, &ledger](const httplib::Request& in, httplib::Response& out) {
+    Answer(in, out, keys, ledger);
+  });
+  listener.Post("/charged",
+                [&ledger](const httplib::Request& in, httplib::Response& out) { AnswerCharged(in, out, ledger); });
   listener.set_payload_max_length(kMaxBodyBytes);
   listener.set_socket_options([](socket_t socket) {
     const int yes = 1;

@@ -10,8 +10,8 @@ namespace {
 using IapError = IapManager::IapError;
 using Purchase = platform::Store::Purchase;
 constexpr int kPurchased = 0, kCancelled = 1, kRefunded = 2;
-// The store's response when the player cancels its sheet.
-constexpr int kUserCancelled = 1;
+// The store's responses when the player cancels its sheet, and when the store does not answer.
+constexpr int kUserCancelled = 1, kServiceUnavailable = 2;
 
 }  // namespace
 
@@ -187,7 +187,8 @@ platform::Task AndroidGooglePlayIapManager::WaitForProductsAndRequestPaymentInte
                          [this](std::optional<Purchase> purchase, const std::string& failure, int response) {
                            if (!_EnabledTransactionEvents) return;
                            if (purchase) return OnDidPurchaseSucceededWithErrorCallback(*purchase, DoNothing);
-                           OnDidPurchaseFailedWithErrorCallback(failure, DoNothing, response == kUserCancelled);
+                           OnDidPurchaseFailedWithErrorCallback(failure, DoNothing, response == kUserCancelled,
+                                                                response == kServiceUnavailable);
                          });
   }
   if (error != IapError::None && on_error) (*on_error)(error);
@@ -222,11 +223,12 @@ void AndroidGooglePlayIapManager::OnDidPurchaseSucceededWithErrorCallback(const 
 }
 
 void AndroidGooglePlayIapManager::OnDidPurchaseFailedWithErrorCallback(const std::string& error,
-                                                                       IapErrorCallback error_callback,
-                                                                       bool cancelled) {
+                                                                       IapErrorCallback error_callback, bool cancelled,
+                                                                       bool unanswered) {
   PurchaseFailedEventArgs e;
   e.Error = error;
   e.Cancelled = cancelled;
+  e.Unanswered = unanswered;
   e.FinalErrorCallback = std::move(error_callback);
   OnPurchaseFailed(e);
 }

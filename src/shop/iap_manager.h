@@ -42,6 +42,8 @@ class IapManager {
   struct PurchaseFailedEventArgs : PaymentTransactionEventArgs {
     std::string Error;
     bool Cancelled = false;  // The player chose Cancel on the store's sheet: nothing went wrong.
+    // The store did not answer the charge in time: it may still make it, and the purchase then comes at the next look.
+    bool Unanswered = false;
   };
   struct PurchaseDeferredEventArgs : PaymentTransactionEventArgs {};
 
@@ -121,7 +123,7 @@ class AndroidGooglePlayIapManager : public IapManager {
   // The store's answers.
   void OnDidPurchaseSucceededWithErrorCallback(const Purchase& purchase, IapErrorCallback error_callback);
   void OnDidPurchaseFailedWithErrorCallback(const std::string& error, IapErrorCallback error_callback,
-                                            bool cancelled = false);
+                                            bool cancelled = false, bool unanswered = false);
 
   InventoryState State = InventoryState::Null;
   std::optional<std::vector<platform::Store::Product>> Skus;

@@ -146,7 +146,9 @@ std::vector<std::string> InAppPurchaseManager::UnconsumedProductIds() const { re
 
 std::string InAppPurchaseManager::GetErrorString() const {
   const int number = mStatusCode != StatusCode::SUCCESS ? static_cast<int>(mStatusCode) : static_cast<int>(mErrorType);
-  return Utility::StringFormat(TextDataManager::Change("MSG_ERROR_89"), number);
+  // The store's silence is no failure to verify: the charge may yet be made, and is then delivered.
+  const bool unanswered = mUnanswered && mStatusCode == StatusCode::SUCCESS;
+  return Utility::StringFormat(TextDataManager::Change(unanswered ? "MSG_BILLING_UNANSWERED" : "MSG_ERROR_89"), number);
 }
 
 // A purchase
@@ -161,7 +163,7 @@ bool InAppPurchaseManager::StartPurchase(int id, Additions additions) {
   m_iapShopItemAdditionIds = std::move(additions);
   mStatusCode = StatusCode::SUCCESS;
   mErrorType = ERROR_TYPE::E_OK;
-  mCancelled = false;
+  mCancelled = mUnanswered = false;
   return true;
 }
 
@@ -285,6 +287,7 @@ bool InAppPurchaseManager::MarkUntold(const std::string& transaction_id, bool un
 void InAppPurchaseManager::OnPurchaseFailed(const IapManager::PurchaseFailedEventArgs& e) {
   mRunningBuyProcess = false;
   mCancelled = e.Cancelled;
+  mUnanswered = e.Unanswered;
   mErrorType = ERROR_TYPE::E_PURCHASE_FAILED;
   FinishErrorTransaction(e);
 }

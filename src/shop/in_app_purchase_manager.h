@@ -51,6 +51,8 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   std::string GetErrorString() const;
   // The last purchase ended with the player's Cancel on the store's sheet (its error is still E_UNKNOWN).
   bool IsCancelled() const { return mCancelled; }
+  // It ended with the store's silence after Confirm: what the store may have charged is delivered at the next look.
+  bool IsUnanswered() const { return mUnanswered; }
   const std::optional<std::vector<IapShopItemAddition>>& GetAdditions() const { return mIapShopItemAdditions; }
   bool IsNotForSale(const std::string& product_id) const;
   bool CanMakePayments() const;
@@ -115,6 +117,7 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   std::vector<Recovered> m_recovered;
   bool m_heldAtStart = false;
   bool mCancelled = false;
+  bool mUnanswered = false;
   std::optional<std::vector<IapShopItemAddition>> mIapShopItemAdditions;
   platform::TaskHandle mIapInitializer;
 

@@ -154,7 +154,18 @@ LocalStore::LocalStore(std::filesystem::path home) : home_(std::move(home)) {
   }
 }
 
-LocalStore::~LocalStore() { Stop(); }
+LocalStore::~LocalStore() {
+  Resume();
+  Stop();
+}
+
+void LocalStore::Pause() const {
+  if (pid_ > 0) kill(pid_, SIGSTOP);
+}
+
+void LocalStore::Resume() const {
+  if (pid_ > 0) kill(pid_, SIGCONT);
+}
 
 void LocalStore::Stop() {
   if (pid_ > 0) {

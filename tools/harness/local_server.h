@@ -19,6 +19,10 @@ class LocalStore {
   LocalStore& operator=(const LocalStore&) = delete;
 
   const std::filesystem::path& home() const { return home_; }
+  // Holds the store's process still, as a store that stops answering for a while does; Resume lets it go on with what
+  // came meanwhile.
+  void Pause() const;
+  void Resume() const;
 
  private:
   void Stop();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -26,9 +27,18 @@ using Outcome = StandIn::Outcome;
 std::string Folder() { return Device::Home() + "/Store"; }
 std::string PurchasesFile() { return Folder() + "/purchases.json"; }
 std::string PromoFile() { return Folder() + "/promo_redeemed"; }
+std::string ChargingFile() { return Folder() + "/charging.json"; }
 
-// The store's answer to a charge comes from the loopback address; one that has not come by then will not.
-constexpr int kChargeTimeoutMs = 30'000;
+// How long a charge, and a question about one, waits for the store's answer. One that has not come by then may still
+// come to the store: the device keeps the charge in mind, and asks for it again.
+int ChargeTimeoutMs() {
+  try {
+    return std::stoi(Settings::Get("store_timeout_ms", "30000"));
+  } catch (const std::exception&) {
+    return 30'000;
+  }
+}
+constexpr int kQuestionTimeoutMs = 5'000;
 
 // The public key that billing was started with, which every signed purchase must match.
 std::string& BillingKey() {
@@ -82,6 +92,21 @@ Keeping<std::vector<Store::Purchase>>& KeptPurchases() {
   return kept;
 }
 
+// A charge asked for whose answer has not been kept: the product, its payload, and the name that the device gave the
+// charge, by which the store knows it however often it is asked.
+struct ChargeNote {
+  std::string product_id;
+  std::string developer_payload;
+  std::string charge_id;
+
+  RECORD(ChargeNote, FIELDS(product_id, developer_payload, charge_id))
+};
+
+Keeping<std::vector<ChargeNote>>& KeptNotes() {
+  static auto& kept = *new Keeping<std::vector<ChargeNote>>;
+  return kept;
+}
+
 Keeping<bool>& KeptPromo() {
   static auto& kept = *new Keeping<bool>;
   return kept;
@@ -102,6 +127,40 @@ std::vector<Store::Purchase> Load() {
     }
   }
   return purchases;
+}
+
+std::vector<ChargeNote> Notes() {
+  if (auto unwritten = KeptNotes().Unwritten(ChargingFile())) return std::move(*unwritten);
+  const std::optional<std::string> text = TryReadFile(ChargingFile());
+  const std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
+  if (!json || !json->IsArray()) return {};
+  std::vector<ChargeNote> notes;
+  for (const Json& item : json->items()) {
+    try {
+      notes.push_back(FromJson<ChargeNote>(item));
+    } catch (const std::exception&) {
+      // A damaged note is dropped.
+    }
+  }
+  return notes;
+}
+
+void KeepNotes(std::vector<ChargeNote> notes, std::function<void(bool)> kept = {}) {
+  KeptNotes().Keep(
+      ChargingFile(), std::move(notes), [](const std::vector<ChargeNote>& all) { return ToJson(all).Dump(1); },
+      FileAccess::OwnerOnly, std::move(kept));
+}
+
+void Note(const ChargeNote& note) {
+  std::vector<ChargeNote> notes = Notes();
+  notes.push_back(note);
+  KeepNotes(std::move(notes));
+}
+
+void Forget(const std::string& charge_id) {
+  std::vector<ChargeNote> notes = Notes();
+  if (std::erase_if(notes, [&](const ChargeNote& note) { return note.charge_id == charge_id; }) > 0)
+    KeepNotes(std::move(notes));
 }
 
 void KeepHeld(std::vector<Store::Purchase> purchases, std::function<void(bool)> kept) {
@@ -135,15 +194,17 @@ std::optional<Store::Product> Details(const std::string& product_id) {
 }
 
 // The store's own listener charges and signs: the game never holds the key that signs its purchases.
-HttpRequest ChargeRequest(const std::string& product_id, const std::string& payload) {
-  return {
-      .url = Settings::Get("store_url", "") + "charge",
-      .headers = {{"Content-Type", "application/json"}},
-      .body = Json::Object(
-                  {{"package_name", Store::PackageName()}, {"product_id", product_id}, {"developer_payload", payload}})
-                  .Dump(),
-      .connect_timeout_ms = kChargeTimeoutMs,
-      .total_timeout_ms = kChargeTimeoutMs};
+// A charge without a name of its own, as a promo code's, is made each time it is asked for.
+HttpRequest ChargeRequest(const std::string& product_id, const std::string& payload, const std::string& charge_id = {},
+                          const char* path = "charge", int timeout_ms = ChargeTimeoutMs()) {
+  Json body = Json::Object(
+      {{"package_name", Store::PackageName()}, {"product_id", product_id}, {"developer_payload", payload}});
+  if (!charge_id.empty()) body["charge_id"] = charge_id;
+  return {.url = Settings::Get("store_url", "") + path,
+          .headers = {{"Content-Type", "application/json"}},
+          .body = body.Dump(),
+          .connect_timeout_ms = timeout_ms,
+          .total_timeout_ms = timeout_ms};
 }
 
 // The purchase that the store answered, if it is the one asked for and signed with the key that billing started
@@ -167,10 +228,13 @@ std::optional<Store::Purchase> ReadCharge(const HttpResponse& response, const st
   }
 }
 
+// What the store said of a charge: the purchase, that it made none (or will not), or nothing at all.
+enum class Said { Purchase, Nothing, NoAnswer };
+
 struct PendingCharge {
-  PendingCharge(const std::string& product, const std::string& developer_payload, std::string key,
-                std::function<void(std::optional<Store::Purchase>)> then)
-      : transfer(ChargeRequest(product, developer_payload)),
+  PendingCharge(HttpRequest request, const std::string& product, const std::string& developer_payload, std::string key,
+                std::function<void(std::optional<Store::Purchase>, Said)> then)
+      : transfer(std::move(request)),
         product_id(product),
         payload(developer_payload),
         public_key(std::move(key)),
@@ -180,21 +244,34 @@ struct PendingCharge {
   std::string product_id;
   std::string payload;
   std::string public_key;
-  std::function<void(std::optional<Store::Purchase>)> answered;
+  std::function<void(std::optional<Store::Purchase>, Said)> answered;
 };
 
 void AwaitCharge(std::shared_ptr<PendingCharge> charge) {
   World::Post([charge] {
     if (!charge->transfer.IsDone()) return AwaitCharge(charge);
-    charge->answered(ReadCharge(charge->transfer.Response(), charge->product_id, charge->payload, charge->public_key));
+    const HttpResponse& response = charge->transfer.Response();
+    auto purchase = ReadCharge(response, charge->product_id, charge->payload, charge->public_key);
+    const Said said = purchase                                                     ? Said::Purchase
+                      : response.error == HttpError::None && response.status < 500 ? Said::Nothing
+                                                                                   : Said::NoAnswer;
+    charge->answered(std::move(purchase), said);
   });
 }
 
 // Asks the store's listener to charge for the product; `answered` runs in a later frame with the signed purchase, or
-// none when the store could not be reached or refused.
-void Charge(const std::string& product_id, const std::string& payload,
-            std::function<void(std::optional<Store::Purchase>)> answered) {
-  AwaitCharge(std::make_shared<PendingCharge>(product_id, payload, BillingKey(), std::move(answered)));
+// none, with what the store said.
+void Charge(const std::string& product_id, const std::string& payload, const std::string& charge_id,
+            std::function<void(std::optional<Store::Purchase>, Said)> answered) {
+  AwaitCharge(std::make_shared<PendingCharge>(ChargeRequest(product_id, payload, charge_id), product_id, payload,
+                                              BillingKey(), std::move(answered)));
+}
+
+// Asks the store's listener what it charged for the payload, which it never charges from then on if it had not.
+void AskCharged(const ChargeNote& note, std::function<void(std::optional<Store::Purchase>, Said)> answered) {
+  AwaitCharge(std::make_shared<PendingCharge>(
+      ChargeRequest(note.product_id, note.developer_payload, note.charge_id, "charged", kQuestionTimeoutMs),
+      note.product_id, note.developer_payload, BillingKey(), std::move(answered)));
 }
 
 void Hold(const Store::Purchase& purchase, std::function<void(bool)> kept = {}) {
@@ -202,6 +279,101 @@ void Hold(const Store::Purchase& purchase, std::function<void(bool)> kept = {}) 
   std::erase_if(held, [&](const Store::Purchase& other) { return other.product_id == purchase.product_id; });
   held.push_back(purchase);
   KeepHeld(std::move(held), std::move(kept));
+}
+
+// The charges that this run has asked for and not yet heard the answer to.
+std::set<std::string>& Charging() {
+  static auto& charging = *new std::set<std::string>;
+  return charging;
+}
+
+bool HoldsProduct(const std::string& product_id) {
+  const std::vector<Store::Purchase> held = Load();
+  return std::ranges::find(held, product_id, &Store::Purchase::product_id) != held.end();
+}
+
+// The charges asked for whose answers never came are asked for again, one after another: what the store charged is
+// held from then on, as if its answer had come; what it did not is forgotten, and it will not charge it later. Those
+// that the store does not answer now are asked for at the next look, and so is one of a product that the device holds
+// unused, which it would replace. `then` runs once all have been asked for.
+void SettleCharges(std::vector<ChargeNote> notes, std::function<void()> then) {
+  if (notes.empty()) return then();
+  const ChargeNote note = notes.back();
+  notes.pop_back();
+  auto next = [notes = std::move(notes), then = std::move(then)]() mutable {
+    SettleCharges(std::move(notes), std::move(then));
+  };
+  if (Charging().contains(note.charge_id) || HoldsProduct(note.product_id)) return next();
+  AskCharged(note, [note, next = std::move(next)](std::optional<Store::Purchase> purchase, Said said) mutable {
+    if (said == Said::NoAnswer) return next();
+    if (!purchase) {
+      Forget(note.charge_id);
+      return next();
+    }
+    Hold(*purchase, [charge_id = note.charge_id, next = std::move(next)](bool kept) mutable {
+      if (kept) Forget(charge_id);
+      next();
+    });
+  });
+}
+
+// A product bought and not yet used up cannot be bought again, nor one whose charge is on its way: the store says so
+// and takes no money, and the purchase it holds stays owed. Nor can one whose earlier charge the store has not yet
+// answered for: it may have been made.
+void BuyNow(const std::string& product_id, const std::string& developer_payload,
+            std::function<void(std::optional<Store::Purchase>, std::string, int)> done) {
+  const auto of_product = [&](const ChargeNote& note) { return note.product_id == product_id; };
+  const std::vector<ChargeNote> notes = Notes();
+  if (HoldsProduct(product_id) || std::ranges::any_of(notes, [&](const ChargeNote& note) {
+        return of_product(note) && Charging().contains(note.charge_id);
+      })) {
+    static_cast<void>(StandIn::Record({"store.purchase", {product_id, "already owned"}}));
+    World::Post([done] { done(std::nullopt, "Item already owned", 7); });
+    return;
+  }
+  if (std::ranges::any_of(notes, of_product)) {
+    static_cast<void>(StandIn::Record({"store.purchase", {product_id, "unsettled"}}));
+    World::Post([done] { done(std::nullopt, "The store cannot be reached", 2); });
+    return;
+  }
+  const std::optional<Store::Product> product = Details(product_id);
+  const std::string title = product ? product->title : product_id;
+  const std::string question =
+      product ? Format(StandIn::Say("Buy {0} for {1}?", "Acheter {0} pour {1}\u00a0?"), title, product->price)
+              : Format(StandIn::Say("Buy {0}?", "Acheter {0}\u00a0?"), title);
+  StandIn::Ask(
+      {"store.purchase", {product_id}}, StandIn::Say("Store", "Boutique"), question,
+      [product_id, developer_payload, done](Outcome outcome) {
+        if (outcome == Outcome::Cancel) return done(std::nullopt, "User canceled", 1);
+        if (outcome != Outcome::Success) return done(std::nullopt, "Item unavailable", 4);
+        // The charge is noted as it is asked for, and its note goes once its purchase is held or the store has said
+        // that it made none: one whose answer never came, as from a store held up past the wait, is asked for again
+        // at the next look, and is not lost if it was made. The note is on the disk before the purchase is.
+        const ChargeNote note{.product_id = product_id,
+                              .developer_payload = developer_payload,
+                              .charge_id = ToHex(SecureRandomBytes(16))};
+        Note(note);
+        Charging().insert(note.charge_id);
+        Charge(product_id, developer_payload, note.charge_id,
+               [note, done](std::optional<Store::Purchase> purchase, Said said) {
+                 Charging().erase(note.charge_id);
+                 if (!purchase) {
+                   if (said == Said::Nothing) Forget(note.charge_id);
+                   return done(std::nullopt, "The store cannot be reached", 2);
+                 }
+                 // Paid for once the device holds it: a purchase that could not be kept is not answered.
+                 Hold(*purchase, [purchase, note, done](bool kept) {
+                   if (!kept) return done(std::nullopt, "Item unavailable", 4);
+                   Forget(note.charge_id);
+                   done(purchase, {}, 0);
+                 });
+               });
+      },
+      [product_id, developer_payload] {
+        Charge(product_id, developer_payload, {}, [](std::optional<Store::Purchase> purchase, Said) {
+          if (purchase) Hold(*purchase);
+        });
+      });
 }
 
 }  // namespace
@@ -232,50 +404,29 @@ void Store::QueryInventory(const std::vector<std::string>& product_ids,
                            std::function<void(std::optional<Inventory>, std::string)> done) {
   StandIn::Answer({"store.inventory", product_ids}, [product_ids, done](Outcome outcome) {
     if (outcome != Outcome::Success) return done(std::nullopt, "The store cannot be reached");
-    Inventory inventory;
-    // Cancelled purchases are never held, so every purchase here is one to finish.
-    inventory.purchases = Load();
-    for (const std::string& id : product_ids) {
-      if (const auto product = Details(id)) inventory.products.push_back(*product);
-    }
-    done(std::move(inventory), {});
+    SettleCharges(Notes(), [product_ids, done] {
+      Inventory inventory;
+      // Cancelled purchases are never held, so every purchase here is one to finish.
+      inventory.purchases = Load();
+      for (const std::string& id : product_ids) {
+        if (const auto product = Details(id)) inventory.products.push_back(*product);
+      }
+      done(std::move(inventory), {});
+    });
   });
 }
 
 void Store::Buy(const std::string& product_id, const std::string& developer_payload,
                 std::function<void(std::optional<Purchase>, std::string, int)> done) {
-  // A product bought and not yet used up cannot be bought again: the store says so and takes no money, and the
-  // purchase it holds stays owed.
-  const std::vector<Purchase> held = Load();
-  if (std::ranges::find(held, product_id, &Purchase::product_id) != held.end()) {
-    static_cast<void>(StandIn::Record({"store.purchase", {product_id, "already owned"}}));
-    World::Post([done] { done(std::nullopt, "Item already owned", 7); });
-    return;
-  }
-  const std::optional<Product> product = Details(product_id);
-  const std::string title = product ? product->title : product_id;
-  const std::string question =
-      product ? Format(StandIn::Say("Buy {0} for {1}?", "Acheter {0} pour {1}\u00a0?"), title, product->price)
-              : Format(StandIn::Say("Buy {0}?", "Acheter {0}\u00a0?"), title);
-  StandIn::Ask(
-      {"store.purchase", {product_id}}, StandIn::Say("Store", "Boutique"), question,
-      [product_id, developer_payload, done](Outcome outcome) {
-        if (outcome == Outcome::Cancel) return done(std::nullopt, "User canceled", 1);
-        if (outcome != Outcome::Success) return done(std::nullopt, "Item unavailable", 4);
-        Charge(product_id, developer_payload, [done](std::optional<Purchase> purchase) {
-          if (!purchase) return done(std::nullopt, "The store cannot be reached", 2);
-          // Paid for once the device holds it: a purchase that could not be kept is not charged.
-          Hold(*purchase, [purchase, done](bool kept) {
-            if (!kept) return done(std::nullopt, "Item unavailable", 4);
-            done(purchase, {}, 0);
-          });
-        });
-      },
-      [product_id, developer_payload] {
-        Charge(product_id, developer_payload, [](std::optional<Purchase> purchase) {
-          if (purchase) Hold(*purchase);
-        });
-      });
+  // A charge of the product whose answer never came is settled first: what the store charged for it is owned.
+  std::vector<ChargeNote> notes = Notes();
+  const bool unsettled = !HoldsProduct(product_id) && std::ranges::any_of(notes, [&](const ChargeNote& note) {
+    return note.product_id == product_id && !Charging().contains(note.charge_id);
+  });
+  if (!unsettled) return BuyNow(product_id, developer_payload, std::move(done));
+  SettleCharges(std::move(notes), [product_id, developer_payload, done = std::move(done)] {
+    BuyNow(product_id, developer_payload, done);
+  });
 }
 
 void Store::Consume(const std::string& product_id, std::function<void(std::optional<Purchase>, std::string)> done) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include "platform/base/crypto.h"
@@ -12,6 +15,7 @@
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
 #include "platform/device/stand_in.h"
+#include "platform/net/http.h"
 #include "platform/scene/world.h"
 #include "tests/support/world_test.h"
 #include "tools/harness/local_server.h"
@@ -32,16 +36,41 @@ class StoreTest : public WorldTest {
     Store::Init(public_key, [](bool, std::string) {});
     Step(1);
   }
+  ~StoreTest() override { Settings::Set("store_timeout_ms", "30000"); }
 
+  // Each purchase has a payload of its own, as the server gives it.
   std::optional<Store::Purchase> Buy(Outcome outcome, std::string* error = nullptr) {
     StandIn::Script("store.purchase", outcome);
-    std::optional<Store::Purchase> bought;
-    Store::Buy("coins.60", "payload-1", [&](std::optional<Store::Purchase> purchase, std::string failure, int) {
-      bought = std::move(purchase);
-      if (error) *error = failure;
+    const auto bought = std::make_shared<std::optional<Store::Purchase>>();
+    const auto failure = std::make_shared<std::optional<std::string>>();
+    Store::Buy("coins.60", "payload-" + std::to_string(++payloads_),
+               [bought, failure](std::optional<Store::Purchase> purchase, std::string text, int) {
+                 *bought = std::move(purchase);
+                 *failure = text;
+               });
+    // An unanswered purchase never answers.
+    outcome == Outcome::Silence ? Step(3) : StepUntil([&] { return failure->has_value(); });
+    if (error) *error = failure->value_or("");
+    return *bought;
+  }
+
+  // Steps frames until `done`, as the listener's answer takes real time: up to a minute.
+  static void StepUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 12000 && !done(); ++frame) {
+      World::Step(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    World::Step(kFrame);
+  }
+
+  // The purchases that a look at the inventory finds.
+  static std::vector<Store::Purchase> Look() {
+    const auto inventory = std::make_shared<std::optional<Store::Inventory>>();
+    Store::QueryInventory({"coins.60"}, [inventory](std::optional<Store::Inventory> found, std::string) {
+      *inventory = found ? std::move(found) : Store::Inventory{};
     });
-    Step(3);
-    return bought;
+    StepUntil([&] { return inventory->has_value(); });
+    return *inventory ? (*inventory)->purchases : std::vector<Store::Purchase>{};
   }
 
   // Steps frames, without waiting for the writer's thread, until the store's listener has answered the charges.
@@ -61,6 +90,7 @@ class StoreTest : public WorldTest {
     });
   }
 
+  int payloads_ = 0;
   TemporaryFolder home;
   harness::LocalStore store{home.Path() + "store"};
   std::string public_key = ReadFile(store.home() / "store.pub");
@@ -264,6 +294,62 @@ TEST_F(StoreTest, ACancelledPurchaseKeepsNothingAndAnUnansweredOneIsKept) {
   ASSERT_EQ(Store::Held().size(), 2u);
   EXPECT_TRUE(Store::Held()[1].developer_payload.empty());
   EXPECT_TRUE(RsaVerify(Store::Held()[1].original_json, Base64Decode(Store::Held()[1].signature), public_key));
+}
+
+// A store held up past the wait after Confirm may still charge once it goes on. The device keeps that charge in mind
+// and asks the store for it at its next look at the inventory, as the game's next start or the shop's recovery makes:
+// what was charged is held from then on, once; a charge that never reached the store is forgotten, and the store will
+// not make it later.
+TEST_F(StoreTest, AChargeAnsweredTooLateIsHeldAtTheNextLookAndOnlyOnce) {
+  Settings::Set("store_timeout_ms", "300");
+  const auto buy = [&](const std::string& payload) {
+    StandIn::Script("store.purchase", Outcome::Success);
+    const auto error = std::make_shared<std::optional<std::string>>();
+    Store::Buy("coins.60", payload, [error](std::optional<Store::Purchase> purchase, std::string failure, int) {
+      *error = purchase ? "" : failure;
+    });
+    StepUntil([&] { return error->has_value(); });
+    return error->value_or("no answer");
+  };
+
+  store.Pause();
+  EXPECT_EQ(buy("late"), "The store cannot be reached");
+  EXPECT_TRUE(Store::Held().empty());
+  store.Resume();
+  const std::filesystem::path ledger = store.home() / "charges.json";
+  StepUntil([&] { return TryReadFile(ledger).value_or("").find("late") != std::string::npos; });
+  const std::vector<Store::Purchase> found = Look();
+  ASSERT_EQ(found.size(), 1u) << "the charge made after the wait is the player's";
+  EXPECT_EQ(found[0].developer_payload, "late");
+  EXPECT_TRUE(RsaVerify(found[0].original_json, Base64Decode(found[0].signature), public_key));
+  ASSERT_EQ(Look().size(), 1u);
+  EXPECT_EQ(Store::Held()[0].purchase_token, found[0].purchase_token) << "held once";
+  EXPECT_EQ(buy("again"), "Item already owned");
+  Store::Consume("coins.60", [](auto, std::string) {});
+  Step(2);
+  EXPECT_TRUE(Look().empty()) << "a used purchase does not come back";
+
+  const std::string url = Settings::Get("store_url");
+  Settings::Set("store_url", "http://127.0.0.1:1/");
+  EXPECT_EQ(buy("unheard"), "The store cannot be reached");
+  Settings::Set("store_url", url);
+  FileWriter::Shared().Finish();
+  const Json notes = Json::Parse(ReadFile(home.Path() + "device/Store/charging.json")).value();
+  ASSERT_EQ(notes.size(), 1u);
+  const std::string charge_id = notes.items()[0]["charge_id"].AsString();
+  EXPECT_TRUE(Look().empty()) << "nothing was charged";
+  const HttpResponse late = HttpTransfer({.url = url + "charge",
+                                          .headers = {{"Content-Type", "application/json"}},
+                                          .body = Json::Object({{"package_name", Store::PackageName()},
+                                                                {"product_id", "coins.60"},
+                                                                {"developer_payload", "unheard"},
+                                                                {"charge_id", charge_id}})
+                                                      .Dump()})
+                                .Wait();
+  EXPECT_EQ(late.status, 409) << "the charge asked about before it was made is never made";
+  EXPECT_TRUE(Look().empty());
+  EXPECT_TRUE(Buy(Outcome::Success));
+  EXPECT_EQ(Look().size(), 1u);
 }
 
 }  // namespace
