@@ -34,13 +34,35 @@ void FadeOutScene(const Ref<CutScene>& director, float seconds) {
 }
 
 // Fades the scene out and waits, as an exit does; once the fade-out has covered the screen, the scene that the exit
-// leads to is made ready behind the black for the rest of the wait.
+// leads to is made ready behind the black for the rest of the wait. Until then the controls still show through the
+// curtain, and Skip all or Replay tapped on them turns where the exit leads (SceneSkipButton::asked).
 Task FadeOutAndGetReady(const Ref<CutScene> director, float seconds, float wait, bool skip_all) {
   const auto end = platform::Lifecycle::ScaledSeconds() + wait;
+  SceneSkipButton::turnable = !skip_all;
   FadeOutScene(director, seconds);
   co_await platform::Seconds(seconds);
-  if (director) SceneChanger::Instance()->GetReady(director->SceneAfterThis(skip_all));
+  SceneSkipButton::turnable = false;
+  skip_all = skip_all || SceneSkipButton::asked == SceneSkipButton::Asked::SkipAll;
+  if (director && SceneSkipButton::asked != SceneSkipButton::Asked::Replay)
+    SceneChanger::Instance()->GetReady(director->SceneAfterThis(skip_all));
   co_await platform::Until([end] { return platform::Lifecycle::ScaledSeconds() >= end; });
+}
+
+// Where a scene that has left by itself or by Skip goes once its curtain is down: to the next scene, or where the
+// choice that the player made as the curtain came down leads.
+void GoOn(const Ref<CutScene>& director) {
+  if (!director) return;
+  switch (SceneSkipButton::asked) {
+    case SceneSkipButton::Asked::SkipAll:
+      CutSceneRunner::Run(director->SkipAllScenes());
+      break;
+    case SceneSkipButton::Asked::Replay:
+      CutSceneRunner::Run(SceneSkipButton::ReplayAfterTheCurtain(director));
+      break;
+    case SceneSkipButton::Asked::Nothing:
+      CutSceneRunner::Run(director->NextSceneByOutcome());
+      break;
+  }
 }
 
 }  // namespace
@@ -49,6 +71,8 @@ Task FadeOutAndGetReady(const Ref<CutScene> director, float seconds, float wait,
 
 void SceneSkipButton::OnWake() {
   pushed = false;
+  asked = Asked::Nothing;
+  turnable = false;
   if (!cutScene) cutScene = CutScene::Of(node());
 }
 
@@ -60,19 +84,32 @@ void SceneSkipButton::OnStart() {
 
 void SceneSkipButton::ButtonPushed() {
   if (std::exchange(pushed, true)) return;
+  turnable = true;
   Sound::PlayDecideSE();
   StartTask(SkipThisScene());
 }
 
 void SceneSkipButton::SkipAll() {
-  if (std::exchange(pushed, true)) return;
+  if (std::exchange(pushed, true)) {
+    if (turnable && asked == Asked::Nothing) {
+      asked = Asked::SkipAll;
+      Sound::PlayDecideSE();
+    }
+    return;
+  }
   Sound::PlayDecideSE();
   StartTask(SkipAllScenes());
 }
 
 void SceneSkipButton::ReplayButtonPushed() {
-  if (pushed || (cutScene && cutScene->canNotSkip)) return;
-  pushed = true;
+  if (cutScene && cutScene->canNotSkip) return;
+  if (std::exchange(pushed, true)) {
+    if (turnable && asked == Asked::Nothing) {
+      asked = Asked::Replay;
+      Sound::PlayDecideSE();
+    }
+    return;
+  }
   Sound::PlayDecideSE();
   StartTask(ReplayAllScenes());
 }
@@ -80,7 +117,7 @@ void SceneSkipButton::ReplayButtonPushed() {
 Task SceneSkipButton::SkipThisScene() {
   co_await platform::While([this] { return cutScene && cutScene->canNotSkip; });
   co_await FadeOutAndGetReady(cutScene, ScreenFadeInOut::kFadeTime, 0.4f, false);
-  if (cutScene) CutSceneRunner::Run(cutScene->NextSceneByOutcome());
+  GoOn(cutScene);
 }
 
 Task SceneSkipButton::SkipAllScenes() {
@@ -92,10 +129,14 @@ Task SceneSkipButton::SkipAllScenes() {
 Task SceneSkipButton::ReplayAllScenes() {
   FadeOutScene(cutScene, ScreenFadeInOut::kFadeTime);
   co_await platform::Seconds(0.4f);
+  co_await ReplayAfterTheCurtain(cutScene);
+}
+
+Task SceneSkipButton::ReplayAfterTheCurtain(Ref<CutScene> cut_scene) {
   if (const Ref<Team> users = TeamManager::FindPlayerTeam()) users->GenerateBenchPlayer();
   TeamManager::ReadyForCutScene();
   co_await LoadMotionScene::PlayTheScene();
-  if (cutScene) CutSceneRunner::Run(cutScene->Replay());
+  if (cut_scene) CutSceneRunner::Run(cut_scene->Replay());
   co_await platform::NextFrame();
 }
 
@@ -119,7 +160,7 @@ Task EndTrigger::End() {
   const Ref<TheGame> game = World::Find<TheGame>();
   const float fade = game && game->m_CutSceneIndex == 5 ? GAME_END_FADE_OUT_TIME : ScreenFadeInOut::kFadeTime;
   co_await FadeOutAndGetReady(cutScene, fade, fade + 0.15f, false);
-  if (cutScene) CutSceneRunner::Run(cutScene->NextSceneByOutcome());
+  GoOn(cutScene);
 }
 
 // ScreenFadeInOut

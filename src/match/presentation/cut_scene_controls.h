@@ -14,6 +14,13 @@ class SceneSkipButton : public platform::Component {
  public:
   // The scene is ending: set by the first tap or by the end trigger, cleared when the next scene's controls wake.
   static inline bool pushed = false;
+  // What the player asked for while the scene was on its way to the next one already (it had ended by itself, or Skip
+  // had been tapped) and its curtain was still coming down over controls that he could see and tap: the scene then
+  // leads where that choice leads. Cleared with `pushed`.
+  enum class Asked { Nothing, SkipAll, Replay };
+  static inline Asked asked = Asked::Nothing;
+  // Whether a scene on its way out may still be turned so: from its end until its curtain has come down whole.
+  static inline bool turnable = false;
 
   void ButtonPushed();
   void SkipAll();
@@ -21,6 +28,8 @@ class SceneSkipButton : public platform::Component {
   Task SkipThisScene();
   Task SkipAllScenes();
   Task ReplayAllScenes();
+  // Plays the whole match again from its first chance, once the scene's curtain has come down.
+  static Task ReplayAfterTheCurtain(Ref<CutScene> cut_scene);
 
   void OnWake() override;
   void OnStart() override;

@@ -695,7 +695,6 @@ TEST_F(CutScenes, ASkippedGoalIsCountedOnceAndCelebrated) {
   ASSERT_TRUE(skip);
   skip->ButtonPushed();
   skip->ButtonPushed();
-  skip->SkipAll();
   for (int frame = 0; frame < 4 * 32 && CutScene::mScene == LTOC_CROSS; ++frame) Step();
   FinishSwitch();
   EXPECT_TRUE(CutScene::isGoalScene);
@@ -704,20 +703,36 @@ TEST_F(CutScenes, ASkippedGoalIsCountedOnceAndCelebrated) {
   EXPECT_EQ(game_->m_CutSceneIndex, 0);
 }
 
-// Once a scene is ending, by a skip or by itself, a tap on skip-all does nothing: the next chance follows.
-TEST_F(CutScenes, SkipAllWhileTheSceneEndsIsIgnored) {
-  for (const bool skipped_first : {false, true}) {
-    SCOPED_TRACE(skipped_first ? "after a skip" : "as the scene ends");
+// Once a scene is ending, by a skip or by itself, its curtain comes down over its controls, which still show through
+// it: a tap on skip-all then turns the exit, and the half is skipped, where it did nothing and the next chance
+// followed. Once the curtain is down the screen is black, and the exit goes where it was going.
+TEST_F(CutScenes, SkipAllWhileTheCurtainComesDownSkipsTheHalf) {
+  struct Case {
+    const char* what;
+    bool skipped_first;
+    float tapped_after;
+    bool skips;
+  };
+  for (const Case& test : {Case{"as the scene ends", false, 0, true}, Case{"after a skip", true, 0, true},
+                           Case{"halfway down", false, 0.125f, true}, Case{"on the black", false, 0.3f, false}}) {
+    SCOPED_TRACE(test.what);
     const Ref<SceneSkipButton> skip = OpenCross(Chance(5, Result::ShotSaved, Shot::Kick), 1);
     ASSERT_TRUE(skip);
-    if (skipped_first) skip->ButtonPushed();
+    if (test.skipped_first) skip->ButtonPushed();
     for (int frame = 0; frame < 20 * 32 && !SceneSkipButton::pushed; ++frame) Step();
     ASSERT_TRUE(SceneSkipButton::pushed);
+    for (float waited = 0; waited < test.tapped_after; waited += kFrame) Step();
+    skip->SkipAll();
     skip->SkipAll();
     for (int frame = 0; frame < 4 * 32 && game_->m_CutSceneIndex == 1; ++frame) Step();
-    EXPECT_EQ(game_->m_CutSceneIndex, 2) << "the next chance is played";
-    EXPECT_FALSE(CutScene::mChangeOutOfGame);
-    EXPECT_FALSE(game_->m_Is2ndHalf);
+    if (test.skips) {
+      EXPECT_TRUE(CutScene::mChangeOutOfGame) << "half time";
+      EXPECT_TRUE(game_->m_Is2ndHalf);
+    } else {
+      EXPECT_EQ(game_->m_CutSceneIndex, 2) << "the next chance is played";
+      EXPECT_FALSE(CutScene::mChangeOutOfGame);
+      EXPECT_FALSE(game_->m_Is2ndHalf);
+    }
     FinishSwitch();
   }
 }
