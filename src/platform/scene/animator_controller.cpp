@@ -85,6 +85,10 @@ class ControllerReader {
     if (track.field.find('.') == track.field.npos) track.target = Get<TrackTarget>(tag, "field");
     if (track.target == TrackTarget::Rotation) track.target = TrackTarget::Euler;
     if (track.target == TrackTarget::Active) track.ease = Ease::Step;
+    if (const auto about = Get<std::string>(tag, "about"); !about.empty()) {
+      if (about != "middle" && about != "pivot") tag.Fail("a track moves about its 'middle' or its 'pivot'");
+      track.about_middle = about == "middle";
+    }
     const std::string keys = Get<std::string>(tag, "keys");
     for (std::string_view rest = keys; !rest.empty();) {
       const std::string_view key = rest.substr(0, rest.find(';'));

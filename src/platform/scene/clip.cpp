@@ -24,6 +24,7 @@ BoundClip::BoundClip(std::shared_ptr<const AnimationClip> clip, const Ref<Node>&
     Target target{&track, root->Find(track.node)};
     if (!target.node) target.node = root->FindDeep(track.node.substr(track.node.rfind('/') + 1));
     if (!target.node || track.values.empty()) continue;
+    if (track.about_middle) target.node->SetMovesAboutMiddle(true, false);
     if (track.target == TrackTarget::Alpha) target.field = DrivenField::GroupAlpha(*target.node);
     if (track.target == TrackTarget::Field) {
       const size_t dot = track.field.rfind('.');

@@ -18,6 +18,8 @@ struct ClipTrack {
   TrackTarget target = TrackTarget::Position;
   std::string field;  // "Component.field", for TrackTarget::Field.
   Ease ease = Ease::Linear;
+  // A scale or a turn about the middle of the node's rectangle, not its pivot ("about=middle").
+  bool about_middle = false;
   std::vector<float> times;  // Seconds, rising.
   std::vector<Vec4> values;
 

@@ -131,6 +131,9 @@ void ApplyNodeSettings(Entry& entry) {
       node.SetLocalEuler(SplitList(value).size() == 1 ? Vec3(0, 0, Parsed<float>(value)) : Parsed<Vec3>(value));
     } else if (name == "scale") {
       node.SetLocalScale(Parsed(value, Vec3(1)));
+    } else if (name == "moves-about") {
+      if (value != "middle" && value != "pivot") Fail("a node moves about its 'middle' or its 'pivot'");
+      node.SetMovesAboutMiddle(value == "middle");
     } else {
       return rect.Take(name, value);
     }

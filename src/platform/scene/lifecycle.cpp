@@ -86,6 +86,8 @@ std::shared_ptr<Node> Lifecycle::CopyShape(const Node& source, std::vector<std::
   copy->layer = source.layer;
   copy->active_ = source.active_;
   copy->has_rect_ = source.has_rect_;
+  copy->moves_about_middle_ = source.moves_about_middle_;
+  copy->motion_origin_chosen_ = source.motion_origin_chosen_;
   copy->local_position_ = source.local_position_;
   copy->local_rotation_ = source.local_rotation_;
   copy->local_scale_ = source.local_scale_;

@@ -242,11 +242,27 @@ void Node::SetLocalScale(Vec3 scale) {
   if (std::exchange(local_scale_, scale) != scale) InvalidatePose();
 }
 
-const Mat4& Node::LocalToWorld() const {
-  if (!pose_dirty_) return local_to_world_;
+void Node::SetMovesAboutMiddle(bool about_middle, bool chosen) {
+  if (motion_origin_chosen_ && !chosen) return;
+  motion_origin_chosen_ = motion_origin_chosen_ || chosen;
+  if (std::exchange(moves_about_middle_, about_middle) != about_middle) InvalidatePose();
+}
+
+Mat4 Node::LocalMatrix() const {
   Mat4 local = glm::mat4_cast(local_rotation_);
   for (int axis = 0; axis < 3; ++axis) local[axis] *= local_scale_[axis];
   local[3] = Vec4(local_position_, 1);
+  if (moves_about_middle_ && has_rect_) {
+    // The middle, from the pivot, stays where the unmoved node has it.
+    const Vec3 middle((Vec2(0.5f) - pivot_) * size_, 0);
+    local[3] += Vec4(middle - Vec3(local * Vec4(middle, 0)), 0);
+  }
+  return local;
+}
+
+const Mat4& Node::LocalToWorld() const {
+  if (!pose_dirty_) return local_to_world_;
+  const Mat4 local = LocalMatrix();
   pose_dirty_ = false;
   return local_to_world_ = parent_ ? parent_->LocalToWorld() * local : local;
 }
@@ -279,6 +295,7 @@ void Node::UpdateRect(bool pivot_moved) {
   if (std::exchange(local_position_, position) != position) InvalidatePose();
   const Vec2 size = size_delta_ + (parent_ ? (anchor_max_ - anchor_min_) * parent_->size_ : Vec2(0));
   if (std::exchange(size_, size) == size && !pivot_moved) return;
+  if (moves_about_middle_) InvalidatePose();
   for (const auto& child : children_) child->UpdateRect();
   Lifecycle::Notify(this, &Component::OnRectChanged);
 }

@@ -121,8 +121,16 @@ class Node final : public Object {
   void SetLocalRotation(Quat rotation);
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
   void SetLocalScale(Vec3 scale);
+  // A node that pops, pulses or spins in place scales and turns about the middle of its rectangle, wherever its pivot
+  // lies: a pivot on a corner places the node, as its anchor asks, and leaves the motion where it is drawn.
+  // A motion asks for the middle only where the node's own layout has not chosen (a text drawn at one end of its
+  // rectangle keeps to that end).
+  bool moves_about_middle() const { return moves_about_middle_; }
+  void SetMovesAboutMiddle(bool about_middle, bool chosen = true);
 
   // The pose in the world.
+  // Position, rotation and scale as one matrix, from this node's space into its parent's.
+  Mat4 LocalMatrix() const;
   const Mat4& LocalToWorld() const;
   Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
   Vec3 Position() const { return LocalToWorld()[3]; }
@@ -211,6 +219,8 @@ class Node final : public Object {
   bool doomed_ = false;
   bool dying_ = false;
   bool has_rect_ = false;
+  bool moves_about_middle_ = false;
+  bool motion_origin_chosen_ = false;
   mutable bool pose_dirty_ = true;
   Vec3 local_position_{0};
   Quat local_rotation_{1, 0, 0, 0};

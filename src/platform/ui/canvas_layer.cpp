@@ -30,12 +30,7 @@ bool IsGoing(const Node& node) {
 
 }  // namespace
 
-Mat4 LocalPose(const Node& node) {
-  Mat4 pose = glm::mat4_cast(node.local_rotation());
-  for (int axis = 0; axis < 3; ++axis) pose[axis] *= node.local_scale()[axis];
-  pose[3] = Vec4(node.local_position(), 1);
-  return pose;
-}
+Mat4 LocalPose(const Node& node) { return node.LocalMatrix(); }
 
 std::vector<CanvasLayer> CanvasLayer::Collect() {
   std::vector<CanvasLayer> layers;

@@ -25,6 +25,7 @@
 #include "platform/render/texture.h"
 #include "platform/render/window.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/tween.h"
 #include "platform/scene/world.h"
 #include "platform/ui/camera_view.h"
 #include "platform/ui/canvas.h"
@@ -274,6 +275,45 @@ TEST_F(Drawing, WhatIsDestroyedInAFrameIsNotInItsPictureNorUnderATouch) {
     });
     EXPECT_EQ(painted, c.painted) << c.what;
     EXPECT_EQ(hits, c.hits) << c.what;
+    root->DestroyNow();
+  }
+}
+
+// A mark at the right edge, whose pivot is its right side: 40 wide from x 40 to 80, its middle at 60. Halved about
+// its middle it covers 50 to 70; about its right side, 60 to 80.
+TEST_F(Drawing, AMarkThatPulsesOrPopsGrowsAndShrinksAboutItsMiddleWhereverItsPivotLies) {
+  const auto pulse = [](const Ref<Node>&) {
+    for (int frame = 0; frame < 49; ++frame) App::Step(0.02f);
+  };
+  const struct {
+    const char* what;
+    const char* mark;
+    void (*move)(const Ref<Node>& mark);
+    bool about_middle;
+  } cases[] = {{"a pulse of the theme", R"(animator="pulse scale=0.5 seconds=2")", pulse, true},
+               {"a pulse of a node that keeps to its side",
+                R"(animator="pulse scale=0.5 seconds=2" moves-about="pivot")", pulse, false},
+               {"a tween of a node that moves about its middle", R"(moves-about="middle")",
+                [](const Ref<Node>& mark) {
+                  Tween::ScaleTo(mark, Vec3(0.5f), {.seconds = 0.1f, .ease = Ease::Linear});
+                  for (int frame = 0; frame < 10; ++frame) App::Step(0.02f);
+                },
+                true}};
+  for (const auto& c : cases) {
+    const Ref<Node> root = Show(R"(<node size="200 200"><Image color="#000"/></node>
+        <node name="Mark" anchor="right" margin="0 20" size="40 40" )" +
+                                std::string(c.mark) + R"(><Image color="#f00"/></node>)");
+    App::Step(0.02f);
+    const Ref<Node> mark = root->FindDeep("Mark");
+    ASSERT_EQ(mark->pivot(), Vec2(1, 0.5f)) << c.what;
+    c.move(mark);
+    ASSERT_NEAR(mark->local_scale().x, 0.5f, 0.01f) << c.what;
+    App::Step(0.02f);
+    const Pixel middle_side = c.about_middle ? kRed : kBlack, far_side = c.about_middle ? kBlack : kRed;
+    EXPECT_EQ(At(52, 0), middle_side) << c.what;
+    EXPECT_EQ(At(75, 0), far_side) << c.what;
+    EXPECT_EQ(Hits(52, 0), c.about_middle ? "Marknode" : "node") << c.what << ": a touch finds it where it is drawn";
+    EXPECT_EQ(Hits(75, 0), c.about_middle ? "node" : "Marknode") << c.what;
     root->DestroyNow();
   }
 }
