@@ -26,6 +26,7 @@
 #include "platform/device/device.h"
 #include "platform/scene/bundle.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
@@ -102,6 +103,9 @@ void TopBanner::UpdateView(const TopBannerContentHolder& entry) {
   if (!m_data) return;
   e_Text->SetText(m_data->text);
   e_BackgroundImage->texture = entry.m_Background;
+  // While the lesson leaves a banner's tap dead it is drawn so, as the shortcuts beside it; the carousel still turns.
+  if (const auto tile = node()->GetInChildren<platform::Button>(platform::Include::Inactive))
+    tile->SetInteractable(!TutorialManager::GetInstance()->IsButtonDisable());
   ShowOverlay(entry.m_Texture);
   ShowCountdown();
 }

@@ -16,6 +16,7 @@
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
 #include "tools/harness/driver.h"
+#include "tools/harness/screen_query.h"
 #include "ui/controls/center_on_child.h"
 
 namespace {
@@ -70,6 +71,15 @@ std::string Rows(int count) {
 
 class TopBanners : public GameTest {
  protected:
+  // A club past its first lesson, unless the test says otherwise.
+  TopBanners() { SetLessonOver(true); }
+  static void SetLessonOver(bool over) {
+    SaveDataManager::Data()->m_TutorialEventData = std::make_shared<TutorialData::EventData>();
+    if (over) {
+      SaveDataManager::Data()->m_TutorialEventData->SetEventFlag(
+          TutorialData::Define::EventFlag::V260_TUTORIAL_STATUS_COMPLETE);
+    }
+  }
   void Show(const std::string& rows, int min_items, int level = 5) {
     SetTable<TopBannerDataManager>(kColumns + rows);
     user_->level = level;
@@ -214,17 +224,19 @@ TEST_F(TopBanners, ATapFollowsOnlyAValidLinkOfARunningBanner) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.link);
     user_->content_status = 1;
-    SaveDataManager::Data()->m_TutorialEventData = std::make_shared<TutorialData::EventData>();
-    if (!c.in_tutorial) {
-      SaveDataManager::Data()->m_TutorialEventData->SetEventFlag(
-          TutorialData::Define::EventFlag::V260_TUTORIAL_STATUS_COMPLETE);
-    }
+    SetLessonOver(!c.in_tutorial);
     const std::string row = "1,1,b1,1,2030/05/01 00:00:00,2030/05/15 12:00:30," + c.link + ",0,0,0,1,Banner 1\n";
     Show(row, 1);
     const size_t opened = platform::Device::OpenedUrls().size();
     TopBannerDataManager::Get(1)->unlock_content_id = c.stage;
     if (c.ends_first) PassSeconds(60);
-    driver_.Tap(harness::Target::Text("Banner 1"));
+    const auto caption = harness::FindVisible(harness::Target::Text("Banner 1"));
+    ASSERT_FALSE(caption.empty());
+    // Under the lesson the banner is drawn as dead as its tap is, as the home's other switched-off controls.
+    EXPECT_EQ(harness::IsDim(caption.front()), c.in_tutorial);
+    const auto aim = harness::AimAt(harness::Target::Text("Banner 1"), harness::AimFor::Hover);
+    ASSERT_TRUE(aim.position);
+    driver_.TapAt(*aim.position);
     driver_.Step(2);
     EXPECT_EQ(DialogText(), c.dialog.empty() ? "" : TextDataManager::Change(c.dialog));
     if (OpenDialog()) AnswerDialog();
