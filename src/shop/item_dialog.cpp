@@ -574,6 +574,11 @@ void ItemDialog::FillShopItem() {
   mInputNumber = INIT_INPUT_NUM;
   const int room = ItemCheck(offer->id);
   m_noRoom = room == 0;
+  m_heldAll = m_noRoom && std::ranges::any_of(offer->shop_item_contents_list, [](const ShopItemContents& content) {
+                const auto item =
+                    ItemDataManager::Get(SubstituteItemDataManager::Substitute(content.target_value, true));
+                return item && GameStateManager::HaveItemStack(item->id) >= item->max_stack;
+              });
   const int limit = mInputNumberMax;
   mInputNumberMax = limit >= 0 && limit < room ? limit : room;
   if (mInputNumberMax <= 0) mInputNumberMax = 1;
@@ -743,9 +748,11 @@ void ItemDialog::OnButtonClickPurchase() {
   if (mShopItemID > 0 && (mInputNumber > mInputNumberMax || m_noRoom)) {
     mResult = static_cast<int>(Result::Close);
     const bool item_priced = GetPurchaseType() == 5;
-    DialogManager::GetInstance()->CallAppliDialogBase(
-        Formatted(item_priced ? "MSG_TICKET_D_ITEMOVER" : "MSG_SHOP_D_ITEMOVER", GetShopItemName()),
-        BaseDialog::ButtonType::Ok, [](Ref<Dialog>, int) {});
+    // A club that holds all it may keep of a part of the offer hears just that; one that holds fewer, that the
+    // offer or its quantity would take it over.
+    const char* key = m_heldAll ? "MSG_SHOP_D_ITEMHELD" : item_priced ? "MSG_TICKET_D_ITEMOVER" : "MSG_SHOP_D_ITEMOVER";
+    DialogManager::GetInstance()->CallAppliDialogBase(Formatted(key, GetShopItemName()), BaseDialog::ButtonType::Ok,
+                                                      [](Ref<Dialog>, int) {});
   } else {
     mResult = static_cast<int>(Result::Purchase);
   }

@@ -85,6 +85,8 @@ class ItemDialog : public Dialog {
   bool mIsDialog = false;
   // No quantity of the shop item fits beside what the club holds.
   bool m_noRoom = false;
+  // The club holds all it may keep of an item of the offer.
+  bool m_heldAll = false;
 
  private:
   enum class Noise { None, Decide, Cancel };

@@ -40,8 +40,10 @@ void TradeScene::OnStep() {
     Network::Send<Network::MessageGetTrade>(Bind(&TradeScene::OnGetTrade));
   }
   if (mOpenType == OPEN_TYPE::FROM_TOP) return BackButtonManager::Instance()->BackButtonProc(node());
-  BackButtonManager::Instance()->BackButtonProc(node(), [this] {
-    if (!DialogManager::GetInstance()->IsExistDialogAll()) BackToScene();
+  // The back key does what the header's return does: from a trade window opened on the friend list that is the way
+  // back to the list, which the friend list sets, and otherwise the way back to the screen before.
+  BackButtonManager::Instance()->BackButtonProc(node(), [] {
+    if (!DialogManager::GetInstance()->IsExistDialogAll()) MenuCommon::Instance()->OnButtonClickReturn();
   });
 }
 

@@ -16,6 +16,7 @@
 #include "masterdata/manager_base.h"
 #include "masterdata/text_data.h"
 #include "platform/base/files.h"
+#include "platform/base/format.h"
 #include "platform/base/json.h"
 #include "platform/base/resources.h"
 #include "platform/base/text.h"
@@ -419,6 +420,44 @@ TEST_F(Lint, FrenchKeepsALevelWithItsNumber) {
     for (const auto& [key, text] : TextsOf(file)) {
       if (std::regex_search(text, apart)) Report(Relative(file) + " " + key + ": \"" + text + "\" parts a level");
     }
+  }
+}
+
+// Texts as the player reads them, with what the game puts in: a match of less than a minute ago is "just now", not
+// "0 minutes ago"; French puts a name of the shop or of a specialty in quotes where it has no article to give it
+// ("Vous avez acheté Bracelet porte-bonheur.", "Footballeur Vedette"), and says where a cheer's reward went.
+TEST_F(Lint, TextsReadAsSentencesWithWhatTheGameGivesThem) {
+  const struct {
+    const char* file;
+    const char* key;
+    const char* first;
+    const char* second;
+    const char* written;
+  } cases[] = {
+      {"en/arena.csv", "MSG_ARENA_T_MATCH_RESULT_HISTORY_TIME_MINUTE", "0", "", "just now"},
+      {"en/arena.csv", "MSG_ARENA_T_MATCH_RESULT_HISTORY_TIME_MINUTE", "1", "", "1 minute ago"},
+      {"en/arena.csv", "MSG_ARENA_T_MATCH_RESULT_HISTORY_TIME_MINUTE", "45", "", "45 minutes ago"},
+      {"fr/arena.csv", "MSG_ARENA_T_MATCH_RESULT_HISTORY_TIME_MINUTE", "0", "", "à l'instant"},
+      {"fr/arena.csv", "MSG_ARENA_T_MATCH_RESULT_HISTORY_TIME_MINUTE", "1", "", "il y a 1 minute"},
+      {"fr/arena.csv", "MSG_ARENA_T_MATCH_RESULT_HISTORY_TIME_MINUTE", "45", "", "il y a 45 minutes"},
+      {"fr/shop.csv", "MSG_SHOP_D_BUY", "Bracelet porte-bonheur", "1",
+       "Acheter « Bracelet porte-bonheur » ?\nQuantité : 1"},
+      {"fr/shop.csv", "MSG_COMMON_D_BUYITEM02", "Bracelet porte-bonheur", "1",
+       "Vous avez acheté « Bracelet porte-bonheur ».\nQuantité : 1"},
+      {"fr/match.csv", "MSG_MATCH_RESULT_T_SPECIALTY_KEY", "Vedette", "", "Footballeur « Vedette »"},
+      {"fr/login_bonus.csv", "MSG_LOGBO_T_SPECIAL_TOMORROW_BONUS_ITEM", "Médailles", "30",
+       "Revenez demain pour recevoir Médailles ×30."},
+      {"en/mentors.csv", "MSG_YELL_D_COMPLETE_GET", "", "", "For cheering, this waits for you in the present box:\n"},
+      {"fr/mentors.csv", "MSG_YELL_D_COMPLETE_GET", "", "",
+       "Pour cet encouragement, ceci vous attend dans la boîte à cadeaux :\n"},
+      {"en/formation.csv", "MSG_COMMON_T_TEAM_WEIGHT_NO_DATA", "", "", "no limit"},
+      {"fr/formation.csv", "MSG_COMMON_T_TEAM_WEIGHT_NO_DATA", "", "", "sans limite"},
+  };
+  for (const auto& c : cases) {
+    std::string text = TextsOf(SourceFolder() / "content/texts" / c.file)[c.key];
+    // The files write a line break either way; the game reads both as one.
+    for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+    EXPECT_EQ(platform::Format(text, c.first, c.second), c.written) << c.file << " " << c.key << " " << c.first;
   }
 }
 

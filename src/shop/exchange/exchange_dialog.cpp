@@ -143,7 +143,8 @@ void ExchangeCountDialog::Fill(int button_type, const std::shared_ptr<const Exch
                                                                       : text.item));
       }
     }
-    m_noRoom = !HasRoomForOne(*offer);
+    m_heldAll = false;
+    m_noRoom = !HasRoomForOne(*offer, &m_heldAll);
     m_labelConsumption = Text(text.change_rate);
     m_labelPossession = Text(text.possession);
     // What the club would hold after an exchange it cannot make is not said.
@@ -296,24 +297,28 @@ void ExchangeCountDialog::SetResult(int result) {
 }
 
 // Each item prize (currencies have no stack) must fit once more beside what the club holds, as the server counts.
-bool ExchangeCountDialog::HasRoomForOne(const ExchangeProductData& offer) const {
+bool ExchangeCountDialog::HasRoomForOne(const ExchangeProductData& offer, bool* held_all) const {
+  bool room = true;
   for (const ExchangeItem& prize : offer.exchange_item) {
     if (prize.target_type != Constant("TARGET_TYPE_ITEM")) continue;
     const int id = PrizeId(prize.target_value, false);
     const auto item = ItemDataManager::Get(id);
     if (!item || item->category >= ItemCategoryId::POINT_CLUB_MONEY) continue;
-    if (int64_t{GameStateManager::HaveItemStack(id)} + prize.cnt > item->max_stack) return false;
+    const int64_t held = GameStateManager::HaveItemStack(id);
+    if (held + prize.cnt > item->max_stack) room = false;
+    if (held_all && held >= item->max_stack) *held_all = true;
   }
-  return true;
+  return room;
 }
 
 void ExchangeCountDialog::OnButtonClickChange() {
   if (eLockButtonChange && eLockButtonChange->mLocked()) return;
   Sound::PlayDecideSE();
-  // A club that already holds all it may of the prize is told so here, not after the question and the server's
-  // refusal.
+  // A club that has no room for the prize is told so here, not after the question and the server's refusal: that it
+  // already holds all it may keep, when it does.
   if (m_noRoom) {
-    DialogManager::GetInstance()->CallAppliDialogBase(Utility::StringFormat(Text(keys().item_over), GetName()),
+    const std::string text = m_heldAll ? Text("MSG_SHOP_D_ITEMHELD") : Text(keys().item_over);
+    DialogManager::GetInstance()->CallAppliDialogBase(Utility::StringFormat(text, GetName()),
                                                       BaseDialog::ButtonType::Ok, [](Ref<Dialog>, int) {});
     return SetResult(static_cast<int>(Result::Close));
   }

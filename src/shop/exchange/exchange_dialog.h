@@ -73,6 +73,8 @@ class ExchangeCountDialog : public Dialog {
   int mNowExchangeCount = 0;
   // No exchange of the offer fits beside the items the club holds.
   bool m_noRoom = false;
+  // And the club holds all it may keep of a prize.
+  bool m_heldAll = false;
 
  private:
   void SetButtonType(int type);
@@ -83,7 +85,8 @@ class ExchangeCountDialog : public Dialog {
   std::string GetInputText() const;
   void SetResult(int result);
   std::string Description() const;
-  bool HasRoomForOne(const ExchangeProductData& offer) const;
+  // Whether one exchange fits; `held_all` is set when the club holds all it may keep of a prize.
+  bool HasRoomForOne(const ExchangeProductData& offer, bool* held_all = nullptr) const;
   void UpdateText();
   // The preview as the count chosen would leave the offer.
   void ShowChosenPreview() { ShowPreview(m_noRoom ? mNowExchangeCount : mInputNumber + mNowExchangeCount); }
