@@ -8,6 +8,7 @@
 #include "masterdata/text_data.h"
 #include "platform/device/native_alert.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input.h"
@@ -44,6 +45,9 @@ void DialogManager::OnWake() {
   if (m_instance) return node()->Destroy();
   m_instance = this;
   CommonObject::Attach(node());
+  if (const Ref<Node> wait = node()->Find("CanvasNetworkAccessMask/RequestWait"))
+    m_requestShade = wait->Get<platform::Scrim>();
+  if (m_requestShade) m_requestShade->SetClear(true);
   UpdateModal();
   UpdateNetworkAccess();
 }
@@ -303,7 +307,23 @@ bool DialogManager::IsRequestBlocking() const { return IsNetworkAccess() && !IsE
 
 void DialogManager::UpdateNetworkAccess() {
   LayRequestBlocker();
-  SetObjectMarkNetworkAccessActive(IsRequestBlocking() || m_isLoadingCircleAsked);
+  // The error that tells of a failure is read whole: no wait's mark is drawn across its text, a screen's own no more
+  // than that of the requests, which that error has ended.
+  SetObjectMarkNetworkAccessActive((IsRequestBlocking() || m_isLoadingCircleAsked) && !IsExistErrorDialog());
+}
+
+// A request that keeps the player waiting shows what it holds still with its locked look, as the locks of a screen's
+// own wait do: under the mark alone the screen looked live and took no tap. A reply that comes at once changes nothing
+// in sight.
+void DialogManager::FollowRequestWait() {
+  if (!m_requestShade) return;
+  const bool blocking = objectScreenMaskDisable->IsActiveInTree();
+  if (!blocking)
+    m_requestBlockedSince.reset();
+  else if (!m_requestBlockedSince)
+    m_requestBlockedSince = platform::Time::RealNow();
+  m_requestShade->node()->SetActive(blocking &&
+                                    platform::Time::RealNow() - *m_requestBlockedSince >= kRequestWaitShown);
 }
 // A wait of the screen's own, as the shop's for the store, keeps its mark until the screen says it is over: the end of
 // a request sent meanwhile, such as the purchase's payload, hid it, and the shop then waited with nothing to say so.
@@ -322,6 +342,7 @@ void DialogManager::HideRequestMark(bool hidden) {
 }
 
 void DialogManager::OnStep() {
+  FollowRequestWait();
   mIsThisFrameInExistedSecretary = IsExistSecretaryDialog();
   // A tap turns her page or ends her talk, and sounds as a button's does.
   if (platform::Input::PointerPressed() && IsExistSecretaryDialog()) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/scrim.h"
 #include "ui/base_dialog.h"
 #include "ui/dialog_kind_forward.h"
 
@@ -306,6 +307,9 @@ class DialogManager : public platform::Component {
   // The mark of a wait of the screen's own, shown beside that of the requests in flight until the screen ends it.
   void SetLoadingCircleActive(bool active);
   void SetObjectMarkNetworkAccessActive(bool active);
+  // The look of what a request in flight holds still, once it has held it for a moment.
+  void FollowRequestWait();
+  static constexpr float kRequestWaitShown = 0.3f;
   // Requests in flight show no mark while a screen, such as a logo, stands in front of everything.
   void HideRequestMark(bool hidden);
   void ShowRedeemedDialogIfNeeded(bool is_redeemed);
@@ -350,6 +354,8 @@ class DialogManager : public platform::Component {
   bool m_isPriorityUp = false;
   bool m_isRequestMarkHidden = false;
   bool m_isLoadingCircleAsked = false;
+  Ref<platform::Scrim> m_requestShade;
+  std::optional<float> m_requestBlockedSince;
   REDEEMED_DIALOG_STATE mRedeemedDialogState = REDEEMED_DIALOG_STATE::CLOSED;
 
   COMPONENT(DialogManager, FIELDS(objectScreenMaskAppli, objectScreenMaskSystem, objectScreenMaskBack,
