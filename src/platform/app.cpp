@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -178,12 +180,21 @@ void DrawFreshTextures() {
 }
 
 // The screen of a frame drawn without a window.
+// Kept to the end, when the context that it lives in may be gone already.
+std::unique_ptr<RenderTexture>& UnseenScreen() {
+  static std::unique_ptr<RenderTexture>& screen = *new std::unique_ptr<RenderTexture>;
+  return screen;
+}
+
+bool FitsTheScreen(const RenderTexture* target) {
+  return target && target->width() == Screen::Width() && target->height() == Screen::Height();
+}
+
 void DrawUnseen() {
   if (Window::Lent()) return;
   static Compositor compositor;
-  // Kept to the end, when the context that it lives in may be gone already.
-  static std::unique_ptr<RenderTexture>& screen = *new std::unique_ptr<RenderTexture>;
-  if (!screen || screen->width() != Screen::Width() || screen->height() != Screen::Height()) {
+  std::unique_ptr<RenderTexture>& screen = UnseenScreen();
+  if (!FitsTheScreen(screen.get())) {
     screen = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height());
     compositor = {};
   }
@@ -226,9 +237,16 @@ void App::StepDrawn(float seconds) {
   StepWorld(seconds, DrawUnseen);
 }
 
-std::shared_ptr<Texture> App::Capture() {
-  Resize(Screen::Width(), Screen::Height());
-  RenderTexture screen(Screen::Width(), Screen::Height());
+namespace {
+
+// The world drawn as it stands, read back with its rows from the bottom up. Frames drawn without a window are drawn
+// into a picture as large as the screen already, which the capture draws into again: a second one would hold as much
+// again, with its depth, for one picture. Otherwise its own goes at once, and not with the next frame.
+std::vector<Pixel> CapturePixels() {
+  App::Resize(Screen::Width(), Screen::Height());
+  RenderTexture* const unseen = Window::Lent() ? nullptr : UnseenScreen().get();
+  std::optional<RenderTexture> own;
+  RenderTexture& screen = FitsTheScreen(unseen) ? *unseen : own.emplace(Screen::Width(), Screen::Height());
   // A picture is taken as sharp as it will be, once the sizes that drawing asked for are there.
   do {
     gl::DrawCalls() = 0;
@@ -238,7 +256,22 @@ std::shared_ptr<Texture> App::Capture() {
   } while (Texture::AwaitSizesInMaking());
   std::vector<Pixel> pixels = screen.TakePixels();
   for (Pixel& pixel : pixels) pixel.a = 255;
-  return std::make_shared<Texture>(screen.width(), screen.height(), std::move(pixels));
+  if (own) {
+    own.reset();
+    gl::FreeReleased();
+  }
+  return pixels;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> App::Capture() {
+  std::vector<Pixel> pixels = CapturePixels();
+  return std::make_shared<Texture>(Screen::Width(), Screen::Height(), std::move(pixels));
+}
+
+void App::SaveCapture(const std::filesystem::path& file) {
+  Texture::SavePng(file, Screen::Width(), Screen::Height(), CapturePixels());
 }
 
 void App::Resize(int width, int height) {

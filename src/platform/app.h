@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ class App {
   static void StepDrawn(float seconds);
   // Draws the world as it stands, at the size of `Screen`. No time passes.
   static std::shared_ptr<Texture> Capture();
+  // The same picture written as a PNG file, encoded from what was read back, with no texture made of it.
+  static void SaveCapture(const std::filesystem::path& file);
   // Gives `Screen` a size, and lays everything out for it.
   static void Resize(int width, int height);
 

@@ -196,7 +196,7 @@ bool Play(const Run& run, std::span<const Line> lines, const Channel& keeper) {
       std::ifstream list(run.taps_folder / "taps.txt");
       const auto kept = std::count(std::istreambuf_iterator<char>(list), std::istreambuf_iterator<char>(), '\n');
       const std::string name = fmt::format("tap-{:04d}.png", kept);
-      platform::App::Capture()->SavePng(run.taps_folder / name);
+      platform::App::SaveCapture(run.taps_folder / name);
       std::ofstream(run.taps_folder / "taps.txt", std::ios::app) << fmt::format(
           "{} {:.0f} {:.0f} {:.0f} {:.0f} {:.0f} {:.0f} {}\n", name, position.x,
           platform::Screen::Height() - position.y, aimed.x, platform::Screen::Height() - aimed.y - aimed.height,

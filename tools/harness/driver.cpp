@@ -437,6 +437,6 @@ int Driver::Monkey(int actions, uint64_t seed) {
   return done;
 }
 
-void Driver::Shot(const std::filesystem::path& file) { App::Capture()->SavePng(file); }
+void Driver::Shot(const std::filesystem::path& file) { App::SaveCapture(file); }
 
 }  // namespace harness

@@ -638,14 +638,21 @@ std::shared_ptr<Texture> Texture::Copy() const {
   return copy;
 }
 
-std::string Texture::EncodePng() const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
-  if (!surface) throw std::runtime_error(SDL_GetError());
-  for (int row = 0; row < height_; ++row) {
-    std::memcpy(static_cast<char*>(surface->pixels) + row * surface->pitch, &pixels()[(height_ - 1 - row) * width_],
-                width_ * sizeof(Pixel));
+std::string Texture::EncodePng() const { return EncodePng(width_, height_, pixels()); }
+
+std::string Texture::EncodePng(int width, int height, std::vector<Pixel> pixels) {
+  if (pixels.size() != PixelCount(width, height)) throw std::runtime_error("The pixels do not fill the picture");
+  // A PNG's rows go from the top down.
+  for (int row = 0; row < height / 2; ++row) {
+    std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width,
+                     pixels.begin() + static_cast<std::ptrdiff_t>(row + 1) * width,
+                     pixels.begin() + static_cast<std::ptrdiff_t>(height - 1 - row) * width);
   }
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * static_cast<int>(sizeof(Pixel)),
+                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface) throw std::runtime_error(SDL_GetError());
   std::string bytes;
   SDL_RWops stream{};
   stream.write = AppendToString;
@@ -654,10 +661,13 @@ std::string Texture::EncodePng() const {
   return bytes;
 }
 
-void Texture::SavePng(const std::filesystem::path& file) const {
+void Texture::SavePng(const std::filesystem::path& file) const { SavePng(file, width_, height_, pixels()); }
+
+void Texture::SavePng(const std::filesystem::path& file, int width, int height, std::vector<Pixel> pixels) {
+  const std::string bytes = EncodePng(width, height, std::move(pixels));
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);
-  if (!(out << EncodePng()).flush()) throw std::runtime_error("Cannot write " + file.string());
+  if (!(out << bytes).flush()) throw std::runtime_error("Cannot write " + file.string());
 }
 
 void Texture::Bind(int unit) const {

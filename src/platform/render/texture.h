@@ -84,6 +84,10 @@ class Texture : public Counted<Texture> {
   std::string EncodePng() const;
   // Makes missing folders. Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
+  // The same for pixels with their rows from the bottom up, as a texture holds them, encoded where they lie: a
+  // picture as large as the window is held once while it is written, not twice.
+  static std::string EncodePng(int width, int height, std::vector<Pixel> pixels);
+  static void SavePng(const std::filesystem::path& file, int width, int height, std::vector<Pixel> pixels);
 
   // Uploads what changed and binds to a texture unit.
   void Bind(int unit = 0) const;

@@ -4,6 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <latch>
 #include <memory>
 #include <string>
@@ -894,6 +897,29 @@ TEST_F(Drawing, AnOpaquePictureThatMeetsThePixelsOneToOneIsCopiedAsItIs) {
   copied->node()->SetSize({300, 120});
   App::Capture();
   EXPECT_EQ(gl::DrawCalls(), 1);
+}
+
+// A picture taken between frames drawn without a window is drawn into the screen that those frames are drawn into. A
+// second screen with its depth, made and let go of for each picture, held 7.6 MB more at the window's size until the
+// next frame. Taken otherwise, it lets go of its own screen at once. Its PNG is the picture that it hands over.
+TEST_F(Drawing, APictureTakenBetweenDrawnFramesMakesNoSecondScreen) {
+  Show(R"(<node size="100 100" pos="-30 20"><Image color="#ff0000"/></node>
+      <node size="40 60" pos="50 -50"><Image color="#0000ff"/></node>)");
+  App::Capture();
+  EXPECT_EQ(gl::ReleasedWaiting(), 0u) << "a picture taken without drawn frames";
+  App::StepDrawn(1 / 60.0f);
+  gl::FreeReleased();
+  const std::vector<Pixel> pixels = App::Capture()->pixels();
+  EXPECT_EQ(gl::ReleasedWaiting(), 0u) << "a picture taken between drawn frames";
+  const std::filesystem::path file = testing::TempDir() + "capture.png";
+  App::SaveCapture(file);
+  EXPECT_EQ(gl::ReleasedWaiting(), 0u);
+  std::ifstream in(file, std::ios::binary);
+  const std::string png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::filesystem::remove(file);
+  EXPECT_EQ(Texture::Decode(png)->pixels(), pixels);
+  App::StepDrawn(1 / 60.0f);
+  EXPECT_EQ(App::Capture()->pixels(), pixels);
 }
 
 TEST_F(Drawing, ACopiedPictureGoesRoundWhatALargeOpaqueBoxDrawnAfterItHides) {
