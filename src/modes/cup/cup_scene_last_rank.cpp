@@ -39,6 +39,12 @@ constexpr const char* WINDOW = "Secretary_Window";
 // Each of her lines on the board waits for a tap, and shows her one cue for it, the next-page mark, as her talks do.
 void ShowNextMark(const Ref<Node>& window) { cup_ui::ShowAt(window, "ButtonDown", true); }
 
+// The board waits for a tap with her window closed once it has come in and once the grade band has: it then says so
+// itself, as the arena's and the union cup's boards do.
+bool WaitsWithoutHer(CupScene::LAST_RANK_STATE state) {
+  return state == CupScene::LAST_RANK_STATE::WAIT || state == CupScene::LAST_RANK_STATE::GRADE_COMMNET;
+}
+
 std::string Text(const char* key) { return TextDataManager::Change(key); }
 
 // Whether the phase is still to come: its start has not passed yet.
@@ -83,6 +89,7 @@ bool CupScene::lastRankAnimEnded() const {
 void CupScene::UpdateLastRankResult() {
   if (!BackButtonManager::IsInstance()) return;
   const Ref<Node> board = e_lastResultAnimObj.obj;
+  cup_ui::ShowAt(board, "TapHint", WaitsWithoutHer(m_lastRankState));
   switch (m_lastRankState) {
     case LAST_RANK_STATE::START: {
       if (Fader::IsInstance() && Fader::Instance()->IsFade()) return;
@@ -525,12 +532,13 @@ void CupScene::SetLastRank() {
         image->sprite = bands ? bands->LoadSprite("grade_0" + std::to_string(grade - 1) + "_band") : nullptr;
       }
       Show(band, true);
+      cup_ui::SetTextAt(board, "InGrade/SafeWidth/Text", Text("MSG_CUP_LAST_RANK_NEXT_STAGE"));
     } else {
-      Show(band, false);
+      // A club that holds no grade in the next stage, as one knocked out of its country's cup that has not entered
+      // the next, has no band to be shown: the board goes on without the step that would bring in an empty one.
+      Show(in_grade_obj, false);
+      m_isLastRankInGrade = false;
     }
-    cup_ui::SetTextAt(board, "InGrade/SafeWidth/Text", Text("MSG_CUP_LAST_RANK_NEXT_STAGE"));
-    // Without a grade there is no band to name.
-    cup_ui::ShowAt(board, "InGrade/SafeWidth", grade != 0);
   }
 
   // The secretary waits.

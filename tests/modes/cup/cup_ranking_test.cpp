@@ -9,8 +9,10 @@
 #include "core/user_data.h"
 #include "masterdata/tables/cup_tables.h"
 #include "modes/cup/cup_ranking_base.h"
+#include "modes/cup/cup_scene.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -150,6 +152,42 @@ TEST_F(CupRankingTest, TheOwnViewScrollsItsRowToTheMiddleByTheCellsAndTheirSpaci
     EXPECT_EQ(bar->active(), test.scrolls);
     EXPECT_NEAR(view->NormalizedPosition().y, test.y, 1e-4);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The cup screen's running ranking, with the user's row on its page, the fixed own row under it and the columns'
+// heads above it, as the screen lays them out.
+TEST_F(CupRankingTest, TheFixedOwnRowAndTheHeadsStandOnTheListsColumns) {
+  const Ref<Node> screen = platform::Instantiate("Scenes/Cup");
+  // The list alone, without the hub's steps, which put it away outside the ranking's state.
+  for (const auto& scene : screen->GetAllInChildren<CupScene>()) scene->SetEnabled(false);
+  const Ref<Node> ranking = screen->FindDeep("NowRanking");
+  ASSERT_TRUE(ranking);
+  for (Ref<Node> node = ranking; node; node = node->parent()) node->SetActive(true);
+  std::vector<std::shared_ptr<CupRanking>> rows;
+  for (int place = 1; place <= 6; ++place)
+    rows.push_back(place == 6 ? Row(place, 5, "Harbour Rovers", 0) : Row(place, 100 + place, "Club", 3));
+  const auto list = ranking->Get<CupRankingBase>();
+  list->Setup(Standing(), rows, 1, 1, 0, 0);
+  list->init();
+  Step(3);
+  const Ref<Node> content = ranking->Find("Frame/RankingList/Viewport/Content");
+  ASSERT_TRUE(content);
+  const Ref<Node> own_row = content->Find("NowRankingUserPanel(Clone)");
+  ASSERT_TRUE(own_row);
+  const Ref<Node> pinned = ranking->FindDeep("PlayerScorePanel");
+  const auto left = [](const Ref<Node>& row, const char* part) { return platform::ScreenRect(*row->FindDeep(part)).x; };
+  for (const char* part : {"Rank", "Emblem", "Nationality", "Text_UserName", "Text_Win", "Text_Pts"})
+    EXPECT_NEAR(left(pinned, part), left(own_row, part), 0.5f) << part << " of the fixed row";
+  EXPECT_NEAR(platform::ScreenRect(*pinned).width, platform::ScreenRect(*own_row).width, 0.5f);
+  const Ref<Node> heads = ranking->FindDeep("Columns");
+  EXPECT_NEAR(platform::ScreenRect(*heads->Child(0)).x, left(own_row, "Rank"), 0.5f) << "the place's head";
+  EXPECT_NEAR(platform::ScreenRect(*heads->Child(heads->ChildCount() - 1)).x, left(own_row, "Text_Pts"), 0.5f)
+      << "the points' head";
+  screen->Destroy();
 }
 
 }  // namespace
