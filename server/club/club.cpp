@@ -213,6 +213,15 @@ void Club::AddNotice(UserNotice notice) {
   db.Run("INSERT INTO notices VALUES (NULL, ?, ?, ?)", id(), notice.read_flag, RecordText(notice));
 }
 
+void Club::LetGoOfQuestionsAskedAgain(int notice_type) {
+  db.Run(
+      "UPDATE notices SET is_read = 1 WHERE id IN (SELECT id FROM unread_notices AS asked WHERE club = ?1 AND type = "
+      "?2 "
+      "AND other IS NOT NULL AND EXISTS (SELECT 1 FROM notices WHERE user_id = ?1 AND id > asked.id AND "
+      "json_extract(record, '$.notice_type') = ?2 AND json_extract(record, '$.target_user_id') = asked.other))",
+      id(), notice_type);
+}
+
 void Club::TellSquadChanged() { db.Run("INSERT OR IGNORE INTO squads_changed VALUES (?)", id()); }
 
 void Club::SquadSent() { db.Run("DELETE FROM squads_changed WHERE user_id = ?", id()); }

@@ -114,6 +114,9 @@ class Club {
   std::vector<int> Formations() const;
   bool HasNickname(int nickname_id) const;
   void AddNotice(UserNotice notice);
+  // A question of this notice kind that the same club has asked again since asks no more: only its newest notice can
+  // wait for the answer, the earlier ones were taken back or answered before it came. For the inbox's reading.
+  void LetGoOfQuestionsAskedAgain(int notice_type);
   UserBadges Badges();
   // Another club has changed this club's squad, as a concluded or cancelled trade does: its next reply, whatever the
   // command, carries the squad in its common block, so that its game never shows the squad as it was.

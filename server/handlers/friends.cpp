@@ -157,12 +157,13 @@ void Tell(Request& request, int other_id, const char* notice_type) {
   Club(request.db, other_id).AddNotice(notice);
 }
 
-// A friend request asks until it is accepted, turned down or withdrawn.
+// A friend request asks until it is accepted, turned down or withdrawn; one withdrawn and sent again asks once.
 HOOK(OnInboxRead, Club& club) {
   club.db.Run(
       "UPDATE notices SET is_read = 1 WHERE id IN (SELECT id FROM unread_notices WHERE club = ?1 AND type = ?2 AND "
       "other IS NOT NULL AND NOT EXISTS (SELECT 1 FROM friend_requests WHERE from_id = other AND to_id = club))",
       club.id(), Constant("NOTICE_TYPE_FRIEND_PROPOSE"));
+  club.LetGoOfQuestionsAskedAgain(Constant("NOTICE_TYPE_FRIEND_PROPOSE"));
 }
 
 void RemoveRequests(Database& db, int a, int b) {

@@ -32,7 +32,15 @@ namespace {
 SCHEMA(R"(CREATE TABLE IF NOT EXISTS trades (
   id INTEGER PRIMARY KEY AUTOINCREMENT, from_id INTEGER NOT NULL, to_id INTEGER NOT NULL, record TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS trade_notices (
-  id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL, type INTEGER NOT NULL, club_name TEXT NOT NULL))");
+  id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL, type INTEGER NOT NULL, club_name TEXT NOT NULL,
+  club_id INTEGER NOT NULL DEFAULT 0))");
+
+// A home kept from before a notice named the club that it tells of by its id gets the column; its notices name none,
+// and only the next trade's proposal lets them go.
+HOOK(OnLoadContent, Database& db) {
+  if (db.Value("SELECT COUNT(*) FROM pragma_table_info('trade_notices') WHERE name = 'club_id'").Int() == 0)
+    db.Script("ALTER TABLE trade_notices ADD COLUMN club_id INTEGER NOT NULL DEFAULT 0");
+}
 
 std::optional<Trade> RunningTrade(Database& db, int user_id) {
   const auto row = db.Row("SELECT id, record FROM trades WHERE from_id = ?1 OR to_id = ?1", user_id);
@@ -61,7 +69,8 @@ void Notify(Club& other, const Club& actor, const char* type, bool in_inbox = tr
   if (kind == "TRADE_NOTIFY_TYPE_COMPLETE" || kind == "TRADE_NOTIFY_TYPE_CANCELED_DEAD")
     db.Run("DELETE FROM trade_notices WHERE user_id = ? AND type IN (?, ?)", other.id(),
            Constant("TRADE_NOTIFY_TYPE_REQUEST"), Constant("TRADE_NOTIFY_TYPE_RESPONSE"));
-  db.Run("INSERT INTO trade_notices VALUES (NULL, ?, ?, ?)", other.id(), Constant(type), actor.user.club_name);
+  db.Run("INSERT INTO trade_notices VALUES (NULL, ?, ?, ?, ?)", other.id(), Constant(type), actor.user.club_name,
+         actor.id());
   if (!in_inbox) return;
   const bool offer = kind == "TRADE_NOTIFY_TYPE_REQUEST";
   UserNotice notice;
@@ -72,13 +81,14 @@ void Notify(Club& other, const Club& actor, const char* type, bool in_inbox = tr
 }
 
 // A trade's offer asks the club for its answer while the trade waits for it; once the club has answered, or the trade
-// has ended, it asks no more.
+// has ended, it asks no more, nor does an earlier offer from the same club while the next one waits.
 HOOK(OnInboxRead, Club& club) {
   club.db.Run(
       "UPDATE notices SET is_read = 1 WHERE id IN (SELECT id FROM unread_notices WHERE club = ?1 AND other IS NOT NULL "
       "AND type = ?2 AND NOT EXISTS (SELECT 1 FROM trades WHERE from_id = other AND to_id = club AND "
       "json_extract(record, '$.advance') = ?3))",
       club.id(), Constant("NOTICE_TYPE_TRADE_PROPOSE"), Constant("TRADE_ADVANCE_PROPOSE"));
+  club.LetGoOfQuestionsAskedAgain(Constant("NOTICE_TYPE_TRADE_PROPOSE"));
 }
 
 // A trade that ends while its proposer's decision waits: the answer that asked for it asks no more. The inbox names
@@ -311,20 +321,27 @@ API_HANDLER(GetTrade) {
   }
   request.Reply("trade", trade ? platform::ToJson(SeenBy(request, *trade, club)) : Json());
   request.Reply("friends", Friends(request));
-  // Each notice is shown once, by the trade window: the list of friends that opens without a trade only keeps it.
+  // Each notice is shown once, by the trade window of its trade, which is the window with its club: the window on the
+  // running trade, or, once that trade is over, the next window with the same club. The list of friends that opens
+  // without a trade only keeps it; a window with another club neither tells nor keeps it from its own.
+  std::optional<int> window_club;
+  if (trade)
+    window_club = trade->from_user_id == club.id() ? trade->to_user_id : trade->from_user_id;
+  else
+    window_club = request.OptionalArg<int>("target_user_id");
   Json notice;
-  const bool window_opens = trade || request.OptionalArg<int>("target_user_id");
-  if (const auto row = request.db.Row("SELECT * FROM trade_notices WHERE user_id = ? ORDER BY id LIMIT 1", club.id())) {
+  const auto row = window_club
+                       ? request.db.Row(
+                             "SELECT * FROM trade_notices WHERE user_id = ? AND club_id = ? "
+                             "ORDER BY id LIMIT 1",
+                             club.id(), *window_club)
+                       : request.db.Row("SELECT * FROM trade_notices WHERE user_id = ? ORDER BY id LIMIT 1", club.id());
+  if (row)
     notice = platform::ToJson(TradeNotify{(*row)["id"].Int(), 1, (*row)["type"].Int(), (*row)["club_name"].Text()});
-    if (window_opens) request.db.Run("DELETE FROM trade_notices WHERE id = ?", (*row)["id"].Int());
-  }
-  // The window that opens on a running trade shows where that trade stands: its steps that no window has told yet are
-  // told by this one, whichever notice it tells, and not again over the same trade by the next.
-  if (trade) {
-    const Club other(request.db, trade->from_user_id == club.id() ? trade->to_user_id : trade->from_user_id);
-    request.db.Run("DELETE FROM trade_notices WHERE user_id = ? AND club_name = ? AND type IN (?, ?)", club.id(),
-                   other.user.club_name, Constant("TRADE_NOTIFY_TYPE_REQUEST"), Constant("TRADE_NOTIFY_TYPE_RESPONSE"));
-  }
+  // The window shows where the trade stands: the steps that no window has told yet are told by this one, whichever
+  // notice it tells, and not again by the next.
+  if (window_club)
+    request.db.Run("DELETE FROM trade_notices WHERE user_id = ? AND club_id = ?", club.id(), *window_club);
   request.Reply("trade_notify", notice);
   request.Reply("user_footballers", club.Footballers(Place::Squad));
   request.Reply("user_item_stacks", club.Items(static_cast<int>(ItemCategoryId::TRADE_TICKET)));
@@ -346,6 +363,10 @@ API_HANDLER(ProposeTrade) {
   Write(trade, club, offer, true);
   request.db.Run("INSERT INTO trades VALUES (NULL, ?, ?, ?)", club.id(), other.id(), RecordText(trade));
   trade.id = static_cast<int>(request.db.Value("SELECT last_insert_rowid()").Int());
+  // The new trade overtakes what neither club was told of its trades before: a trade called off or made earlier is
+  // never told in front of this one, which is the one that the windows of both now show. Each end that another club
+  // made is in the club's inbox; a proposal taken back before the club looked at it asked nothing of it.
+  request.db.Run("DELETE FROM trade_notices WHERE user_id IN (?, ?)", club.id(), other.id());
   Notify(other, club, "TRADE_NOTIFY_TYPE_REQUEST");
   request.Reply("trade", SeenBy(request, trade, club));
   request.Reply("user_footballers", club.Footballers(Place::Squad));

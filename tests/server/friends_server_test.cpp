@@ -100,6 +100,12 @@ TEST_F(FriendsServerTest, DeclineAndWithdrawNeedTheirRequest) {
   EXPECT_EQ(Post(Command::GetBadge)["user_badges"]["user_notice_cnt"].AsInt(), 1);
   EXPECT_EQ(As("harwick", "WithdrawFriendshipProposals user_id=@newest"), 0);
   EXPECT_EQ(Post(Command::GetBadge)["user_badges"]["user_notice_cnt"].AsInt(), 0);
+  // Taken back and sent again before the club looked, it asks once: the earlier notice is not new beside the live one.
+  EXPECT_EQ(As("harwick", "ProposeFriendships user_id=@newest"), 0);
+  EXPECT_EQ(As("harwick", "WithdrawFriendshipProposals user_id=@newest"), 0);
+  EXPECT_EQ(As("harwick", "ProposeFriendships user_id=@newest"), 0);
+  EXPECT_EQ(Post(Command::GetBadge)["user_badges"]["user_notice_cnt"].AsInt(), 1);
+  EXPECT_EQ(As("harwick", "WithdrawFriendshipProposals user_id=@newest"), 0);
   EXPECT_EQ(StatusOf(Command::ProposeFriendships, R"({"user_id": 987654})"), StatusCode::USER_NOT_FOUND);
 }
 

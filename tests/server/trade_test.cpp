@@ -295,11 +295,12 @@ TEST_F(TradeServerTest, TheEndOfATradeThatTheFriendMadeIsNewInTheInbox) {
   EXPECT_EQ(unread(), 2) << "the call-off before, and now the trade made";
 }
 
-// The trade window tells one notice as it opens. When it opens on another club's proposal while the end of the last
-// trade waits to be told, it tells that end, and the proposal that it shows is not told again by the next window, as
-// "A club proposed a trade to you." over the same proposal.
-TEST_F(TradeServerTest, AWindowThatOpensOnAProposalTellsItOnceWhateverItToldFirst) {
-  BefriendAshby();
+// The trade window tells one notice as it opens, and only one of the trade that it shows: what became of the last
+// trade with a club is told by the next window with that club, and never by a window with another club nor in front
+// of a newer trade, which has overtaken it. The proposal that a window shows is not told again by the next window,
+// as "A club proposed a trade to you." over the same proposal.
+TEST_F(TradeServerTest, AWindowTellsOnlyTheNoticeOfItsOwnTradeAndOnce) {
+  const int ashby = BefriendAshby();
   server.Control("club ashby total_login_day 30");
   server.Control("club harwick total_login_day 30");
   server.Control("as harwick ProposeFriendships user_id=@newest");
@@ -309,20 +310,60 @@ TEST_F(TradeServerTest, AWindowThatOpensOnAProposalTellsItOnceWhateverItToldFirs
   const std::vector<std::string> mine = platform::Split(server.Control("trade-offerable newest"), ' ');
   ASSERT_FALSE(mine.empty());
   const auto constant = [](const char* name) { return GameConstantDataManager::Get(name)->intValue; };
+  const auto on = [](int club) { return R"({"target_user_id": )" + std::to_string(club) + "}"; };
 
-  // Ashby proposes, the club answers without a window, Ashby concludes; then Harwick proposes.
+  // Ashby proposes, the club answers without a window, Ashby concludes: a window with Harwick says nothing of it.
   const std::string theirs = server.Control("sign ashby 150 5");
   ASSERT_EQ(server.Control("as ashby ProposeTrade to_user_id=@newest user_footballer_id1=" + theirs), "0");
   Post(Command::AcceptTrade, R"({"trade_id": 1, "user_footballer_id1": )" + mine[0] + "}");
   ASSERT_EQ(server.Control("as ashby AcceptTrade trade_id=1"), "0");
+  EXPECT_TRUE(Post(Command::GetTrade, on(harwick))["trade_notify"].IsNull()) << "Ashby's trade is not Harwick's";
+  EXPECT_EQ(Post(Command::GetTrade)["trade_notify"]["type"].AsInt(), constant("TRADE_NOTIFY_TYPE_COMPLETE"))
+      << "the list of friends keeps it for its window";
+
+  // Harwick proposes before that window opened: the trade screen opens on Harwick's proposal and tells it, not the
+  // trade with Ashby that it has overtaken, and no later window tells that one either.
   const std::string offered = server.Control("sign harwick 160 4");
   ASSERT_EQ(server.Control("as harwick ProposeTrade to_user_id=@newest user_footballer_id1=" + offered), "0");
-
   const Json first = Post(Command::GetTrade);
   ASSERT_FALSE(first["trade"].IsNull()) << "the trade screen opens on Harwick's proposal";
-  EXPECT_EQ(first["trade_notify"]["type"].AsInt(), constant("TRADE_NOTIFY_TYPE_COMPLETE"));
-  EXPECT_EQ(first["trade_notify"]["target_club_name"].AsString(), "Ashby Wanderers");
+  EXPECT_EQ(first["trade_notify"]["type"].AsInt(), constant("TRADE_NOTIFY_TYPE_REQUEST"));
+  EXPECT_EQ(first["trade_notify"]["target_club_name"].AsString(), "Harwick Athletic");
   EXPECT_TRUE(Post(Command::GetTrade)["trade_notify"].IsNull()) << "the proposal was on the window already";
+  ASSERT_EQ(server.Control("as harwick CancelTrade trade_id=2"), "0");
+  EXPECT_TRUE(Post(Command::GetTrade, on(ashby))["trade_notify"].IsNull()) << "Ashby's trade was overtaken";
+  EXPECT_EQ(Post(Command::GetTrade, on(harwick))["trade_notify"]["type"].AsInt(),
+            constant("TRADE_NOTIFY_TYPE_CANCELED_DEAD"));
+}
+
+// A friend offers a trade, takes it back before the club has looked, and offers another: the club's look at the
+// inbox's newer offer opens the trade window on the live offer, told as an offer, and not as the earlier one called
+// off; and only the live offer asks for an answer in the inbox.
+TEST_F(TradeServerTest, AnOfferTakenBackIsNotToldInFrontOfTheNextOne) {
+  BefriendAshby();
+  server.Control("club ashby total_login_day 30");
+  const auto constant = [](const char* name) { return GameConstantDataManager::Get(name)->intValue; };
+  const auto propose = [this] {
+    const std::string theirs = server.Control("sign ashby 150 5");
+    EXPECT_EQ(server.Control("as ashby ProposeTrade to_user_id=@newest user_footballer_id1=" + theirs), "0");
+  };
+  propose();
+  ASSERT_EQ(server.Control("as ashby CancelTrade trade_id=1"), "0");
+  propose();
+
+  std::vector<int> offers_unread;  // Newest first, as the inbox lists them.
+  const Json notices = Post(Command::GetUserNotices, R"({"limit": 30, "offset": 0})")["user_notices"];
+  for (const Json& notice : notices.items())
+    if (notice["notice_type"].AsInt() == constant("NOTICE_TYPE_TRADE_PROPOSE"))
+      offers_unread.push_back(notice["read_flag"].AsInt() == 0);
+  EXPECT_EQ(offers_unread, (std::vector{1, 0})) << "the offer called off asks nothing while the next one waits";
+
+  const Json opened = Post(Command::GetTrade);
+  ASSERT_FALSE(opened["trade"].IsNull());
+  EXPECT_EQ(opened["trade"]["id"].AsInt(), 2);
+  EXPECT_EQ(opened["trade_notify"]["type"].AsInt(), constant("TRADE_NOTIFY_TYPE_REQUEST"))
+      << "not \"The other club has cancelled the trade.\" of the first offer";
+  EXPECT_TRUE(Post(Command::GetTrade)["trade_notify"].IsNull());
 }
 
 // A kill of the server after each step of a trade loses nothing and makes nothing twice: the offer stays bound
