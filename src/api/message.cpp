@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <numeric>
+#include <optional>
 #include <ranges>
 #include <typeinfo>
 #include <utility>
@@ -49,14 +50,6 @@ constexpr Command kDeals[] = {Command::PlayGacha,
                               Command::UseItemFootballerStatusReset,
                               Command::PlayArenaGacha};
 
-// The medal and the ticket exchanges are both in the club's exchange records.
-bool ShareRecords(Command one, Command other) {
-  const auto exchange = [](Command command) {
-    return command == Command::ExchangeMedalItem || command == Command::ExchangeTicketItem;
-  };
-  return one == other || (exchange(one) && exchange(other));
-}
-
 // The skill ball that an extractor takes out: the slot's now, as its slot is empty once it is done. The set-play and
 // the passive slots are named by the ball's kind.
 int BallTakenOut(const Json& args) {
@@ -86,15 +79,10 @@ int PointsSpent(const Json& args) {
   return std::accumulate(spent.begin(), spent.end(), 0);
 }
 
-// At a deal's first sending: a note still kept of an earlier one whose records are of the same kind, as when the home
-// could not read them, ends where this one begins.
 void NoteDealSent(Command command, const Json& args) {
   if (std::ranges::count(kDeals, command) == 0) return;
   auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   const std::string now = GameStateManager::GetCurrentTime().ToString("yyyy-MM-dd HH:mm:ss");
-  for (auto& deal : deals) {
-    if (deal.until.empty() && ShareRecords(static_cast<Command>(deal.command), command)) deal.until = now;
-  }
   Json kept = args;
   if (command == Command::UseItemFootballerDelSkill) kept["taken_item_id"] = BallTakenOut(args);
   if (command == Command::UseItemFootballerStatusReset) kept["spent_points"] = PointsSpent(args);
@@ -115,6 +103,49 @@ constexpr Command kDealsToldWhenShown[] = {Command::PlayGacha,
 // The server keeps no record of an arena lottery draw: what its answer says it brought and cost is kept with its
 // note.
 constexpr Command kDealsKeptWithTheirAnswer[] = {Command::PlayArenaGacha};
+
+// The records of the club's draws, purchases and exchanges that a successful answer made, newest first on the server:
+// the deal whose records they are and how many. A draw that may still be retried is recorded only once it is taken.
+std::optional<std::pair<Command, int>> RecordsMade(Command command, const Json& reply) {
+  const auto size = [&](const char* key) { return reply[key].IsArray() ? static_cast<int>(reply[key].size()) : 0; };
+  switch (command) {
+    case Command::PlayGacha:
+      return std::pair(Command::PlayGacha, reply["transaction_key"].IsString() ? 0 : size("gacha_results"));
+    case Command::CancelRetryGacha:
+      return std::pair(Command::PlayGacha, size("gacha_results"));
+    case Command::PurchaseShopItem:
+      return std::pair(Command::PurchaseShopItem, 1);
+    case Command::ExchangeMedalItem:
+    case Command::ExchangeTicketItem:
+      return std::pair(command, size("exchange_results"));
+    default:
+      return std::nullopt;
+  }
+}
+
+// What an answer recorded comes before the records of every deal of that kind still noted from before it, and is
+// counted in each, so that the next start tells each deal from its own records whatever the clocks said: two deals a
+// second apart, or a device whose clock runs behind the server's, leave each its own. The answered deal's own note,
+// the newest of its command, counts its records as made.
+void CountRecordsMade(Command command, const Json& reply, bool noted) {
+  const auto made = RecordsMade(command, reply);
+  if (!made) return;
+  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  auto own = deals.end();
+  if (noted) {
+    const auto found = std::ranges::find_if(
+        deals | std::views::reverse, [&](const auto& deal) { return deal.command == static_cast<int>(command); });
+    if (found != deals.rend()) own = std::next(found).base();
+  }
+  bool changed = false;
+  for (auto deal = deals.begin(); deal != own && deal != deals.end(); ++deal) {
+    if (!Message::ShareRecords(static_cast<Command>(deal->command), made->first) || made->second == 0) continue;
+    deal->later_records += made->second;
+    changed = true;
+  }
+  if (own != deals.end()) own->counted = changed = true;
+  if (changed) SaveDataManager::Save();
+}
 
 // The newest note of the command is the answered or shown one's.
 void ForgetDeal(Command command) {
@@ -308,6 +339,14 @@ void Message::HoldFailures(bool hold) {
 
 bool Message::AreFailuresHeld() { return Held().holding; }
 
+// The medal and the ticket exchanges are both in the club's exchange records.
+bool Message::ShareRecords(Command one, Command other) {
+  const auto exchange = [](Command command) {
+    return command == Command::ExchangeMedalItem || command == Command::ExchangeTicketItem;
+  };
+  return one == other || (exchange(one) && exchange(other));
+}
+
 void Message::NoteDealShown(Command command) {
   if (std::erase(AnsweredUnshown(), command) > 0) ForgetDeal(command);
 }
@@ -334,6 +373,8 @@ void Message::CallbackNetwork(bool success, const std::string& html, bool is_tim
     });
     return;
   }
+  if (envelope.received && envelope.status == StatusCode::SUCCESS)
+    CountRecordsMade(mCommand, envelope.reply, m_dealNoted);
   // An answer, even a refusal that a dialog tells, is the deal's: the player has been told what became of it.
   if (envelope.received && std::exchange(m_dealNoted, false))
     NoteDealAnswered(mCommand, envelope.status == StatusCode::SUCCESS, envelope.reply);

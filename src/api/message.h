@@ -98,6 +98,8 @@ class Message : public std::enable_shared_from_this<Message> {
   // that, however it goes (its button, the back key, or put away on the way to the title): a game closed while it
   // shows has told it, and one closed before it could be read leaves the note for the next start.
   static void NoteDealShownWhenSeen(const Ref<platform::Node>& window, Command command);
+  // Whether two deals' records are of one kind on the server, such as the medal and the ticket exchanges'.
+  static bool ShareRecords(Command one, Command other);
   // The tokens of the last requests, which a new request's token never repeats, since the server answers a token it
   // has seen with the reply it gave it. A run of the game that follows another whose clock may not have passed their
   // instants yet, as when the journeys' driver restarts the game on its virtual clock, which outruns the server's,

@@ -223,13 +223,18 @@ class SaveData : public ArrayElementCounter {
     int command = 0;      // The request's command.
     std::string sent_at;  // The game's clock (UTC) when it was first sent.
     std::string args;     // What the request asked for, as sent.
-    // When a later deal whose records are of the same kind was sent (UTC), so that what it brought is not this one's;
-    // empty while none has been.
+    // Kept from notes written before `later_records` was: when a later deal whose records are of the same kind was
+    // sent (UTC). Empty in the notes written since.
     std::string until;
     // A deal that keeps no record of its own on the server (the arena lottery's draw) keeps its answer here, as it
     // came, until its reveal has shown it; empty before the answer.
     std::string answer;
-    RECORD(UnansweredDeal, FIELDS(command, sent_at, args, until, answer))
+    // How many records of this deal's kind the answers that came after its sending made: the newest records, which
+    // come before its own.
+    int later_records = 0;
+    // Its answer came, and the records that it made are counted in the earlier notes' `later_records`.
+    bool counted = false;
+    RECORD(UnansweredDeal, FIELDS(command, sent_at, args, until, answer), OPTIONAL(later_records, counted))
   };
   std::vector<UnansweredDeal> m_UnansweredDeals;
   // What a match's save made of the club and its footballers, kept until the result screen has reported their

@@ -331,6 +331,8 @@ class MenuCommon : public platform::Component {
   bool m_isFooterMenuOpen = false;
   // The open sub-menu is one that the way back to the top screen showed, not one that the player opened.
   bool m_subMenuCameBack = false;
+  // The open sub-menu that a lock of the menu put away with the footer's panel, to show again at the lock's end.
+  Ref<FooterSubMenu> m_subMenuUnderLock;
   // These four live from the tap that leaves a scene to its ExitMenu.
   bool m_isBackToTopScene = false;
   bool m_isBackToScene = false;

@@ -888,9 +888,16 @@ bool TopScene::OnDealHistory(Message& message) {
   if (deals.empty()) return true;
   // The club's clock and the game's agree to within a reply's way.
   const platform::DateTime since = platform::DateTime::Parse(deals.front().sent_at).AddSeconds(-2);
-  // What a later deal of the same records brought was that deal's, which the player has seen or will be told of.
-  const std::optional<platform::DateTime> until =
-      deals.front().until.empty() ? std::nullopt : std::optional(platform::DateTime::Parse(deals.front().until));
+  // What a later deal of the same records brought was that deal's, which the player has seen or will be told of: the
+  // records of those whose answers came are counted and passed over; a later one that is still noted, its answer never
+  // come, began where its note says.
+  std::optional<platform::DateTime> until;
+  if (!deals.front().until.empty()) until = platform::DateTime::Parse(deals.front().until);
+  for (const auto& later : deals | std::views::drop(1)) {
+    if (!until && !later.counted &&
+        Message::ShareRecords(static_cast<Command>(later.command), static_cast<Command>(deals.front().command)))
+      until = platform::DateTime::Parse(later.sent_at);
+  }
   // The records come newest first, a page at a time: later deals' records, or many of this one's, can fill the first
   // pages, so the pages are read on while the oldest record of the last one read is still of the deal's time.
   if (!m_dealPages) m_dealPages = std::make_shared<DealPages>();
@@ -909,12 +916,20 @@ bool TopScene::OnDealHistory(Message& message) {
       m_dealPages->exchanges.push_back(entry), oldest = entry.created;
     page = exchanges->mNowPage, pages = exchanges->mMaxPage;
   }
-  if (oldest && platform::DateTime::Parse(*oldest) >= since && page >= 1 && page < pages) {
+  const size_t read_so_far = m_dealPages->draws.size() + m_dealPages->purchases.size() + m_dealPages->exchanges.size();
+  const bool later_only = read_so_far <= static_cast<size_t>(std::max(deals.front().later_records, 0));
+  if (oldest && (later_only || platform::DateTime::Parse(*oldest) >= since) && page >= 1 && page < pages) {
     SendDealHistoryPage(deals.front().command, page + 1);
     return true;
   }
   const std::shared_ptr<DealPages> read = std::exchange(m_dealPages, nullptr);
   const auto command = static_cast<Command>(deals.front().command);
+  const auto pass_over_later = [skip = deals.front().later_records](auto& records) {
+    records.erase(records.begin(), records.begin() + std::clamp<std::ptrdiff_t>(skip, 0, std::ssize(records)));
+  };
+  pass_over_later(read->draws);
+  pass_over_later(read->purchases);
+  pass_over_later(read->exchanges);
   deals.erase(deals.begin());
   SaveDataManager::Save();
   m_state = State::TELL_UNANSWERED_DEALS;

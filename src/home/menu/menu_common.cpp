@@ -406,6 +406,19 @@ void MenuCommon::SetButtonLock(bool lockflag) {
   SetBackButtonEnable(lockflag);
   // The lock's end gives the footer back as it was before it, its panel open again if the lock folded it.
   if (m_menuFooter) m_menuFooter->UpdateEnable(lockflag && HasFooterControl(), true);
+  // An open sub-menu belongs to the panel: it goes while the lock lasts, where it stood over the folded footer, and
+  // comes back with the panel, unless the screen has been left meanwhile.
+  if (!lockflag) {
+    const Ref<FooterSubMenu> shown = ShownSubMenu();
+    if (!m_isFooterMenuOpen || !shown || shown->IsAnimationRunning()) return;
+    m_subMenuUnderLock = shown;
+    shown->HideForce();
+    e_FooterSubMenuBackGround->SetActive(false);
+  } else if (const Ref<FooterSubMenu> hidden = std::exchange(m_subMenuUnderLock, nullptr);
+             hidden && m_isFooterMenuOpen) {
+    hidden->ForceShow();
+    e_FooterSubMenuBackGround->SetActive(true);
+  }
 }
 
 void MenuCommon::LoadAndBindFooterMenu() {

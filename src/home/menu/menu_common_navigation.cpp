@@ -201,6 +201,7 @@ void MenuCommon::DefaultOnButtonClickReturn() {
 
 void MenuCommon::ExitMenu() {
   StopAllTasks();
+  m_subMenuUnderLock = nullptr;
   for (const Ref<FooterSubMenu>& sub_menu : m_subMenus) {
     if (sub_menu) sub_menu->HideForce();
   }

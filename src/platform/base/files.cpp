@@ -163,6 +163,14 @@ void WriteFile(const std::string& path, std::string_view bytes, FileAccess acces
     DeleteFile(draft);
     throw;
   }
+  // The new name is on the disk only once its folder is: a power cut right after could otherwise leave the old file,
+  // or none, under it. The file itself is written by then, so a folder that cannot be synced fails nothing.
+  const fs::path folder = fs::path(path).parent_path();
+  if (const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      descriptor >= 0) {
+    fsync(descriptor);
+    close(descriptor);
+  }
 }
 
 struct FileWriter::State {

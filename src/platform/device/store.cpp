@@ -151,10 +151,10 @@ void KeepNotes(std::vector<ChargeNote> notes, std::function<void(bool)> kept = {
       FileAccess::OwnerOnly, std::move(kept));
 }
 
-void Note(const ChargeNote& note) {
+void Note(const ChargeNote& note, std::function<void(bool)> kept) {
   std::vector<ChargeNote> notes = Notes();
   notes.push_back(note);
-  KeepNotes(std::move(notes));
+  KeepNotes(std::move(notes), std::move(kept));
 }
 
 void Forget(const std::string& charge_id) {
@@ -346,28 +346,35 @@ void BuyNow(const std::string& product_id, const std::string& developer_payload,
       [product_id, developer_payload, done](Outcome outcome) {
         if (outcome == Outcome::Cancel) return done(std::nullopt, "User canceled", 1);
         if (outcome != Outcome::Success) return done(std::nullopt, "Item unavailable", 4);
-        // The charge is noted as it is asked for, and its note goes once its purchase is held or the store has said
-        // that it made none: one whose answer never came, as from a store held up past the wait, is asked for again
-        // at the next look, and is not lost if it was made. The note is on the disk before the purchase is.
+        // The charge is noted before it is asked for, and its note goes once its purchase is held or the store has
+        // said that it made none: one whose answer never came, as from a store held up past the wait, is asked for
+        // again at the next look, and is not lost if it was made. The store is asked only once the note is on the
+        // disk, so that a game killed at once still knows of the charge; one that cannot be noted is not asked for.
         const ChargeNote note{.product_id = product_id,
                               .developer_payload = developer_payload,
                               .charge_id = ToHex(SecureRandomBytes(16))};
-        Note(note);
         Charging().insert(note.charge_id);
-        Charge(product_id, developer_payload, note.charge_id,
-               [note, done](std::optional<Store::Purchase> purchase, Said said) {
-                 Charging().erase(note.charge_id);
-                 if (!purchase) {
-                   if (said == Said::Nothing) Forget(note.charge_id);
-                   return done(std::nullopt, "The store cannot be reached", 2);
-                 }
-                 // Paid for once the device holds it: a purchase that could not be kept is not answered.
-                 Hold(*purchase, [purchase, note, done](bool kept) {
-                   if (!kept) return done(std::nullopt, "Item unavailable", 4);
-                   Forget(note.charge_id);
-                   done(purchase, {}, 0);
+        Note(note, [note, done](bool noted) {
+          if (!noted) {
+            Charging().erase(note.charge_id);
+            Forget(note.charge_id);
+            return done(std::nullopt, "Item unavailable", 4);
+          }
+          Charge(note.product_id, note.developer_payload, note.charge_id,
+                 [note, done](std::optional<Store::Purchase> purchase, Said said) {
+                   Charging().erase(note.charge_id);
+                   if (!purchase) {
+                     if (said == Said::Nothing) Forget(note.charge_id);
+                     return done(std::nullopt, "The store cannot be reached", 2);
+                   }
+                   // Paid for once the device holds it: a purchase that could not be kept is not answered.
+                   Hold(*purchase, [purchase, note, done](bool kept) {
+                     if (!kept) return done(std::nullopt, "Item unavailable", 4);
+                     Forget(note.charge_id);
+                     done(purchase, {}, 0);
+                   });
                  });
-               });
+        });
       },
       [product_id, developer_payload] {
         Charge(product_id, developer_payload, {}, [](std::optional<Store::Purchase> purchase, Said) {

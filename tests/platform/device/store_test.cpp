@@ -82,6 +82,21 @@ class StoreTest : public WorldTest {
     World::Step(kFrame);
   }
 
+  // Steps frames until the device's notes of the charges that it asks for name `count` of them on the disk.
+  void StepUntilNoted(size_t count) {
+    const auto noted = [&] {
+      const std::string file = TryReadFile(home.Path() + "device/Store/charging.json").value_or("");
+      size_t found = 0;
+      for (size_t at = file.find("\"charge_id\""); at != std::string::npos; at = file.find("\"charge_id\"", at + 1))
+        ++found;
+      return found >= count;
+    };
+    for (int frame = 0; frame < 1000 && !noted(); ++frame) {
+      World::Step(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
   // Keeps the writer's thread busy until `disk` is kept, as a slow disk does.
   void HoldTheDisk(std::promise<void>& disk) {
     FileWriter::Shared().Write(home.Path() + "slow", [until = disk.get_future().share()] {
@@ -123,15 +138,16 @@ TEST_F(StoreTest, AConfirmedPurchaseIsSignedAndKeptUntilItIsUsedUp) {
     EXPECT_EQ(line.find("PRIVATE KEY"), std::string::npos) << line;
 }
 
-// The disk's wait is the writer's, never a frame's: a confirmed purchase is held at once, so that it cannot be bought
+// The disk's wait is the writer's, never a frame's: a charged purchase is held at once, so that it cannot be bought
 // twice, and answered once the device holds it, so that what the game is told of survives a kill.
 TEST_F(StoreTest, AConfirmedPurchaseIsWrittenOffTheFrameAndAnsweredOnceItIsKept) {
   std::promise<void> disk;
-  HoldTheDisk(disk);
   StandIn::Script("store.purchase", Outcome::Success);
   std::optional<Store::Purchase> bought;
   Store::Buy("coins.60", "payload-1",
              [&](std::optional<Store::Purchase> purchase, std::string, int) { bought = std::move(purchase); });
+  StepUntilNoted(1);
+  HoldTheDisk(disk);
   StepUntilHeld(1);
   EXPECT_FALSE(bought) << "answered before the device held it";
   EXPECT_EQ(Store::Held().size(), 1u);
@@ -146,22 +162,23 @@ TEST_F(StoreTest, AConfirmedPurchaseIsWrittenOffTheFrameAndAnsweredOnceItIsKept)
   EXPECT_EQ(Store::Held()[0].purchase_token, bought->purchase_token);
 }
 
-// Two purchases confirmed while the disk is slow go to the device in one file, the second over the first; each is
+// Two purchases charged while the disk is slow go to the device in one file, the second over the first; each is
 // answered, in the order confirmed, once that file is there, and a quit in between, which finishes the writes first,
 // leaves both on the device.
 TEST_F(StoreTest, TwoQuickPurchasesAreBothKeptAndAnsweredInTurn) {
   std::promise<void> disk;
-  HoldTheDisk(disk);
   std::vector<std::string> answered;
-  size_t bought = 0;
+  size_t noted = 0;
   for (const char* product : {"coins.60", "coins.120"}) {
     StandIn::Script("store.purchase", Outcome::Success);
     Store::Buy(product, "payload", [&](std::optional<Store::Purchase> purchase, std::string, int) {
       answered.push_back(purchase ? purchase->product_id : "none");
     });
     World::Step(kFrame);
-    StepUntilHeld(++bought);
+    StepUntilNoted(++noted);
   }
+  HoldTheDisk(disk);
+  StepUntilHeld(2);
   EXPECT_EQ(Store::Held().size(), 2u);
   EXPECT_TRUE(answered.empty()) << "answered before the device held them";
   disk.set_value();
@@ -170,6 +187,26 @@ TEST_F(StoreTest, TwoQuickPurchasesAreBothKeptAndAnsweredInTurn) {
   for (const char* product : {"\"coins.60\"", "\"coins.120\""}) EXPECT_NE(file.find(product), file.npos) << product;
   Step(2);
   EXPECT_EQ(answered, (std::vector<std::string>{"coins.60", "coins.120"}));
+}
+
+// The store is asked for a charge only once the device's note of it is on the disk: a game killed as it asks still
+// knows of the charge at its next start, and asks the store what became of it.
+TEST_F(StoreTest, TheStoreIsAskedOnlyOnceTheChargeIsNotedOnTheDisk) {
+  std::promise<void> disk;
+  HoldTheDisk(disk);
+  StandIn::Script("store.purchase", Outcome::Success);
+  std::optional<Store::Purchase> bought;
+  Store::Buy("coins.60", "payload-1",
+             [&](std::optional<Store::Purchase> purchase, std::string, int) { bought = std::move(purchase); });
+  StepUntilHeld(1);
+  EXPECT_TRUE(Store::Held().empty());
+  EXPECT_FALSE(FileExists(home.Path() + "device/Store/charging.json"));
+  EXPECT_EQ(TryReadFile((store.home() / "charges.json").string()).value_or("").find("payload-1"), std::string::npos)
+      << "charged before the device noted it";
+  disk.set_value();
+  StepUntil([&] { return bought.has_value(); });
+  ASSERT_TRUE(bought);
+  EXPECT_EQ(Store::Held().size(), 1u);
 }
 
 // A purchase that the device cannot keep is not charged, and a consumption that it cannot write keeps the purchase.
