@@ -3,6 +3,7 @@
 #include "api/network_define.h"
 #include "core/user_data.h"
 #include "server/club/club.h"
+#include "server/framework/environment.h"
 #include "server/framework/hooks.h"
 #include "server/framework/request.h"
 
@@ -75,6 +76,12 @@ OtherUser DescribeClub(const Club& club) {
   other.invitation_id = club.user.invitation_id;
   other.language_id = club.user.language_id;
   other.client_edition = ClientEditionOf(club);
+  return other;
+}
+
+OtherUser DescribeCaller(const Club& club) {
+  OtherUser other = DescribeClub(club);
+  other.played_at = DateText();
   return other;
 }
 

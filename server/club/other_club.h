@@ -12,6 +12,9 @@ class Request;
 
 // Everything but what depends on who looks: friendship, trade and teacher states stay 0 for the caller to fill.
 OtherUser DescribeClub(const Club& club);
+// The calling club in a list of its own reply (its union's members, its room's): the request is play, so its last
+// play is now, not the request before it.
+OtherUser DescribeCaller(const Club& club);
 // The edition that the club's game last logged in with; this client's for a club that never logged in.
 int ClientEditionOf(const Club& club);
 // A club that a reply shows to the caller, in a list, a search, a ranking or as an opponent: the caller's game may

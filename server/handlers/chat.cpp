@@ -36,7 +36,7 @@ API_HANDLER(GetChatMember) {
            me)) {
     const int id = row["user_id"].Int();
     members.Add(
-        Json::Object({{"other_user", platform::ToJson(id == me ? DescribeClub(request.club()) : Seen(request, id))},
+        Json::Object({{"other_user", platform::ToJson(id == me ? DescribeCaller(request.club()) : Seen(request, id))},
                       {"comment", ""},
                       {"propose_time", row["joined_at"].Text()}}));
   }

@@ -480,12 +480,15 @@ void SeedRivalUnions(Database& db, int caller_id) {
 // a club expelled or let in while away learns it from its next reply.
 void Begin(Request& request) {
   SeedRivalUnions(request.db, request.club().id());
+  // An invitation lives with the wish that drew it: homes from before kept some sent to clubs without one, which no
+  // screen could answer.
+  request.db.Run("DELETE FROM guild_scout_proposals WHERE user_id NOT IN (SELECT user_id FROM guild_scout_users)");
   Follow(request, request.club().id());
 }
 
 // Another club as the caller sees it; the caller itself as it stands in this request.
 std::shared_ptr<OtherUser> SeenClub(Request& request, int user_id) {
-  if (user_id == request.club().id()) return std::make_shared<OtherUser>(DescribeClub(request.club()));
+  if (user_id == request.club().id()) return std::make_shared<OtherUser>(DescribeCaller(request.club()));
   return std::make_shared<OtherUser>(server::Seen(request, user_id));
 }
 
@@ -1050,6 +1053,9 @@ API_HANDLER(ProposeGuildScouts) {
   // Only a club that the caller's screens have shown, as for a friend request.
   Require(WasShown(db, request.club().id(), user_id), StatusCode::USER_NOT_FOUND);
   Require(GuildOf(db, user_id) == 0, StatusCode::GUILD_ALREADY_BELONGS);
+  // A union invites a club that has published its wish to join one: the club answers its invitations from the list
+  // that the wish draws, and nowhere else.
+  Require(db.Row("SELECT 1 FROM guild_scout_users WHERE user_id = ?", user_id).has_value(), StatusCode::REQUIREMENTS);
   Require(!db.Row("SELECT 1 FROM guild_scout_proposals WHERE guild_id = ? AND user_id = ?", guild.guild_id, user_id),
           StatusCode::GUILD_ALREADY_INVITED);
   Require(!db.Row("SELECT 1 FROM guild_join_proposals WHERE guild_id = ? AND user_id = ?", guild.guild_id, user_id),
@@ -1381,7 +1387,7 @@ CONTROL("union-apply", "CLUB [MESSAGE]") {
   control.answer = As(control, control.Word(0), "ProposeGuildJoins", arguments);
 }
 
-// The rival's union, which the rival leads or helps to lead, invites the newest club.
+// The rival's union, which the rival leads or helps to lead, invites the newest club, which has published its wish.
 CONTROL("union-invite", "CLUB [MESSAGE]") {
   EnsureSeeded(control);
   std::vector<std::string> arguments = {"user_id=@newest"};

@@ -208,7 +208,7 @@ void UnionFreeMake::signUpWait() {
     case Network::StatusCode::SUCCESS:
       return okDialog(Utility::StringFormat(Text("MSG_GUILD_D_GUILDBUILD2"), e_InputUnionName->text()), go_to_lobby);
     case Network::StatusCode::GUILD_ALREADY_BELONGS:
-      return okDialog(Text("MSG_GUILD_D_ALREADYGUILDJOIN"), go_to_lobby);
+      return okDialog(JoinedMeanwhileText("MSG_GUILD_D_ALREADYGUILDJOIN"), go_to_lobby);
     default:
       // The request layer has told of the refusal, a taken name say; the form keeps what was typed.
       m_state = State::NONE;

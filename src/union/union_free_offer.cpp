@@ -246,7 +246,7 @@ void UnionFreeOfferSet::waitReply() {
       }
       break;
     case Network::StatusCode::GUILD_ALREADY_BELONGS:
-      UnionMessageDialog(Text("MSG_ERROR_31"), Button::Ok, then(&UnionScene::GoToUnionTop));
+      UnionMessageDialog(JoinedMeanwhileText("MSG_ERROR_31"), Button::Ok, then(&UnionScene::GoToUnionTop));
       break;
     default:
       break;

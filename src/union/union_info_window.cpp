@@ -23,6 +23,7 @@
 #include "union/union_log.h"
 #include "union/union_messenger.h"
 #include "union/union_scene.h"
+#include "union/union_screen_support.h"
 #include "union/union_texts.h"
 #include "union/union_utility.h"
 
@@ -294,7 +295,7 @@ void UnionInfoWindow::handleReply(ApiType api) {
       else if (status == Status::GUILD_NOT_FOUND)
         notice(Text("MSG_GUILD_D_NOTEXISTUNION"), nullptr);
       else if (status == Status::GUILD_ALREADY_BELONGS)
-        notice(Text("MSG_ERROR_31"), to_lobby);
+        notice(UnionClient::JoinedMeanwhileText("MSG_ERROR_31"), to_lobby);
       return;
     case ApiType::WithdrawPropose:
       if (status == Status::SUCCESS)

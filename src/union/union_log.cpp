@@ -67,8 +67,9 @@ std::string ActiveLogPanel::GetNoticeText(const GuildNotice& data) {
     // A trophy that the tables no longer hold leaves the line empty.
     const auto achievement = GuildAchievementDataManager::Get(*data.guild_target_value1);
     if (!achievement) return {};
+    // The trophy's name follows its page and place, so that the line reads without the trophy room beside it.
     return Utility::StringFormat(format, static_cast<int>(achievement->guild_achievement_type),
-                                 GuildAchievementDataManager::GetTrophyNumber(achievement->id));
+                                 GuildAchievementDataManager::GetTrophyNumber(achievement->id), achievement->name);
   }
   return Utility::StringFormat(format, data.target_club_name);
 }

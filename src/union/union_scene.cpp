@@ -19,6 +19,7 @@
 #include "union/cup/union_cup_info.h"
 #include "union/union_lobby.h"
 #include "union/union_messenger.h"
+#include "union/union_screen_support.h"
 #include "union/union_trophy_room.h"
 
 REGISTER_COMPONENT(UnionPanel);
@@ -397,7 +398,7 @@ void UnionScene::procFreeTop() {
   if (m_internalState == InternalState::INIT) {
     SetMenuType(MenuCommon::MENU_TYPE::OTHER);
     if (Messenger().mStatusCode() == Network::StatusCode::GUILD_ALREADY_BELONGS)
-      DialogManager::GetInstance()->CallAppliDialogBase(TextDataManager::Change("MSG_GUILD_D_GUILDSCOUT7"),
+      DialogManager::GetInstance()->CallAppliDialogBase(UnionClient::JoinedMeanwhileText("MSG_GUILD_D_GUILDSCOUT7"),
                                                         BaseDialog::ButtonType::Ok,
                                                         Bind([this](Ref<Dialog>, int) { callbackBelongDialog(); }));
     startFadeIn();

@@ -4,6 +4,7 @@
 
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
+#include "core/utility.h"
 #include "masterdata/language_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/guild_tables.h"
@@ -35,6 +36,12 @@ int UserNationalityId() {
 int UserLanguageId() {
   const auto& user = GameStateManager::mUserData.mValue();
   return user ? user->language_id : 0;
+}
+
+std::string JoinedMeanwhileText(const char* key) {
+  const auto user = GameStateManager::mUserData.mValue();
+  if (!user || user->guild_id == 0 || user->guild_name.empty()) return TextDataManager::Change(key);
+  return Utility::StringFormat(TextDataManager::Change("MSG_NEWS_T_NEWSTITLE_28"), user->guild_name);
 }
 
 std::string WithoutLineBreaks(std::string text) {

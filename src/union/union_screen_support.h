@@ -24,6 +24,11 @@ int MyUserId();
 int UserNationalityId();
 int UserLanguageId();
 
+// What a club outside any union hears when the server answers that it belongs to one now: a union took it in while a
+// screen showed it (its application accepted), and the club's record names that union, as its inbox tells the
+// acceptance; without a union on the record the screen's own text stands.
+std::string JoinedMeanwhileText(const char* key);
+
 // A message as the forbidden-word check reads it: without its line breaks.
 std::string WithoutLineBreaks(std::string text);
 // The id that a choice dialog chose, when it ended with OK.

@@ -219,6 +219,13 @@ void UnionSearchMenu::callbackUnionInfoDialog(int result) {
       m_isNextUnionMember = true;
       break;
     case UnionInfoWindow::ResultType::Propose:
+      removeUnionPanel(getTargetUnionId());
+      // The union found leaves the results for the applications, which the reply holds with the one just sent: the
+      // count beside the search says so, where it counted none.
+      m_unionStatusList = UnionMessenger::Instance()->mGuildStatuses();
+      std::erase_if(m_unionStatusList, [](const auto& status) { return !status || !status->guild; });
+      updateSubTitle();
+      break;
     case UnionInfoWindow::ResultType::WithdrawPropose:
       removeUnionPanel(getTargetUnionId());
       break;
@@ -261,8 +268,8 @@ void UnionSearchMenu::OnToggleValueChangedUnionSearch() {
   m_lastSearchType = 0;
   m_lastSearchValueSelect = 0;
   m_lastSearchValueInput.clear();
+  // The applications made stay counted beside the search: only the unions found are forgotten.
   m_unionInfoList.clear();
-  m_unionStatusList.clear();
   updateUnionPanelList();
   setCurrentToggleType(ToggleType::SEARCH);
   setEmptyMessage(false);
@@ -358,7 +365,7 @@ void UnionSearchMenu::getUnionUserProposalsWait() {
     if (messenger->mStatusCode() == Network::StatusCode::GUILD_ALREADY_BELONGS) {
       dialog = true;
       m_state = State::DIALOG_WAIT;
-      UnionMessageDialog(Text("MSG_GUILD_D_GUILDSCOUT7"), BaseDialog::ButtonType::Ok, Bind([this](int) {
+      UnionMessageDialog(JoinedMeanwhileText("MSG_GUILD_D_GUILDSCOUT7"), BaseDialog::ButtonType::Ok, Bind([this](int) {
                            if (node()) callbackBelongDialog();
                          }));
     }

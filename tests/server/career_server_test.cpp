@@ -231,6 +231,7 @@ TEST_F(CareerServerTest, AUnionMembersMatchesEarnAUnionPointForEachMatchPointAnd
   server.Control("user guild_point 0");
   WinTheCup();
   EXPECT_EQ(server.Control("user guild_point"), "0") << "outside a union";
+  server.Control("union-wish newest");
   server.Control("union-invite brightcombe");
   ASSERT_EQ(server.Control("as newest AcceptGuildScoutProposals guild_id=1"), "0");
   Enter(2);

@@ -246,6 +246,7 @@ TEST_F(ChatServerTest, TextsAreCheckedStoredAndCountedForWhoeverIsElsewhere) {
 // other members, and only the text that a member then posts is new to the club.
 TEST_F(ChatServerTest, AClubsOwnLinesAreNotCountedAsUnreadForIt) {
   ASSERT_TRUE(LogIn()->mIsSuccess);
+  server.Control("union-wish newest");
   server.Control("union-invite brightcombe");
   ASSERT_EQ(server.Control("as newest AcceptGuildScoutProposals guild_id=1"), "0");
   EXPECT_EQ(server.Control("chat-unread brightcombe"), "0");
@@ -257,6 +258,7 @@ TEST_F(ChatServerTest, AClubsOwnLinesAreNotCountedAsUnreadForIt) {
 // the union's leader" new, where the lines of what others did still are.
 TEST_F(ChatServerTest, TheLineOfALeadHandedOverIsNotNewToTheClubThatHandedItOver) {
   ASSERT_TRUE(LogIn()->mIsSuccess);
+  server.Control("union-wish newest");
   server.Control("union-invite brightcombe");
   ASSERT_EQ(server.Control("as newest AcceptGuildScoutProposals guild_id=1"), "0");
   ASSERT_EQ(server.Control("as brightcombe SaveGuild master_user_id=@newest"), "0");

@@ -34,6 +34,7 @@ class LockedModesTest : public RivalsServerTest {
 // answers.
 TEST_F(LockedModesTest, AModeBelowItsLevelRefusesWhatPlaysItAndKeepsItsReads) {
   const std::string seasoned = server.Control("user level");
+  server.Control("union-wish newest");
   server.Control("union-invite brightcombe");  // Northern Lights (1) invites the club.
   Post(Command::GetGuildCandidates, R"({"type": 1, "value": "0", "search_flg": 0, "own_nationality": 0})");
   SetLevel(7);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,12 @@ TEST_F(UnionServerTest, ApplicationsAndInvitationsGoBothWays) {
   EXPECT_EQ(StatusOf(Command::WithdrawGuildJoinProposals, R"({"guild_id": 2})"), StatusCode::SUCCESS);
   EXPECT_EQ(StatusOf(Command::WithdrawGuildJoinProposals, R"({"guild_id": 2})"), StatusCode::GUILD_INCONSISTENT);
 
+  // A union invites only a club that seeks one: without its wish the club has nowhere to answer an invitation, and
+  // the club that inbox tells of one is never invited (the rivals' control line follows the rule).
+  EXPECT_EQ(server.Control("union-invite stanmoor Join us"), std::to_string(Code(StatusCode::REQUIREMENTS)));
+  EXPECT_TRUE(Post(Command::GetGuildUserProposals, scout)["guild_statuses"].items().empty());
+  EXPECT_EQ(Post(Command::GetBadge)["user_badges"]["user_notice_cnt"].AsInt(), 0);
+
   // Publishing the wish lets a leader's search find the club; its union invites it.
   const Json wish = Post(Command::GuildScoutConditionSetting, R"({"guild_stance_id": 1, "message": "hello"})");
   EXPECT_EQ(wish["guild_scout_user"]["message"].AsString(), "hello");
@@ -405,7 +412,10 @@ TEST_F(UnionServerTest, TheLimitsHoldUnderRepeatedRequests) {
                                             "claro", "hautbois", "brzeg",      "fjellstad", "yesiltepe"};
   // An invitation, like a friend request, goes only to a club that the leader's screens showed.
   EXPECT_EQ(StatusOf(Command::ProposeGuildScouts, With(invited[0])), StatusCode::USER_NOT_FOUND);
-  for (const std::string& rival : invited) Find(rival);
+  for (const std::string& rival : invited) {
+    Find(rival);
+    server.Control("union-wish " + rival);
+  }
   for (size_t i = 0; i < 10; ++i)
     ASSERT_EQ(StatusOf(Command::ProposeGuildScouts, With(invited[i])), StatusCode::SUCCESS);
   EXPECT_EQ(StatusOf(Command::ProposeGuildScouts, With(invited[10])), StatusCode::GUILD_LIMIT_SCOUT);
@@ -428,6 +438,8 @@ TEST_F(UnionServerTest, TheLimitsHoldUnderRepeatedRequests) {
   EXPECT_EQ(StatusOf(Command::AcceptGuildJoinProposals, With("ashby")), StatusCode::GUILD_INCONSISTENT);
   EXPECT_EQ(StatusOf(Command::AcceptGuildJoinProposals, With("elm")), StatusCode::GUILD_LIMIT_JOIN);
   Find("lysborg");
+  server.Control("club lysborg level 9");
+  ASSERT_EQ(server.Control("union-wish lysborg"), "0");
   EXPECT_EQ(StatusOf(Command::ProposeGuildScouts, With("lysborg")), StatusCode::GUILD_LIMIT_JOIN);
   EXPECT_EQ(Post(Command::GetGuild)["guild"]["guild_member_count"].AsInt(), 20);
   EXPECT_EQ(server.Control("club elm guild_id"), "0");
@@ -528,3 +540,25 @@ TEST_F(UnionServerTest, TheUnionBoxPassesWhatAMemberLeavesToOneMember) {
 }
 
 }  // namespace
+// The club's own row in its union's members says that it plays now: the request that lists them is play, where the
+// row told the request before it, so that a club that sat a while in the lobby read its last play from then.
+TEST_F(UnionServerTest, TheClubsOwnLastPlayIsTheListThatShowsIt) {
+  server.Control("union-wish newest");
+  ASSERT_EQ(server.Control("union-invite brightcombe"), "0");
+  ASSERT_EQ(server.Control("as newest AcceptGuildScoutProposals guild_id=1"), "0");
+  Post(Command::GetGuild);
+  const std::string now = server.Control("clock +10m");
+  const std::string me = server.Control("club newest club_name");
+  int rows = 0;
+  const Json users = Post(Command::GetGuildUsers);
+  for (const Json& member : users["guild_members"].items()) {
+    if (member["other_user"]["club_name"].AsString() != me) continue;
+    ++rows;
+    platform::DateTime played, at;
+    ASSERT_TRUE(platform::DateTime::TryParse(member["other_user"]["played_at"].AsString(), played));
+    ASSERT_TRUE(platform::DateTime::TryParse(now, at));
+    EXPECT_LT(std::abs((played - at).TotalSeconds()), 60.0)
+        << "played at " << member["other_user"]["played_at"].AsString();
+  }
+  EXPECT_EQ(rows, 1);
+}

@@ -128,11 +128,14 @@ class UnionScreensTest : public GameTest {
 // ---- The log
 
 TEST_F(UnionScreensTest, ALogLineSaysWhatHappenedAndAMissingValueLeavesItEmpty) {
-  SetTable<GuildAchievementDataManager>("id,guild_achievement_type,value1\n1,1,5\n2,1,10\n3,2,30");
+  SetTable<GuildAchievementDataManager>(
+      "id,guild_achievement_type,value1,name\n1,1,5,Members 5\n2,1,10,Members 10\n3,2,30,Days together 30");
   EXPECT_EQ(ActiveLogPanel::GetNoticeText(*Notice(1)), Format("MSG_GUILD_T_ACTLOG1", "Ashby Town"));
-  // A trophy line names the trophy room's page (the achievement's type) and the trophy's place on it.
-  EXPECT_EQ(ActiveLogPanel::GetNoticeText(*Notice(8, 2)), Format("MSG_GUILD_T_ACTLOG7", 1, 2));
-  EXPECT_EQ(ActiveLogPanel::GetNoticeText(*Notice(8, 3)), Format("MSG_GUILD_T_ACTLOG7", 2, 1));
+  // A trophy line is given the trophy room's page (the achievement's type), the trophy's place on it and its name,
+  // which the line says: "trophy 1 on page 5" told nothing without the room beside it.
+  EXPECT_EQ(ActiveLogPanel::GetNoticeText(*Notice(8, 2)), Format("MSG_GUILD_T_ACTLOG7", 1, 2, "Members 10"));
+  EXPECT_EQ(ActiveLogPanel::GetNoticeText(*Notice(8, 3)), Format("MSG_GUILD_T_ACTLOG7", 2, 1, "Days together 30"));
+  EXPECT_NE(ActiveLogPanel::GetNoticeText(*Notice(8, 3)).find("Days together 30"), std::string::npos);
   // A trophy that the tables do not hold, a cup entry without its rank, no type: nothing to say, and no crash.
   EXPECT_EQ(ActiveLogPanel::GetNoticeText(*Notice(8, 99)), "");
   EXPECT_EQ(ActiveLogPanel::GetNoticeText(*Notice(8)), "");
