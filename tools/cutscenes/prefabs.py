@@ -9,20 +9,25 @@ def parameter_board(side):
     anchor, pos, ink = ('bottom-left', '40 190', 'action') if users else ('bottom-right', '-40 190', 'danger')
     rows = ''.join(
         f'''
-      <node id="Row{i}" name="Row{i}" anchor="fill-top" pos="0 {-44 - 30 * i}" height="28" margin="0 14 0 14">
-        <text id="Type{i}" style="small one-line" anchor="fill-left" width="150"/>
-        <text id="Value{i}" style="label one-line right" anchor="fill-right" width="80" color="gold"/>
-      </node>''' for i in range(3))
+    <node id="Row{i}" name="Row{i}" height="28">
+      <text id="Type{i}" style="small one-line" anchor="fill-left" width="150"/>
+      <text id="Value{i}" style="label one-line right" anchor="fill-right" width="80" color="gold"/>
+    </node>''' for i in range(3))
+    # The board is as tall as the rows that the duel fills: its column leaves out a hidden row, so a board of two
+    # abilities keeps no empty band where the third would stand. The edge, the icon and the line stand outside it.
     return f'''<node name="ParameterBoard{side}" anchor="fill">
-  <panel id="Board" name="Board" style="glass" anchor="{anchor}" pos="{pos}" size="260 140" active="false">
-    <ShowingParameter ePlayerName="#Board/Name" eParamType="#Board/Row0/Type0 #Board/Row1/Type1 #Board/Row2/Type2"
-        eParam="#Board/Row0/Value0 #Board/Row1/Value1 #Board/Row2/Value2" ePanelBase="#Board/Row0 #Board/Row1 #Board/Row2"
-        mLine="#Board/Line" eSpecialityObj="#Board/Speciality"/>
-    <box name="Edge" anchor="fill-left" width="5" color="{ink}" radius="2"/>
-    <image id="Speciality" name="Speciality" anchor="top-left" pos="12 -10" size="28 28" keep-aspect="true"/>
-    <text id="Name" name="Name" style="label one-line" anchor="fill-top" height="32" margin="8 14 0 46" font-size="20"/>
-    {rows}
-    <box id="Line" name="Line" anchor="center" pos="{'110' if users else '-110'} 0" pivot="0 0.5" size="10 3" color="{ink}/0.85">
+  <panel id="Board" name="Board" style="glass" anchor="{anchor}" pos="{pos}" size="260 0" active="false">
+    <ColumnLayout padding="8 14 8 14" gap="2"/>
+    <ShowingParameter ePlayerName="#Name" eParamType="#Type0 #Type1 #Type2" eParam="#Value0 #Value1 #Value2"
+        ePanelBase="#Row0 #Row1 #Row2" mLine="#Line" eSpecialityObj="#Speciality"/>
+    <box name="Edge" anchor="fill-left" width="5" color="{ink}" radius="2" floating="true"/>
+    <image id="Speciality" name="Speciality" anchor="top-left" pos="12 -10" size="28 28" keep-aspect="true"
+           floating="true"/>
+    <row name="Head" height="34" padding="0 0 2 32" gap="0">
+      <text id="Name" name="Name" style="label one-line" flex="1" font-size="20"/>
+    </row>{rows}
+    <box id="Line" name="Line" anchor="center" pos="{'110' if users else '-110'} 0" pivot="0 0.5" size="10 3" color="{ink}/0.85"
+         floating="true">
       <ParamLineRenderer eShowingParam="#Board"/>
     </box>
   </panel>

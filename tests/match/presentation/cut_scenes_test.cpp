@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <string>
 #include <thread>
@@ -36,6 +37,7 @@
 #include "platform/scene/animator.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/auto_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
@@ -1245,6 +1247,56 @@ TEST_F(CutSceneDirector, TheAbilityBoardShowsTheDuelsAbilitiesAndSkipsWhatIsMiss
     }
     Step();
   }
+}
+
+// The board of the cut scenes is as tall as the rows that its duel fills: a duel of two abilities kept the room of a
+// third as an empty band under its rows.
+TEST_F(CutSceneDirector, AnAbilityBoardEndsUnderItsLastRow) {
+  std::map<int, platform::Rect> boards;
+  std::map<int, float> margins;
+  for (const int rows : {1, 2, 3}) {
+    auto chance = Chance(0, Result::ShotSaved, Shot::Kick);
+    auto selection = std::make_shared<FinishPatternPlayerSelection>();
+    selection->player_role = static_cast<int>(FinishPattern::PlayerRole::Shooter);
+    for (const int index : std::vector{3, 5, 9} | std::views::take(rows)) selection->referenceAbilitys[index] = 1;
+    chance->m_PlayerSelections[2] = {selection};
+    const Ref<CutScene> director = Bind(chance);
+    Node::Create("CutSceneCamera");
+    const Ref<Node> canvas = Node::Create("GUI", Node::Create("GUICamera"));
+    canvas->Add<platform::Canvas>();
+    Node::Create("SafeArea", canvas)->Add<SafeAreaFitter>();
+    const auto trigger = Node::Create("Trigger")->Add<ShowParameterTrigger>();
+    trigger->cutScene = director;
+    trigger->showParameter = true;
+    trigger->playerParameterTemplate = trigger->opponentParameterTemplate =
+        platform::FindTemplate("Scene/CutScene/Prefab/ParameterBoardPlayer");
+    ASSERT_TRUE(trigger->playerParameterTemplate);
+    trigger->eAttackStep = 2;
+    trigger->StartTask(trigger->ShowParameter(chance->Shooter()));
+    for (int frame = 0; frame < 8; ++frame) Step();
+    const auto& listed =
+        director->mPlayerParamBoards.empty() ? director->mOpponentParamBoards : director->mPlayerParamBoards;
+    ASSERT_EQ(listed.size(), 1u) << rows << " rows";
+    const Ref<ShowingParameter> board = listed[0];
+    platform::RebuildLayout(board->node());
+    boards[rows] = platform::ScreenRect(*board->node());
+    // What the board holds beyond its name and its rows: its margins alone.
+    const platform::Rect name = platform::ScreenRect(*board->ePlayerName->node()),
+                         last = platform::ScreenRect(*board->ePanelBase[rows - 1]);
+    const float held = std::max(name.max().y, last.max().y) - std::min(name.min().y, last.min().y);
+    margins[rows] = boards[rows].height - held;
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(board->ePanelBase[row]->active(), row < rows) << rows << " rows";
+    for (const Ref<Node>& made : {director->node(), trigger->node(), platform::World::Find("CutSceneCamera"),
+                                  platform::World::Find("GUICamera")})
+      made->Destroy();
+    Step();
+  }
+  for (const int rows : {1, 2, 3}) {
+    EXPECT_NEAR(margins[rows], margins[3], 0.5f) << rows << " rows";
+    EXPECT_LT(margins[rows], 24.f) << rows << " rows";
+  }
+  EXPECT_LT(boards[2].height, boards[3].height);
+  EXPECT_LT(boards[1].height, boards[2].height);
 }
 
 // One board a side on the screen, whichever director listed the one before: the last chance's director, or another
