@@ -125,10 +125,10 @@ void TitleScene::UpdateNewsUrl() {
   }
   if (!GameConstantDataManager::LoadIfEmpty()) GameConstantDataManager::Instance()->LocalSetup();
   if (const auto page = FindTitlePage(GameConstantDataManager::Get("URL_WEBVIEW_TYPE_NEWS")->intValue)) {
-    m_newUrl = page->GetURLbyReferenceSaveData(save.get(), m_isMaintenance);
-    // Before the sign-up there is no club to take anywhere: the page leaves out its links into the game.
-    if (!m_newUrl.empty() && save->m_HometownId <= 0)
-      m_newUrl += (m_newUrl.find('?') == std::string::npos ? "?" : "&") + std::string("visitor=1");
+    // Before the sign-up there is no club to take anywhere, and a club that the first hour's lesson still leads goes
+    // on along it from the start: the page leaves out its links into the game for both.
+    m_newUrl = page->ForReader(page->GetURLbyReferenceSaveData(save.get(), m_isMaintenance),
+                               WebViewUrlData::ReaderNow(save.get()));
   }
   // A new player's address names no language until he has a region, so the page views ask in the game's own, as a
   // phone's web view asks in its owner's.

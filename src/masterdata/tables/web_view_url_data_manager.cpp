@@ -8,6 +8,7 @@
 #include "api/network_manager.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
+#include "core/tutorial_data.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/region_tables.h"
 #include "platform/base/text.h"
@@ -90,6 +91,21 @@ std::string WebViewUrlData::ToCsv(const std::vector<WebViewUrlData>& rows) {
   return csv;
 }
 
+WebViewUrlData::Reader WebViewUrlData::ReaderNow(const SaveData* save_data) {
+  using Flag = TutorialData::Define::EventFlag;
+  if (const auto& user = GameStateManager::mUserData.mValue())
+    return user->CompletedTutorial() ? Reader::Club : Reader::Lesson;
+  if (!save_data || save_data->m_HometownId <= 0) return Reader::Visitor;
+  const auto& progress = save_data->m_TutorialEventData;
+  return progress && progress->GetEventFlag(Flag::V260_TUTORIAL_STATUS_COMPLETE) ? Reader::Club : Reader::Lesson;
+}
+
+std::string WebViewUrlData::ForReader(std::string url, Reader reader) const {
+  if (url.empty() || reader == Reader::Club || !this->url.starts_with("<url>")) return url;
+  return url + (url.find('?') == std::string::npos ? "?" : "&") +
+         (reader == Reader::Visitor ? "visitor=1" : "lesson=1");
+}
+
 bool WebViewUrlData::IsOkRegionGroup(const std::vector<int>& region_group_array) const {
   return region_group == 0 || std::ranges::count(region_group_array, region_group) > 0;
 }
@@ -144,5 +160,8 @@ std::string WebViewUrlDataManager::UrlForUser(const std::string& type_constant, 
   if (!type) return {};
   if (!IsSetup()) Load();
   const Row row = GetUrlFromUrlType(user->division_id, GameStateManager::mUserRegionGroup, type->intValue, true);
-  return row ? row->GetURL(args) : std::string();
+  if (!row) return {};
+  // The news is the page that offers links into the game.
+  if (type_constant != "URL_WEBVIEW_TYPE_NEWS") return row->GetURL(args);
+  return row->ForReader(row->GetURL(args), WebViewUrlData::ReaderNow(nullptr));
 }

@@ -20,6 +20,14 @@ struct WebViewUrlData : DataBase::DataBasis {
   static std::string ExpandLink(const std::string& link);
   // The rows as the save file keeps them: a header line, then one line for each row.
   static std::string ToCsv(const std::vector<WebViewUrlData>& rows);
+  // Who reads a page of the game's own server, which offers links into the game only to a club that may follow them:
+  // a visitor has no club yet, and the first hour's lesson leads its club on its own road until it ends.
+  enum class Reader { Club, Visitor, Lesson };
+  // The reader of the page: the session's user once there is one, before that what this device knows.
+  static Reader ReaderNow(const SaveData* save_data);
+  // The address of this row, made for it, that tells a page of the game's own server who reads it; the address of a
+  // page elsewhere is kept as it is.
+  std::string ForReader(std::string url, Reader reader) const;
 
   bool IsOkRegionGroup(const std::vector<int>& region_group_array) const;
   // The result may hold the session id: never log it.
@@ -58,6 +66,7 @@ class WebViewUrlDataManager : public DataBase::ManagerBase<WebViewUrlDataManager
   // The first of those, or null.
   static std::shared_ptr<WebViewUrlData> GetUrlFromUrlType(int division_id, const std::vector<int>& region_group_array,
                                                            int url_type, bool time_check);
-  // The address, for the user and now, of the page whose type that game constant gives. Empty when there is none.
+  // The address, for the user and now, of the page whose type that game constant gives. Empty when there is none. The
+  // news's tells its page who reads it.
   static std::string UrlForUser(const std::string& type_constant, const WebViewUrlData::Arguments& args = {});
 };
