@@ -176,7 +176,7 @@ void MiniGameManager::Layout() {
   for (const Ref<Node>& node :
        {bar, ShownOf(eRing), ShownOf(eTouchRing), ShownOf(eCombo), ShownOf(eGoal), ShownOf(eFlickNotice),
         ShownOf(eHardChaserGauge), ShownOf(eHardChaserStamina), ShownOf(eHardChaserLine), ShownOf(eLongFeedGauge),
-        ShownOf(eLongFeedTarget), eJustMeetHint})
+        ShownOf(eLongFeedTarget), eJustMeetHint, eHardChaserHint})
     show(node, false);
   switch (m_gameType) {
     case JUST_MEET:
@@ -195,6 +195,7 @@ void MiniGameManager::Layout() {
       show(ShownOf(eHardChaserGauge), true);
       show(ShownOf(eHardChaserStamina), true);
       show(ShownOf(eHardChaserLine), true);
+      show(eHardChaserHint, true);
       break;
     case FREE_KICK:
       show(bar, true);

@@ -150,6 +150,8 @@ class MiniGameManager : public platform::Component {
   Ref<LongFeedTarget> eLongFeedTarget;
   // The just meet's instruction: which button starts the cross, and when the shot counts.
   Ref<Node> eJustMeetHint;
+  // The hard chaser's: when a tap wears the dribbler down. It stays while the gauge fades between the attempts.
+  Ref<Node> eHardChaserHint;
 
  private:
   static std::vector<int>& CampaignIds();
@@ -185,7 +187,7 @@ class MiniGameManager : public platform::Component {
 
   COMPONENT(MiniGameManager, FIELDS(eHeader, eButton, eStart, eFinish, eResult, ePause),
             OPTIONAL(eGrade, eRing, eTouchRing, eCombo, eGoal, eFlickNotice, eHardChaserGauge, eHardChaserStamina,
-                     eHardChaserLine, eLongFeedGauge, eLongFeedTarget, eJustMeetHint))
+                     eHardChaserLine, eLongFeedGauge, eLongFeedTarget, eJustMeetHint, eHardChaserHint))
 };
 
 }  // namespace MiniGame
