@@ -131,6 +131,13 @@ void ItemShopDialog::SetButtonEnable(bool enable) {
   for (const Ref<platform::Toggle>& toggle : eToggle) {
     if (toggle) toggle->SetInteractable(enable && !toggle->is_on());
   }
+  // Every purchase starts from the list, which takes no tap while one runs: its products look it, where they stayed
+  // bright beside the locked tabs while a slow store was asked.
+  for (const Ref<ButtonItem>& item : m_buttonItemList) {
+    if (const Ref<platform::Control> tile =
+            item && item->eButtonItem ? item->eButtonItem->Get<platform::Control>() : nullptr)
+      tile->SetInteractable(enable);
+  }
   if (MenuCommon::Instance()) MenuCommon::Instance()->SetButtonLock(enable);
   if (eSceneTab) eSceneTab->setLock(enable);
   DialogManager::GetInstance()->SetLoadingCircleActive(!enable);
