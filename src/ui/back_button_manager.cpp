@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/game_hooks.h"
+#include "core/scene_changer.h"
 #include "platform/ui/input.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
@@ -33,11 +34,29 @@ bool BackButtonManager::IsRegisterObject(const Ref<Node>& object) const {
   return object && std::find(m_objectList.begin(), m_objectList.end(), object) != m_objectList.end();
 }
 
+namespace {
+
+bool ChangesScreen() {
+  return (Fader::IsInstance() && Fader::Instance()->IsFade()) ||
+         (SceneChanger::IsInstance() && SceneChanger::Instance()->IsSceneChanging());
+}
+
+}  // namespace
+
 bool BackButtonManager::IsBackKey(const Ref<Node>& object) {
-  if (!object || !platform::Input::BackPressed()) return false;
+  if (!object) return false;
   RefreshBackButton();
-  if (m_objectList.empty() || m_objectList.back() != object) return false;
-  return std::exchange(m_deliveredFrame, platform::Time::Frame()) != platform::Time::Frame();
+  const bool on_top = !m_objectList.empty() && m_objectList.back() == object;
+  // A kept press goes with the object that it was kept for: another on top, a fade or a change of screen under way
+  // lets it go.
+  if (m_keptFor && (m_keptFor != (m_objectList.empty() ? nullptr : m_objectList.back()) || ChangesScreen()))
+    m_keptFor = nullptr;
+  const bool kept = on_top && m_keptFor == object && m_keptFrame != platform::Time::Frame() && !RefusesKey();
+  if (!kept && !platform::Input::BackPressed()) return false;
+  if (!on_top) return false;
+  if (std::exchange(m_deliveredFrame, platform::Time::Frame()) == platform::Time::Frame()) return false;
+  m_keptFor = nullptr;
+  return true;
 }
 
 bool BackButtonManager::RefusesKey() {
@@ -46,8 +65,17 @@ bool BackButtonManager::RefusesKey() {
   return fading || requesting || NowLoadingImage::IsShown();
 }
 
+void BackButtonManager::KeepRefusedPress() {
+  if (!platform::Input::BackPressed() || ChangesScreen()) return;
+  RefreshBackButton();
+  if (m_objectList.empty()) return;
+  m_keptFor = m_objectList.back();
+  m_keptFrame = platform::Time::Frame();
+}
+
 void BackButtonManager::BackButtonProc(const Ref<Node>& object, const Callback& callback) {
-  if (!RefusesKey() && IsBackKey(object) && callback) callback();
+  if (RefusesKey()) return KeepRefusedPress();
+  if (IsBackKey(object) && callback) callback();
 }
 
 void BackButtonManager::BackButtonProc(const Ref<Node>& object) {

@@ -18,11 +18,14 @@ class BackButtonManager : public KeloSingletonBehaviour<BackButtonManager> {
   int GetActiveObjectCount() const;
   bool IsRegisterObject(const Ref<Node>& object) const;
 
-  // True once for each press.
+  // True once for each press, and once for a press kept while a request held the screen.
   bool IsBackKey(const Ref<Node>& object);
-  // During a fade, a request and the loading overlay the key is refused, and a press then is lost.
+  // During a fade, a request and the loading overlay the key is refused.
   static bool RefusesKey();
-  // To be called every frame. The key is refused during a fade, a request and the loading overlay.
+  // To be called every frame. The key is refused during a fade, a request and the loading overlay. A press refused by
+  // a request or the overlay is kept for what had the key then, and answered once they are gone if it still has it:
+  // a second back key, pressed while the first one's screen still waited for the server, is not lost. One pressed
+  // during a fade, as the screen changes, is lost.
   void BackButtonProc(const Ref<Node>& object, const Callback& callback);
   // For menu screens: the key acts as the header's return button.
   void BackButtonProc(const Ref<Node>& object);
@@ -31,7 +34,12 @@ class BackButtonManager : public KeloSingletonBehaviour<BackButtonManager> {
   bool mIsAddBackButton = true;
 
  private:
+  // Keeps a press that a request or the overlay refused, for the object that had the key then.
+  void KeepRefusedPress();
+
   std::vector<Ref<Node>> m_objectList;
   Ref<Node> m_oldObj;
   int64_t m_deliveredFrame = -1;
+  Ref<Node> m_keptFor;
+  int64_t m_keptFrame = -1;
 };

@@ -238,8 +238,10 @@ void Commands::Clear(Arguments&) { driver_.ClearText(); }
 // A player presses the back key once the circle of a request has stopped and the screen no longer fades, as the game
 // refuses it meanwhile: a dialog that shows before its request is answered takes it then. A journey that presses it
 // while a request is held back still presses it, after a while, and sees it refused.
-void Commands::Back(Arguments&) {
-  driver_.StepUntil([] { return !BackButtonManager::RefusesKey(); }, Driver::kBackKeySeconds);
+void Commands::Back(Arguments& arguments) {
+  // `back now` presses at once, as a player does who does not wait for the circle.
+  if (!arguments.Take("now"))
+    driver_.StepUntil([] { return !BackButtonManager::RefusesKey(); }, Driver::kBackKeySeconds);
   driver_.Back();
 }
 
