@@ -98,6 +98,8 @@ struct ChargeAsked {
 // same purchase however often it asks. A charge that the device asked about before the store made it is void from then
 // on, so that one that comes late, as to a store that was held up, is refused rather than made behind the device's
 // back. It is kept in its file before it is answered. A charge without a name, as a promo code's, is made each time.
+// A purchase that the device has used up is delivered and nothing asks for it again: its charge leaves the ledger,
+// which would otherwise grow by a purchase's size with each one. The void ones stay, to refuse what comes late.
 class Ledger {
  public:
   explicit Ledger(fs::path file) : file_(std::move(file)) {
@@ -123,6 +125,16 @@ class Ledger {
         SignPurchase(asked.package_name, asked.product_id, asked.payload, private_key);
     Keep({.package_name = asked.package_name, .charge_id = asked.charge_id, .charged = true, .purchase = purchase});
     return purchase;
+  }
+
+  // Forgets the charge of a purchase that the device used up. False when none was kept.
+  bool Consumed(const std::string& package_name, const std::string& purchase_token) {
+    const std::lock_guard lock(mutex_);
+    const size_t erased = std::erase_if(entries_, [&](const Entry& entry) {
+      return entry.charged && entry.package_name == package_name && entry.purchase.purchase_token == purchase_token;
+    });
+    if (erased > 0) Write();
+    return erased > 0;
   }
 
   // The purchase of the charge; none when it was not made, and then never.
@@ -160,8 +172,10 @@ class Ledger {
 
   void Keep(Entry entry) {
     entries_.push_back(std::move(entry));
-    platform::WriteFile(file_, platform::ToJson(entries_).Dump(1), platform::FileAccess::OwnerOnly);
+    Write();
   }
+
+  void Write() { platform::WriteFile(file_, platform::ToJson(entries_).Dump(1), platform::FileAccess::OwnerOnly); }
 
   std::mutex mutex_;
   fs::path file_;
@@ -212,6 +226,25 @@ void AnswerCharged(const httplib::Request& in, httplib::Response& out, Ledger& l
   out.set_content(platform::ToJson(*purchase).Dump(), "application/json");
 }
 
+// "POST /consumed" with {"package_name", "purchase_token"}: 200 once the store has let the charge of that used-up
+// purchase go, 404 when it kept none, or 400.
+void AnswerConsumed(const httplib::Request& in, httplib::Response& out, Ledger& ledger) {
+  const std::optional<Json> body = Json::Parse(in.body);
+  const auto field = [&](const char* name) {
+    return body && body->IsObject() && (*body)[name].IsString() ? (*body)[name].AsString() : std::string();
+  };
+  const std::string package_name = field("package_name"), token = field("purchase_token");
+  if (!IsName(package_name) || token.empty() || token.size() > kMaxFieldBytes) {
+    out.status = 400;
+    out.set_content("A used-up purchase names a package and a token\n", "text/plain");
+    return;
+  }
+  if (!ledger.Consumed(package_name, token)) {
+    out.status = 404;
+    out.set_content("No charge is kept for it\n", "text/plain");
+  }
+}
+
 [[noreturn]] void Serve(const Options& options) {
   const fs::path home = fs::absolute(options.home);
   platform::CreateFolder(home);
@@ -224,6 +257,8 @@ void AnswerCharged(const httplib::Request& in, httplib::Response& out, Ledger& l
   });
   listener.Post("/charged",
                 [&ledger](const httplib::Request& in, httplib::Response& out) { AnswerCharged(in, out, ledger); });
+  listener.Post("/consumed",
+                [&ledger](const httplib::Request& in, httplib::Response& out) { AnswerConsumed(in, out, ledger); });
   listener.set_payload_max_length(kMaxBodyBytes);
   listener.set_socket_options([](socket_t socket) {
     const int yes = 1;

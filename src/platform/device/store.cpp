@@ -436,6 +436,31 @@ void Store::Buy(const std::string& product_id, const std::string& developer_payl
   });
 }
 
+namespace {
+
+// Keeps a request that nobody waits for alive until it ends, a frame at a time.
+void KeepUntilDone(std::shared_ptr<HttpTransfer> transfer) {
+  World::Post([transfer] {
+    if (!transfer->IsDone()) KeepUntilDone(transfer);
+  });
+}
+
+// Tells the store's listener that a purchase has been used up, so that it lets its charge go: nothing asks for that
+// charge again. Whatever it answers, or if it does not, the purchase stays used up; its charge is then only kept.
+void TellConsumed(const Store::Purchase& purchase) {
+  if (purchase.purchase_token.empty() || Settings::Get("store_url", "").empty()) return;
+  const Json body =
+      Json::Object({{"package_name", purchase.package_name}, {"purchase_token", purchase.purchase_token}});
+  const auto told = std::make_shared<HttpTransfer>(HttpRequest{.url = Settings::Get("store_url", "") + "consumed",
+                                                               .headers = {{"Content-Type", "application/json"}},
+                                                               .body = body.Dump(),
+                                                               .connect_timeout_ms = kQuestionTimeoutMs,
+                                                               .total_timeout_ms = kQuestionTimeoutMs});
+  KeepUntilDone(told);
+}
+
+}  // namespace
+
 void Store::Consume(const std::string& product_id, std::function<void(std::optional<Purchase>, std::string)> done) {
   StandIn::Answer({"store.consume", {product_id}}, [product_id, done](Outcome outcome) {
     std::vector<Purchase> held = Load();
@@ -445,6 +470,7 @@ void Store::Consume(const std::string& product_id, std::function<void(std::optio
     held.erase(found);
     KeepHeld(std::move(held), [consumed, done](bool kept) {
       if (!kept) return done(std::nullopt, "The purchase cannot be used up");
+      TellConsumed(consumed);
       done(consumed, {});
     });
   });

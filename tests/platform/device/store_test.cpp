@@ -333,6 +333,28 @@ TEST_F(StoreTest, ACancelledPurchaseKeepsNothingAndAnUnansweredOneIsKept) {
   EXPECT_TRUE(RsaVerify(Store::Held()[1].original_json, Base64Decode(Store::Held()[1].signature), public_key));
 }
 
+// The store's ledger lets go of the charge of a purchase that the device has used up, which nothing asks for again,
+// and keeps those of purchases still held: it grew by a purchase with each one.
+TEST_F(StoreTest, AUsedUpPurchaseLeavesTheStoresLedgerAndAHeldOneStays) {
+  const auto used = Buy(Outcome::Success);
+  ASSERT_TRUE(used);
+  StandIn::Script("store.purchase", Outcome::Success);
+  std::optional<Store::Purchase> held;
+  Store::Buy("coins.120", "payload-held",
+             [&](std::optional<Store::Purchase> purchase, std::string, int) { held = std::move(purchase); });
+  StepUntil([&] { return held.has_value(); });
+  ASSERT_TRUE(held);
+  const std::string ledger = (store.home() / "charges.json").string();
+  ASSERT_NE(TryReadFile(ledger).value_or("").find(used->purchase_token), std::string::npos);
+  Store::Consume("coins.60", [](auto, std::string) {});
+  StepUntil([&] { return TryReadFile(ledger).value_or("").find(used->purchase_token) == std::string::npos; });
+  const std::string kept = TryReadFile(ledger).value_or("");
+  EXPECT_EQ(kept.find(used->purchase_token), std::string::npos) << "the used-up purchase's charge is still kept";
+  EXPECT_NE(kept.find(held->purchase_token), std::string::npos) << "the held purchase's charge went";
+  ASSERT_EQ(Store::Held().size(), 1u);
+  EXPECT_EQ(Store::Held()[0].purchase_token, held->purchase_token);
+}
+
 // A store held up past the wait after Confirm may still charge once it goes on. The device keeps that charge in mind
 // and asks the store for it at its next look at the inventory, as the game's next start or the shop's recovery makes:
 // what was charged is held from then on, once; a charge that never reached the store is forgotten, and the store will
