@@ -220,6 +220,9 @@ class MenuCommon : public platform::Component {
   // The look of a locked header button: grey under a cover, and the look of a locked control unless a shade darkens the
   // whole header already.
   void ShowLockLook(int ofs);
+  // While the menu is switched off, as a purchase's wait for the store switches it off, its crest, coins and chat take
+  // no tap, as its back takes none: they look it, and those that it locked are live again at its end.
+  void LockHeaderWithTheMenu(bool locked);
   void FollowShade();
   // After every step of every frame, the menu's own among them, and also while the menu is switched off.
   static void FollowShadeEachFrame();
@@ -304,8 +307,9 @@ class MenuCommon : public platform::Component {
   // From a tap on the coins until their shop has closed again.
   bool m_isCoinShopUnderWay = false;
   int m_headerLoadedEmblem = -1;
-  std::array<bool, kHeaderButtons> m_headerButtonCovered{};  // Locked with the grey of a cover.
-  bool m_headerShaded = false;                               // A question's or a window's shade lies over it.
+  std::array<bool, kHeaderButtons> m_headerButtonCovered{};      // Locked with the grey of a cover.
+  std::array<bool, kHeaderButtons> m_headerLockedWithTheMenu{};  // Live again at the menu's lock's end.
+  bool m_headerShaded = false;                                   // A question's or a window's shade lies over it.
   float m_subUpdateTime = 0;
   int64_t m_badgeMinute = -1;  // The minute of the game's clock that the footer's badges were last worked out in.
   std::unique_ptr<CompulsoryNoticesTelopManager> m_compulsoryNoticesTelopManager;

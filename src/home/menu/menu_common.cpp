@@ -404,6 +404,7 @@ void MenuCommon::SetButtonLock(bool lockflag) {
   iapButtonLock = lockflag;
   SetEnabled(lockflag);
   SetBackButtonEnable(lockflag);
+  LockHeaderWithTheMenu(!lockflag);
   // The lock's end gives the footer back as it was before it, its panel open again if the lock folded it.
   if (m_menuFooter) m_menuFooter->UpdateEnable(lockflag && HasFooterControl(), true);
   // An open sub-menu belongs to the panel: it goes while the lock lasts, where it stood over the folded footer, and
@@ -418,6 +419,20 @@ void MenuCommon::SetButtonLock(bool lockflag) {
              hidden && m_isFooterMenuOpen) {
     hidden->ForceShow();
     e_FooterSubMenuBackGround->SetActive(true);
+  }
+}
+
+void MenuCommon::LockHeaderWithTheMenu(bool locked) {
+  for (const int ofs : {kCoinButton, kChatButton, kEmblemButton}) {
+    const Ref<Node>& object = e_HeaderButton.size() > static_cast<size_t>(ofs) ? e_HeaderButton[ofs] : nullptr;
+    const Ref<platform::Button> button = object ? object->Get<platform::Button>() : nullptr;
+    if (!button) continue;
+    if (locked && !button->interactable()) continue;
+    if (!locked && !std::exchange(m_headerLockedWithTheMenu.at(ofs), false)) continue;
+    m_headerLockedWithTheMenu.at(ofs) = locked;
+    button->SetInteractable(!locked);
+    ShowLockLook(ofs);
+    if (ofs == kCoinButton && e_HeaderButton.at(kCoinMark)) e_HeaderButton.at(kCoinMark)->SetActive(!locked);
   }
 }
 
