@@ -21,6 +21,7 @@
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/user_data.h"
+#include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/skill_ball_tables.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
@@ -108,11 +109,24 @@ constexpr Command kDealsKeptWithTheirAnswer[] = {Command::PlayArenaGacha};
 // the deal whose records they are and how many. A draw that may still be retried is recorded only once it is taken.
 std::optional<std::pair<Command, int>> RecordsMade(Command command, const Json& reply) {
   const auto size = [&](const char* key) { return reply[key].IsArray() ? static_cast<int>(reply[key].size()) : 0; };
+  // A draw's prizes are recorded; the bonus of its step that comes with them, which its destination marks, is not.
+  const auto prizes = [&] {
+    if (!reply["gacha_results"].IsArray()) return 0;
+    const auto constant = [](const char* key) {
+      const auto row = GameConstantDataManager::Get(key);
+      return row ? row->intValue : 0;
+    };
+    const std::array bonus = {constant("ADD_FOOTBALLER_TO_PRESENT_BOX3"), constant("ADD_ITEM_TO_PRESENT_BOX2")};
+    return static_cast<int>(std::ranges::count_if(reply["gacha_results"].items(), [&](const Json& result) {
+      const int went = result["gacha_result"].IsInt() ? result["gacha_result"].AsInt() : 0;
+      return went == 0 || std::ranges::count(bonus, went) == 0;
+    }));
+  };
   switch (command) {
     case Command::PlayGacha:
-      return std::pair(Command::PlayGacha, reply["transaction_key"].IsString() ? 0 : size("gacha_results"));
+      return std::pair(Command::PlayGacha, reply["transaction_key"].IsString() ? 0 : prizes());
     case Command::CancelRetryGacha:
-      return std::pair(Command::PlayGacha, size("gacha_results"));
+      return std::pair(Command::PlayGacha, prizes());
     case Command::PurchaseShopItem:
       return std::pair(Command::PurchaseShopItem, 1);
     case Command::ExchangeMedalItem:
