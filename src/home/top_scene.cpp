@@ -72,7 +72,6 @@
 #include "services/web_contact_manager.h"
 #include "shop/exchange/exchange_messages.h"
 #include "shop/exchange/medal_trade_dialog.h"
-#include "shop/in_app_purchase_manager.h"
 #include "shop/item_messages.h"
 #include "social/friend_messages.h"
 #include "social/trade_messages.h"
@@ -429,10 +428,6 @@ void TopScene::StepState() {
       m_state = State::GET_ITEM_STACK_WAIT;
       Send<MessageGetUserItemStacks>(Bind(&TopScene::OnItemStacks), std::nullopt);
       return;
-    case State::RECOVER_PURCHASES:
-      return StepRecoverPurchases();
-    case State::RECOVER_PURCHASES_WAIT:
-      return StepRecoverPurchasesWait();
     case State::TELL_UNANSWERED_DEALS:
       return StepTellUnansweredDeals();
     case State::TELL_UNANSWERED_DEALS_WAIT:
@@ -610,31 +605,8 @@ void TopScene::GoToLoginBonus() {
 bool TopScene::OnItemStacks(Message& message) {
   if (message.mIsSuccess)
     GameStateManager::mItemStack.UpdateData(static_cast<MessageGetUserItemStacks&>(message).mItems);
-  m_state = State::RECOVER_PURCHASES;
+  m_state = State::TELL_UNANSWERED_DEALS;
   return message.mIsSuccess;
-}
-
-// A purchase that the store still held as the game started was paid for before the game closed: the player may never
-// have been told of it, though its coins may show already. The home delivers it, as the shop's coin tab would, and says
-// what arrived before the player goes on.
-void TopScene::StepRecoverPurchases() {
-  m_state = State::TELL_UNANSWERED_DEALS;
-  const Ref<InAppPurchaseManager> purchases = InAppPurchaseManager::GetInstance();
-  if (!purchases->TakeHeldAtStart()) return;
-  if (!purchases->Initialize(false, false)) return purchases->Finish();
-  purchases->StartRecovery();
-  m_state = State::RECOVER_PURCHASES_WAIT;
-}
-
-void TopScene::StepRecoverPurchasesWait() {
-  const Ref<InAppPurchaseManager> purchases = InAppPurchaseManager::GetInstance();
-  if (purchases->IsRecovery() ||
-      (purchases->GetError() == InAppPurchaseManager::ERROR_TYPE::E_OK && purchases->HasRemainingRecoveryApiCalls()))
-    return;
-  purchases->FinishRecovery();
-  m_recoveredText = purchases->RecoveredText();
-  purchases->Finish();
-  m_state = State::TELL_UNANSWERED_DEALS;
 }
 
 // A match's save that made the club or its footballers grow, or that granted items or reached cup campaigns, is kept on

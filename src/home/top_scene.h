@@ -18,13 +18,13 @@ class Message;
 struct Versions;
 }  // namespace Network
 
-// The home screen. Each entry runs the states in order: badges, unlocks, the login bonus, the items, the purchases
-// that the store held at the start, the deals whose answers never came, then idle.
+// The home screen. Each entry runs the states in order: badges, unlocks, the login bonus, the items, the deals whose
+// answers never came, then idle.
 class TopScene : public SceneBaseInMenuCommon {
  public:
   MEMBER_ENUM(State, UPDATE_BADGE, GET_CHAT_MEMBER, CONTENT_UNLOCK_CHECK, CONTENT_STATUS_UPDATE_WAIT, LOGIN_BONUS,
-              GET_ITEM_STACK, GET_ITEM_STACK_WAIT, RECOVER_PURCHASES, RECOVER_PURCHASES_WAIT, TELL_UNANSWERED_DEALS,
-              TELL_UNANSWERED_DEALS_WAIT, SCENE_PRE_LOAD, TOP);
+              GET_ITEM_STACK, GET_ITEM_STACK_WAIT, TELL_UNANSWERED_DEALS, TELL_UNANSWERED_DEALS_WAIT, SCENE_PRE_LOAD,
+              TOP);
 
   static constexpr int BADGE_TEXT_NUM_MAX = 999;
 
@@ -74,8 +74,6 @@ class TopScene : public SceneBaseInMenuCommon {
   void StepChatMembers();
   void StepContentUnlock();
   void StepLoginBonus();
-  void StepRecoverPurchases();
-  void StepRecoverPurchasesWait();
   void StepTellUnansweredDeals();
   void TellUnansweredSkill();
   void TellUnansweredExtraction();

@@ -71,10 +71,12 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   // earlier that the server credits only now, and those it had credited while no answer could reach the game. Empty
   // when there is nothing to tell.
   std::string RecoveredText() const;
-  // The title notes whether the store holds a purchase of a product on sale at the start, so that the home screen
-  // delivers it and tells of it before anything else; taking the note clears it.
+  // The title notes whether the store holds a purchase of a product on sale at the start, so that the log-in
+  // delivers it and tells of it before the game goes on.
   void NoteHeldAtStart(bool held) { m_heldAtStart = held; }
-  bool TakeHeldAtStart() { return std::exchange(m_heldAtStart, false); }
+  // Delivers the purchase noted at the start, once, and ends when the player has read what arrived: at once when
+  // nothing was held, or nothing came that he was not told of.
+  Task DeliverHeldAtStart();
   // Tells whether the store holds a promo code's purchase; no purchase is sent.
   Task WaitForProductsWithoutRecovery(std::function<void(ErrorCode)> callback);
 

@@ -1,4 +1,4 @@
-// The contact page's check of unfinished purchases, which asks the phone's store to deliver them again.
+// Purchases that the phone's store still holds, delivered again: at the log-in, and by the contact page's check.
 #include "core/game_hooks.h"
 #include "core/scene_changer.h"
 #include "core/utility.h"
@@ -43,6 +43,28 @@ void WebContactManager::PollRecovery() {
   store->FinishRecovery();
   // The shop is still using the store.
   if (SceneChanger::Instance()->GetNowScene() != SceneName::ITEM_SHOP) store->Finish();
+}
+
+// A purchase that the store still held as the game started was paid for before the game closed: the player may never
+// have been told of it, though its coins may show already. The log-in delivers it, as the shop's coin tab would, and
+// says what arrived before the first screen opens, whichever screen that is.
+platform::Task InAppPurchaseManager::DeliverHeldAtStart() {
+  if (!std::exchange(m_heldAtStart, false)) co_return;
+  if (!Initialize(false, false)) {
+    Finish();
+    co_return;
+  }
+  StartRecovery();
+  co_await platform::Until(
+      [this] { return !IsRecovery() && (GetError() != ERROR_TYPE::E_OK || !HasRemainingRecoveryApiCalls()); });
+  FinishRecovery();
+  const std::string told = RecoveredText();
+  Finish();
+  if (told.empty()) co_return;
+  const auto read = std::make_shared<bool>(false);
+  DialogManager::GetInstance()->CallAppliDialogBase(told, BaseDialog::ButtonType::Ok,
+                                                    [read](Ref<Dialog>, int) { *read = true; });
+  co_await platform::Until([read] { return *read; });
 }
 
 // A request of the restore that meets a maintenance, or another error that leads to the title, never answers the

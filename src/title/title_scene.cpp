@@ -168,6 +168,8 @@ void TitleScene::ResetState(State state, bool isDelete) {
   m_isPushStartButton = m_isMaintenance = m_isStartGameCenterLogin = false;
   GameStateManager::GetInstance()->m_IsCashDelete = m_isDelete = isDelete;
   m_isReset = true;
+  // A start that an error ended, a maintenance or a failed request, leaves its delivery for the next start.
+  m_heldPurchases.Stop();
   ClearSubStates();
 
   switch (state) {

@@ -127,6 +127,8 @@ class TitleScene : public SceneBase {
     CREATE_DUMMY_USER,
     WAIT_CREATE_DUMMY_USER,
     INITIALIZE_TEAM_START_WAIT,
+    DELIVER_HELD_PURCHASES,
+    DELIVER_HELD_PURCHASES_WAIT,
     INITIALIZE_TEAM,
     NATIONALITY,
     AGREEMENT_RENEW,
@@ -247,6 +249,7 @@ class TitleScene : public SceneBase {
   static void ShowLoadingImage();
   void FinishAssetDownload();
   void HandOver();
+  platform::Task DeliverHeldPurchases();
 
   Ref<Node> e_Language;
   Ref<NationalityWindow> e_Nationality;
@@ -275,6 +278,7 @@ class TitleScene : public SceneBase {
   LoadingMasterProc m_loadingMasterProc = LoadingMasterProc::INIT;
   ChangeLanguageState m_changeLanguageState = ChangeLanguageState::INIT;
   StartAfterState m_startAfterState = StartAfterState::NOTHING;
+  platform::TaskHandle m_heldPurchases;  // The log-in's delivery of what the store held at the start.
   NewsAfterState m_newsAfterState = NewsAfterState::NOTHING;
   DeviceAfterState m_deviceAfterState = DeviceAfterState::NOTHING;
   DivisionAfterState m_divisionAfterState = DivisionAfterState::NOTHING;

@@ -15,6 +15,7 @@
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
 #include "model/team_manager.h"
+#include "shop/in_app_purchase_manager.h"
 #include "shop/item_messages.h"
 #include "title/title_scene.h"
 #include "ui/dialog_manager.h"
@@ -173,6 +174,17 @@ void TitleScene::FinishAssetDownload() {
   DialogManager::mInstance()->AddNetworkAccess();
   GameStateManager::StartGame(m_startGameData);
   if (download && download->GetTutorialState() == Stage::COMPLETE) AsyncAssetBundleDownload::InstanceDestroy();
+}
+
+// A purchase paid for before the game closed is delivered and told of here, at the log-in, before the first screen: a
+// start that follows the news to the career passes the home screen by. Its requests show their own wait, and the
+// message that it opens must take taps, so the hand-over's wait is put by meanwhile.
+platform::Task TitleScene::DeliverHeldPurchases() {
+  const Ref<DialogManager> dialogs = DialogManager::mInstance();
+  dialogs->SubNetworkAccess();
+  co_await InAppPurchaseManager::GetInstance()->DeliverHeldAtStart();
+  dialogs->AddNetworkAccess();
+  m_startAfterState = StartAfterState::INITIALIZE_TEAM;
 }
 
 void TitleScene::HandOver() {

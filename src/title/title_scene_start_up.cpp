@@ -107,7 +107,11 @@ void TitleScene::afterStartProc() {
     case INITIALIZE_TEAM_START_WAIT:
       NowLoadingImage::Instance()->SetProgressActive(false);
       if (!AsyncAssetBundleDownload::IsExistInstance() || AsyncAssetBundleDownload::GetInstance()->IsLoadEnd())
-        state = INITIALIZE_TEAM;
+        state = DELIVER_HELD_PURCHASES;
+      break;
+    case DELIVER_HELD_PURCHASES:
+      state = DELIVER_HELD_PURCHASES_WAIT;
+      m_heldPurchases = StartTask(DeliverHeldPurchases());
       break;
     case INITIALIZE_TEAM:
       return HandOver();

@@ -587,3 +587,40 @@ TEST_F(Lint, NoRealBrandIsNamedOrShown) {
 }
 
 }  // namespace
+
+// The dates of the sample schedules count from the first start of the server's home, whatever the time of year, so a
+// name or a text of a dated row names no season, feast or month: a "Midsummer Festival" ran in January.
+TEST_F(Lint, DatedContentNamesNoTimeOfYear) {
+  const std::regex season(
+      "(^|[^a-z])(spring|summer|midsummer|autumn|winter|christmas|easter|halloween|new "
+      "year|january|february|april|june|"
+      "july|august|september|october|november|december|printemps|d'été|l'été|estival|automne|hiver|noël|pâques|"
+      "saint-jean|janvier|février|avril|juin|juillet|août|septembre|octobre|novembre|décembre)(?![a-z])");
+  const auto table_of = [](const fs::path& file) {
+    const fs::path relative = file.lexically_relative(SourceFolder() / "content/tables");
+    std::string table = relative.begin()->string();
+    if (table.ends_with(".csv")) table.resize(table.size() - 4);
+    return table.substr(0, table.find('.'));
+  };
+  const std::vector<fs::path> files = FilesUnder(SourceFolder() / "content/tables", ".csv");
+  std::set<std::string> dated;
+  for (const fs::path& file : files) {
+    for (const auto& row : harness::ReadCsv(file)) {
+      if (std::ranges::any_of(row, [](const std::string& cell) { return platform::Contains(cell, "{day"); }))
+        dated.insert(table_of(file));
+    }
+  }
+  for (const fs::path& file : files) {
+    if (!dated.contains(table_of(file))) continue;
+    const auto rows = harness::ReadCsv(file);
+    for (size_t i = 1; i < rows.size(); ++i) {
+      for (size_t column = 0; column < rows[0].size() && column < rows[i].size(); ++column) {
+        const std::string& head = rows[0][column];
+        if (head != "name" && head != "description" && head != "text") continue;
+        std::string words = rows[i][column];
+        std::ranges::transform(words, words.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+        if (std::regex_search(words, season)) Report(Relative(file) + ": \"" + rows[i][column] + "\"");
+      }
+    }
+  }
+}

@@ -363,7 +363,7 @@ TEST_F(CupServerTest, AContinentStageIsPlayedAmongTheClubsOfTheContinent) {
       << "the club and the two rivals of Asia and Oceania, Aozora and Coral Point";
 }
 
-// The Midsummer Challenge runs for the whole day with five matches: at noon the rivals have played half of them, by
+// The Lighthouse Challenge runs for the whole day with five matches: at noon the rivals have played half of them, by
 // the evening four, and never more than the day has brought.
 TEST_F(CupServerTest, TheRivalsPlayTheMatchesThatThePhasesTimeBrings) {
   const auto games = [this] {

@@ -27,8 +27,11 @@ bool Adverts::IsReady(const std::string& placement) {
 }
 
 void Adverts::Show(const std::string& placement, std::function<void(Result)> on_finish, const std::string& offer) {
-  const std::string how = StandIn::Say("Confirm to watch it to the end, or cancel to skip it.",
-                                       "Confirmez pour la regarder jusqu'au bout, ou annulez pour la passer.");
+  // A skipped video is rewarded as a finished one, and the sheet says so: Cancel must not read as giving it up.
+  const std::string how = StandIn::Say(
+      "Confirm to watch it, or Cancel to skip it: the reward is yours either way.",
+      "Confirmez pour la regarder, ou annulez pour la passer\u00a0: la récompense vous revient dans les deux "
+      "cas.");
   StandIn::Ask({"adverts.show", {placement}}, StandIn::Say("Video advert", "Publicité vidéo"),
                offer.empty() ? how : offer + "\n" + how, [on_finish](Outcome outcome) {
                  if (outcome == Outcome::Error) return on_finish(Result::Failed);

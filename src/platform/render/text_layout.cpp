@@ -136,6 +136,20 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   return (before == '-' && after >= 'A') || IsIdeographic(before) || IsIdeographic(after);
 }
 
+bool IsDigit(char32_t code) { return code >= '0' && code <= '9'; }
+
+// Whether a line may begin at glyph `at`: as `MayBreakBetween` says, except that a count stays on the line of what it
+// counts, "330 Kelo Coins" or "1 500 pièces" whole, where the break came after "330".
+template <typename Glyph>
+bool MayBreakBefore(std::span<const Glyph> glyphs, size_t at) {
+  if (!MayBreakBetween(glyphs[at - 1].character, glyphs[at].character)) return false;
+  if (!IsSpace(glyphs[at - 1].character) || glyphs[at - 1].character == '\n' || IsSpace(glyphs[at].character))
+    return true;
+  size_t word_end = at - 1;
+  while (word_end > 0 && IsSpace(glyphs[word_end].character) && glyphs[word_end].character != '\n') --word_end;
+  return !IsDigit(glyphs[word_end].character);
+}
+
 // Where a word too long for its line is cut at `at`: there, unless that leaves the last piece of the word, one or two
 // letters, alone on the last line or before a line break, as the end of a long web address would be; then the cut
 // comes as many letters earlier, so long as the line keeps as many.
@@ -214,7 +228,7 @@ float ShapedText::WidestWord() const {
   float widest = 0, word = 0;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const Glyph& glyph = glyphs[i];
-    if (i > 0 && glyph.starts_cluster && MayBreakBetween(glyphs[i - 1].character, glyph.character)) word = 0;
+    if (i > 0 && glyph.starts_cluster && MayBreakBefore(std::span<const Glyph>(glyphs), i)) word = 0;
     if (!IsSpace(glyph.character)) widest = std::max(widest, word += glyph.advance);
   }
   return widest;
@@ -261,7 +275,7 @@ bool TextLayout::BreakLines(const ShapedText& text, const TextFrame& frame, floa
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const Glyph& glyph = glyphs[i];
     const bool may_split = i > first && glyph.starts_cluster;
-    if (may_split && MayBreakBetween(glyphs[i - 1].character, glyph.character)) last_chance = i;
+    if (may_split && MayBreakBefore(std::span<const Glyph>(glyphs), i)) last_chance = i;
     pen += glyph.advance;
     if (glyph.character == '\n') {
       end_line(i + 1);

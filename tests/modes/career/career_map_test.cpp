@@ -312,7 +312,7 @@ TEST_F(CareerMapTest, TheSpecialAreaLeavesTheGlobeAsTheWorldTourLeftIt) {
   Switcher()->OnClickTab(1);
   StepSeconds(2);
   ASSERT_EQ(Switcher()->CurrentTabMode(), CareerListSwitcher::TabMode::SPECIALAREA);
-  ASSERT_EQ(Rows(), std::vector<std::string>{"Midsummer Festival"});
+  ASSERT_EQ(Rows(), std::vector<std::string>{"Floodlight Festival"});
   replies.Add(R"({"current_league_id": null, "leagues": [{"career_league_id": 9, "league_evaluations": "000",
                   "league_drops": "00000", "entry_league_num": 0}]})");
   Switcher()->CurrentScrollList()->ScrollItemList().front()->Get<CareerAreaItemPanel>()->OnClickSelectButton();

@@ -35,6 +35,9 @@ TEST(TextLayout, BreaksAndCutsLines) {
       {"un deux !", {.size = {WidthOf("un deux"), 99}, .wrap = true}, U"un |deux !|"},
       {"un deux : trois", {.size = {WidthOf("un deux"), 99}, .wrap = true}, U"un |deux : |trois|"},
       {"Argent du club ×300 !", {.size = {WidthOf("Argent du club"), 99}, .wrap = true}, U"Argent du |club ×300 !|"},
+      // A count stays on the line of what it counts, and a number grouped with a space stays whole.
+      {"now: 330 Kelo Coins.", {.size = {WidthOf("now: 330 Ke"), 99}, .wrap = true}, U"now: |330 Kelo |Coins.|"},
+      {"livré : 1 500 pièces", {.size = {WidthOf("livré : 1 500 pi"), 99}, .wrap = true}, U"livré : |1 500 pièces|"},
       {"a\nb\nc", {.size = {99, 50}, .truncate = true}, U"a\n|b\n|"},
       {"mmmmm", {.size = {WidthOf("mmm…") + 1, 5}, .ellipsis = true}, U"mmm…|"},
       {"mm mmmmm", {.size = {WidthOf("mm mm…") + 1, 24}, .wrap = true, .ellipsis = true}, U"mm mm…|"},
