@@ -17,6 +17,8 @@ Ref<Node> LoadStadium(int id) {
   const Ref<Node> model = bundle->LoadTemplate("stadiummodel");
   const Ref<Node> stadium = model ? model->Clone() : nullptr;
   if (stadium) stadium->KeepAcrossScenes();
+  // One stadium is shown at a time, and a match draws any of them: what only its template held goes with the change.
+  bundle->ForgetTemplate("stadiummodel");
   loader->UnLoadAssetBundle();
   platform::Texture::FreeUnused();
   return stadium;

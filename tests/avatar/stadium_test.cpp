@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "avatar/ambient_light_manager.h"
 #include "avatar/fog_manager.h"
 #include "avatar/object_holder.h"
 #include "avatar/plane_shadow.h"
 #include "avatar/stadium_manager.h"
+#include "platform/base/memory.h"
 #include "platform/render/renderer.h"
 #include "tests/avatar/avatar_test_base.h"
 #include "ui/hsv_color.h"
@@ -41,6 +45,28 @@ TEST_F(StadiumTest, KeepsOneStadiumAndReusesIt) {
   int any = 0;
   StadiumManager::InstantiateStadium(any);
   EXPECT_NE(any, 0);
+}
+
+// Matches draw any of the stadiums, one at a time: those shown before hold nothing once the next is shown.
+TEST_F(StadiumTest, AStadiumLeftBehindGivesBackItsMeshes) {
+  const auto fields = [] {
+    std::size_t count = 0;
+    for (const platform::Memory::Holding& holding : platform::Memory::Count(SIZE_MAX)) {
+      if (holding.kind != "meshes") continue;
+      count += std::ranges::count(holding.largest, std::string("Field 1"), &std::pair<std::string, std::size_t>::first);
+    }
+    return count;
+  };
+  for (int id = 1; id < StadiumManager::STADIUM_ID_MAX; ++id) {
+    ASSERT_TRUE(Show(id));
+    Step();
+    EXPECT_EQ(fields(), 1u) << "after stadium " << id;
+  }
+  StadiumManager::DestroyStadium();
+  Step();
+  EXPECT_EQ(fields(), 0u);
+  // Shown again, it is whole.
+  EXPECT_TRUE(Show(5)->Find("Field 1"));
 }
 
 TEST_F(StadiumTest, AnAudienceRulesOutTheEmptyGrounds) {

@@ -220,6 +220,17 @@ Ref<Node> Bundle::LoadTemplate(std::string_view name) {
   return file ? TemplateOf(*file) : nullptr;
 }
 
+void Bundle::ForgetTemplate(std::string_view name) {
+  const auto* file = Find(name, {".xml"});
+  if (!file) file = Find(name, {".glb"});
+  if (!file) return;
+  const auto built = BuiltTemplates().find({file->first, Checksum(file->second)});
+  if (built == BuiltTemplates().end()) return;
+  const Ref<Node> root = built->second;
+  BuiltTemplates().erase(built);
+  if (root) root->DestroyNow();
+}
+
 std::shared_ptr<const AnimationClip> Bundle::LoadClip(std::string_view name) {
   for (const auto& file : files_) {
     const Ref<Node> model = file.first.ends_with(".glb") ? TemplateOf(file) : nullptr;

@@ -56,8 +56,12 @@ class Bundle : public Counted<Bundle> {
   // Lets go of the decoded pictures that nobody else holds: for a bundle kept open when the scenes that used them go.
   void ForgetUnusedTextures();
   std::shared_ptr<Sprite> LoadSprite(std::string_view name);
-  // ".xml" or ".glb". A layout's resource paths also find the files of this bundle.
+  // ".xml" or ".glb". A layout's resource paths also find the files of this bundle. The template is built once and
+  // kept, for every bundle that holds the same file, until it is forgotten.
   Ref<Node> LoadTemplate(std::string_view name);
+  // Lets go of that template, for one of which only a copy is ever shown at a time: what the copies share with it stays
+  // theirs, and the rest goes with it.
+  void ForgetTemplate(std::string_view name);
   // The clip of that name in any of its ".glb" files.
   std::shared_ptr<const AnimationClip> LoadClip(std::string_view name);
   // ".anim". Its motions are looked up with LoadClip.
