@@ -165,6 +165,34 @@ TEST_F(Lint, LayoutsOfBundlesLoad) {
   }
 }
 
+// A flag is drawn small beside a name, and the game keeps each one it shows: one shipped larger both ways than twice
+// the largest place that the layouts give a flag (on a screen twice their size) holds pixels that no screen shows.
+TEST_F(Lint, AFlagIsShippedAtTheSizeThatItIsDrawn) {
+  const std::regex flag_place(R"re(<[^>]*(name|id)="[A-Za-z]*[Ff]lag"[^>]*\bsize="(\d+) (\d+)")re");
+  int widest = 0, highest = 0;
+  for (const fs::path& root : {SourceFolder() / "assets", SourceFolder() / "content/bundles"}) {
+    for (const fs::path& file : FilesUnder(root, ".xml")) {
+      const std::string layout = platform::ReadFile(file);
+      for (auto match = std::sregex_iterator(layout.begin(), layout.end(), flag_place); match != std::sregex_iterator();
+           ++match) {
+        widest = std::max(widest, std::stoi((*match)[2]));
+        highest = std::max(highest, std::stoi((*match)[3]));
+      }
+    }
+  }
+  ASSERT_GT(widest, 0);
+  const auto flags = FilesUnder(platform::GeneratedFolder() / "bundles/flag1", ".png");
+  ASSERT_FALSE(flags.empty());
+  for (const fs::path& file : flags) {
+    const auto flag = platform::Texture::Decode(platform::ReadFile(file));
+    ASSERT_TRUE(flag) << file;
+    // Smaller in either way, it would be drawn larger than it is somewhere.
+    EXPECT_FALSE(flag->width() > 2 * widest && flag->height() > 2 * highest)
+        << file.filename() << " is " << flag->width() << " x " << flag->height() << ", drawn at most at " << widest
+        << " x " << highest;
+  }
+}
+
 // The built-in texts and the downloaded ones share one catalogue, so a key may be in only one of them.
 TEST_F(Lint, EveryTextKeyHasOneText) {
   std::map<std::string, std::string> files_by_key;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,12 +9,49 @@
 #include "platform/base/fields.h"
 #include "platform/base/files.h"
 #include "platform/base/resources.h"
+#include "platform/render/texture.h"
 #include "tools/world/world.h"
 
 namespace world {
 namespace {
 
-// The flags come from Debian's package, under the names in the `image` column.
+// The flags are drawn at 48 x 32 at most, on a screen up to twice the size of the layouts: the package's 320 x 240
+// would hold forty times the pixels that a flag shows.
+constexpr int kFlagWidth = 96, kFlagHeight = 72;
+
+// Each pixel the average of the source's pixels under it, weighted by the share of each that it covers.
+std::vector<platform::Pixel> Shrunk(const platform::Texture& source, int width, int height) {
+  const auto& from = source.pixels();
+  const double across = static_cast<double>(source.width()) / width,
+               down = static_cast<double>(source.height()) / height;
+  std::vector<platform::Pixel> pixels(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      double sum[4] = {}, weight = 0;
+      for (int sy = static_cast<int>(y * down);
+           sy < std::min(source.height(), static_cast<int>(std::ceil((y + 1) * down))); ++sy) {
+        const double wy = std::min<double>(sy + 1, (y + 1) * down) - std::max<double>(sy, y * down);
+        for (int sx = static_cast<int>(x * across);
+             sx < std::min(source.width(), static_cast<int>(std::ceil((x + 1) * across))); ++sx) {
+          const double w = wy * (std::min<double>(sx + 1, (x + 1) * across) - std::max<double>(sx, x * across));
+          const platform::Pixel& p = from[static_cast<size_t>(sy) * source.width() + sx];
+          const double a = p.a / 255.0;
+          sum[0] += w * p.r * a, sum[1] += w * p.g * a, sum[2] += w * p.b * a, sum[3] += w * a;
+          weight += w;
+        }
+      }
+      const double alpha = sum[3] / weight;
+      const auto channel = [&](double value) {
+        return static_cast<std::uint8_t>(std::clamp(alpha > 0 ? value / sum[3] : 0.0, 0.0, 255.0) + 0.5);
+      };
+      pixels[static_cast<size_t>(y) * width + x] = {channel(sum[0]), channel(sum[1]), channel(sum[2]),
+                                                    static_cast<std::uint8_t>(alpha * 255 + 0.5)};
+    }
+  }
+  return pixels;
+}
+
+// The flags come from Debian's package, under the names in the `image` column, at the size they are drawn.
 void WriteFlags(const std::string& folder) {
   std::ifstream table(platform::SourceFolder() / "content/tables/nationalities.csv");
   std::string line;
@@ -22,8 +61,10 @@ void WriteFlags(const std::string& folder) {
   platform::CreateFolder(folder + "/bundles/flag1");
   while (std::getline(table, line)) {
     const std::string file = fmt::format("/{}.png", platform::SplitList(line).at(image));
-    std::filesystem::copy_file("/usr/share/iso-flags-png-320x240" + file, folder + "/bundles/flag1" + file,
-                               std::filesystem::copy_options::overwrite_existing);
+    const auto flag = platform::Texture::Decode(platform::ReadFile("/usr/share/iso-flags-png-320x240" + file));
+    if (!flag) throw std::runtime_error("The flag " + file + " cannot be read");
+    platform::Texture::SavePng(folder + "/bundles/flag1" + file, kFlagWidth, kFlagHeight,
+                               Shrunk(*flag, kFlagWidth, kFlagHeight));
   }
 }
 
