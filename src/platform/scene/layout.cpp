@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 
+#include "platform/base/memory.h"
 #include "platform/base/resources.h"
 #include "platform/base/scope_end.h"
 #include "platform/scene/layout_draft.h"
@@ -44,18 +45,57 @@ struct Library {
   }
 };
 
-const Tag* ReadFile(const std::string& file) {
+// The files read while templates are built, for the files that several of them include. A template no longer needs its
+// file once it is built, and every screen's template is built only once: they go when the build that read them ends.
+std::map<std::string, Tag>& FilesRead() {
   static auto& files = *new std::map<std::string, Tag>;
+  return files;
+}
+int builds_running = 0;
+
+std::size_t BytesOf(const Tag& tag) {
+  std::size_t bytes = sizeof(Tag) + tag.name.capacity() + tag.text.capacity() + tag.where.capacity() +
+                      tag.attributes.capacity() * sizeof(Tag::Attribute);
+  for (const Tag::Attribute& attribute : tag.attributes)
+    bytes += attribute.name.capacity() + attribute.value.capacity();
+  for (const Tag& child : tag.children) bytes += BytesOf(child);
+  return bytes + (tag.children.capacity() - tag.children.size()) * sizeof(Tag);
+}
+
+[[maybe_unused]] const bool files_counted = (Memory::AddCounter([](std::vector<Memory::Holding>& holdings) {
+                                               Memory::Holding files{.kind = "layout files read"};
+                                               for (const auto& [file, root] : FilesRead())
+                                                 files.Add(file, BytesOf(root));
+                                               holdings.push_back(std::move(files));
+                                             }),
+                                             true);
+
+const Tag* ReadFile(const std::string& file) {
+  std::map<std::string, Tag>& files = FilesRead();
   if (const auto known = files.find(file); known != files.end()) return &known->second;
   const auto xml = Resources::Read(file);
   return xml ? &(files[file] = Tag::Parse(*xml, file)) : nullptr;
 }
 
+// Around a build of templates from files, which may build others as it goes.
+class Building {
+ public:
+  Building() { ++builds_running; }
+  Building(const Building&) = delete;
+  Building& operator=(const Building&) = delete;
+  ~Building() {
+    if (--builds_running == 0) FilesRead().clear();
+  }
+};
+
 const Library& Theme() {
+  // Its styles and defines are read by every build: its files stay.
+  static auto& files = *new std::list<Tag>;
   static const Library theme = [] {
     Library library;
     for (const std::string& file : Resources::List("theme")) {
-      if (file.ends_with(".xml")) library.AddFrom(*ReadFile(file));
+      if (!file.ends_with(".xml")) continue;
+      if (const auto xml = Resources::Read(file)) library.AddFrom(files.emplace_back(Tag::Parse(*xml, file)));
     }
     return library;
   }();
@@ -366,6 +406,7 @@ Ref<Node> CreateTemplate(std::string name) {
 
 Ref<Node> FindTemplate(std::string_view path) {
   if (const auto known = Templates().find(path); known != Templates().end() && known->second) return known->second;
+  const Building building;
   const std::string key(path);
   if (const Tag* root = ReadFile(key + ".xml")) {
     return Build(*root, path, [&](const Ref<Node>& node) { Templates()[key] = node; });
@@ -384,6 +425,7 @@ Ref<Node> Instantiate(std::string_view path, const Ref<Node>& parent) {
 }
 
 Ref<Node> BuildTemplate(std::string_view xml, std::string_view file) {
+  const Building building;
   return Build(Tag::Parse(xml, file), file.ends_with(".xml") ? file.substr(0, file.size() - 4) : file, nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/base/memory.h"
 #include "platform/base/resources.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -113,6 +114,30 @@ TEST_F(Layout, BrokenLayoutsGiveFileLineAndReason) {
   for (int i = 0; i < 1000; ++i) nested = "<node>" + nested + "</node>";
   EXPECT_THAT([&] { BuildTemplate("<node>\n" + nested + "\n</node>", "Bad.xml"); },
               testing::ThrowsMessage<LayoutError>(testing::HasSubstr("Bad.xml:2: the tags nest more than 100 deep")));
+}
+
+// Each screen's template is built once from its file: the files that it read, its own and those it includes, are let go
+// once it is built, and read again for the next screen that includes them.
+TEST_F(Layout, TheFilesOfABuiltTemplateAreNotKept) {
+  const auto files_held = [] {
+    std::size_t count = 0;
+    for (const Memory::Holding& holding : Memory::Count(SIZE_MAX))
+      if (holding.kind == "layout files read") count += holding.count;
+    return count;
+  };
+  const std::map<std::string, std::string> files = {
+      {"LayoutTest/Header.xml",
+       R"xml(<node params="title"><node name="Title"><LayoutProbe caption="$title"/></node></node>)xml"},
+      {"LayoutTest/First.xml", R"xml(<node><include src="LayoutTest/Header" title="One"/></node>)xml"},
+      {"LayoutTest/Second.xml", R"xml(<node><include src="LayoutTest/Header" title="Two"/></node>)xml"}};
+  const Resources::Extra screens(files);
+  const Ref<Node> first = Instantiate("LayoutTest/First");
+  EXPECT_EQ(files_held(), 0u);
+  const Ref<Node> second = Instantiate("LayoutTest/Second");
+  EXPECT_EQ(files_held(), 0u);
+  EXPECT_EQ(first->Find("Header/Title")->Get<LayoutProbe>()->caption, "One");
+  EXPECT_EQ(second->Find("Header/Title")->Get<LayoutProbe>()->caption, "Two");
+  EXPECT_EQ(Instantiate("LayoutTest/First")->Find("Header/Title")->Get<LayoutProbe>()->caption, "One");
 }
 
 TEST_F(Layout, LayoutsThatGrowFarBeyondTheirTextFailAsBroken) {
