@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,14 +34,20 @@ struct Parts {
   double draw_calls = 0, filled_pixels = 0;
 };
 
-void Frame(Compositor& compositor, Parts& parts) {
+// Without `change`, the whole screen is drawn anew.
+void Frame(Compositor& compositor, Parts& parts, const std::function<void()>* change) {
   gl::DrawCalls() = 0;
   DrawList::FilledPixels() = 0;
   const double start = Seconds(CLOCK_MONOTONIC);
+  if (change) (*change)();
   App::Step(1 / 60.f);
   const double stepped = Seconds(CLOCK_MONOTONIC);
   Compositor::DrawTextures();
-  compositor.DrawScreen();
+  if (change) {
+    compositor.DrawScreenIfChanged();
+  } else {
+    compositor.DrawScreen();
+  }
   const double submitted = Seconds(CLOCK_MONOTONIC);
   glFinish();
   parts.step += stepped - start;
@@ -51,18 +58,22 @@ void Frame(Compositor& compositor, Parts& parts) {
 }
 
 // Apart, so that a count of instructions can take the timed frames alone (scripts/frame-instructions).
-[[gnu::noinline]] void FirstFrame(Compositor& compositor) {
+[[gnu::noinline]] void FirstFrame(Compositor& compositor, const std::function<void()>* change) {
   Parts ignored;
-  Frame(compositor, ignored);
+  Frame(compositor, ignored, change);
 }
-[[gnu::noinline]] void TimedFrame(Compositor& compositor, Parts& parts) { Frame(compositor, parts); }
+[[gnu::noinline]] void TimedFrame(Compositor& compositor, Parts& parts, const std::function<void()>* change) {
+  Frame(compositor, parts, change);
+}
 
 // Half a second.
 constexpr int kStillFrames = 30;
 
 }  // namespace
 
-void RunFrames(benchmark::State& state) {
+namespace {
+
+void Run(benchmark::State& state, const std::function<void()>* change) {
   RenderTexture screen(Screen::Width(), Screen::Height());
   {
     const RenderTexture::Scope scope(screen);
@@ -70,11 +81,11 @@ void RunFrames(benchmark::State& state) {
     // The first frames compile shaders, fill the atlas and make the sizes of drawings that they ask for, those that
     // stand still at their exact sizes among them.
     do {
-      FirstFrame(compositor);
+      FirstFrame(compositor, change);
     } while (Texture::AwaitSizesInMaking());
     Parts parts;
     const double start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    for (auto _ : state) TimedFrame(compositor, parts);
+    for (auto _ : state) TimedFrame(compositor, parts, change);
     const double per_frame = 1 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     const double to_ms = 1000 * per_frame;
     state.counters["cpu"] = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - start) * to_ms;
@@ -90,6 +101,12 @@ void RunFrames(benchmark::State& state) {
     Texture(screen.width(), screen.height(), std::move(pixels)).SavePng(picture);
   }
 }
+
+}  // namespace
+
+void RunFrames(benchmark::State& state) { Run(state, nullptr); }
+
+void RunChangingFrames(benchmark::State& state, const std::function<void()>& change) { Run(state, &change); }
 
 void StepUntilStill(float limit_seconds) {
   RenderTexture screen(Screen::Width(), Screen::Height());

@@ -61,6 +61,7 @@ Atlas& Atlas::Shared() {
 Atlas::Atlas() { Clear(); }
 
 void Atlas::Clear() {
+  ++clears_;
   glyphs_.clear();
   corners_.clear();
   overflowed_ = false;
