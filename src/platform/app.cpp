@@ -15,6 +15,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/memory.h"
 #include "platform/render/camera.h"
 #include "platform/render/compositor.h"
 #include "platform/render/gl.h"
@@ -58,9 +59,21 @@ bool hurried = false;
 double frame_due = std::numeric_limits<double>::infinity();
 double frame_began = 0;
 
+// A screen of a new size has its pictures and targets made again at it, and the renderer's compiler builds the kinds of
+// drawing that they need: its code, handed back at each scene change, would stay until the next one. It goes once the
+// screen has kept its size this many frames.
+constexpr int kFramesAfterAResize = 31;
+
 void StepWorld(float seconds, const std::function<void()>& draw) {
+  static Vec2 last_size = Screen::Size();
+  static int frames_since_resize = -1;
+  if (const Vec2 size = Screen::Size(); size != std::exchange(last_size, size)) frames_since_resize = 0;
   frame_due = std::numeric_limits<double>::infinity();
   World::Step(seconds, draw);
+  if (frames_since_resize >= 0 && ++frames_since_resize > kFramesAfterAResize) {
+    frames_since_resize = -1;
+    Memory::ReturnFree();
+  }
 }
 
 class MainLoop {
