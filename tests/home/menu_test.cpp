@@ -530,6 +530,8 @@ TEST_F(MenuTest, TheTrainingBadgeShowsACampaignThatBeganSinceTheLastVisit) {
                         {206, 999, "", "", false}, {301, 0, "", visited(-3), true},  {301, 0, "", visited(-1), false},
                         {401, 0, "", "", false}};
   const auto save = SaveDataManager::Data();
+  // Today's daily training played, so that only the campaigns count.
+  save->m_DailyTrainingLastPlayed = visited(0);
   for (const Case& test : cases) {
     SetTable<CampaignSchedulesDataManager>("id,campaign_type,region_group,time_zone_type,start_at,end_at\n1," +
                                            std::to_string(test.type) + "," + std::to_string(test.region_group) + ",0," +
@@ -547,6 +549,7 @@ TEST_F(MenuTest, TheFooterBadgesFollowTheClockOnEveryScreen) {
   const DateTime now = GameStateManager::GetCurrentTime();
   SetTable<CampaignSchedulesDataManager>("id,campaign_type,region_group,time_zone_type,start_at,end_at\n1,206,0,0," +
                                          Written(now.AddSeconds(90)) + "," + Written(now.AddHours(2)));
+  SaveDataManager::Data()->m_DailyTrainingLastPlayed = Utility::ToDateText(now);
   MenuCommon::Instance()->ChangeMenuType(MenuType::OTHER);
   Step(3);
   const Ref<Node> badge = Find("Training")->Find("Badge");
@@ -555,6 +558,31 @@ TEST_F(MenuTest, TheFooterBadgesFollowTheClockOnEveryScreen) {
   Step(70);
   EXPECT_FALSE(badge->active());
   PassSeconds(60);
+  Step(70);
+  EXPECT_TRUE(badge->active());
+}
+
+// The day's daily training waits from the start of each log-in day until it is played: the footer's training entry
+// says so with no campaign open, as the panel's daily entry does, and lights as the day begins on a screen at rest.
+TEST_F(MenuTest, TheTrainingEntryLightsForEachDaysUnplayedDailyTraining) {
+  user->content_status = 6;
+  SetTable<CampaignSchedulesDataManager>("id,campaign_type,region_group,time_zone_type,start_at,end_at\n");
+  const DateTime now = GameStateManager::GetCurrentTime();
+  const auto save = SaveDataManager::Data();
+  save->m_DailTrainingLastVisited = Utility::ToDateText(now);
+  const std::pair<std::string, bool> plays[] = {
+      {"", true}, {Utility::ToDateText(now), false}, {Utility::ToDateText(now.AddDays(-2)), true}};
+  for (const auto& [played, lit] : plays) {
+    save->m_DailyTrainingLastPlayed = played;
+    EXPECT_EQ(FooterBadges::IsTrainingLit(), lit) << played;
+  }
+
+  save->m_DailyTrainingLastPlayed = Utility::ToDateText(now);
+  MenuCommon::Instance()->ChangeMenuType(MenuType::OTHER);
+  Step(3);
+  const Ref<Node> badge = Find("Training")->Find("Badge");
+  EXPECT_FALSE(badge->active());
+  PassSeconds(24 * 60 * 60);
   Step(70);
   EXPECT_TRUE(badge->active());
 }

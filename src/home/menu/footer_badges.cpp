@@ -102,8 +102,13 @@ bool IsUnionCupWaiting() {
 
 }  // namespace
 
+bool FooterBadges::IsDailyTrainingDue() {
+  return GameStateManager::IsOtherLoginDay(SaveDataManager::Data()->m_DailyTrainingLastPlayed);
+}
+
 bool FooterBadges::IsTrainingLit() {
   if (!GameStateManager::mUserData.mValue()) return false;
+  if (IsDailyTrainingDue()) return true;
   const auto save = SaveDataManager::Data();
   std::vector<int> daily = CampaignSchedulesDataManager::GetDailyTrainingNormalCampaignTypeList();
   if (GameStateManager::IsBeginnerCampaignTarget()) {

@@ -8,6 +8,7 @@
 #include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "core/user_badges.h"
+#include "home/menu/footer_badges.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/career_tables.h"
@@ -110,7 +111,7 @@ void TrainingSubMenu::UpdateDailyBadge() {
     icon = e_BadgeNormalIcon;
     background = e_BadgeNormalBackground;
   }
-  if (GameStateManager::IsOtherLoginDay(SaveDataManager::Data()->m_DailyTrainingLastPlayed)) icon = e_BadgeDailyIcon;
+  if (FooterBadges::IsDailyTrainingDue()) icon = e_BadgeDailyIcon;
   SetLit(Training::DAILY, icon != nullptr);
   if (icon) m_badges.at(Training::DAILY)->SetView(text, icon, background);
 }
