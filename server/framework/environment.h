@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/base/date_time.h"
+
+struct RegionData;
 
 namespace server {
 
@@ -25,6 +28,11 @@ platform::DateTime Now();
 int64_t UnixNow();
 // "yyyy-MM-dd HH:mm:ss", the form of dates in replies.
 std::string DateText(platform::DateTime time = Now());
+
+// The region of the caller's address, the one that its sign-up offers first: every caller is on this computer, so its
+// locale stands in for the address's country, and a country of no region's nation gets the first region. Null only
+// when the content has no region.
+std::shared_ptr<RegionData> AddressRegion();
 
 // A row of "game_constants". Throws when the content lacks it.
 int Constant(std::string_view name);

@@ -27,7 +27,6 @@ HttpRequest Convert(const httplib::Request& in) {
           .query = {in.params.begin(), in.params.end()},
           .device = in.get_header_value("X-UUID"),
           .languages = in.get_header_value("Accept-Language"),
-          .utc_offset = in.get_header_value("X-UTC-Offset"),
           .body = in.body};
 }
 

@@ -19,8 +19,6 @@ struct HttpRequest {
   std::string device;
   // The "Accept-Language" header: the languages of the page view that asks, such as "fr" or "fr-FR, en".
   std::string languages;
-  // The "X-UTC-Offset" header: the minutes east of UTC of the clock of the device whose page view asks.
-  std::string utc_offset;
   std::string body;
 
   // Empty when the query lacks the parameter.

@@ -147,7 +147,8 @@ struct Page {
 };
 
 // A game that knows no language for its address yet, such as a new player's before he has a region, asks in its page
-// view's first language, and its dates are in its device's time.
+// view's first language. Its dates are in the time of the region that its sign-up offers it, so that the day it reads
+// before the sign-up is the day that its club keeps after it.
 Page PageFor(const server::HttpRequest& http) {
   int language_id = 0;
   const auto language =
@@ -155,15 +156,9 @@ Page PageFor(const server::HttpRequest& http) {
   const std::string asked = language ? language->language_code
                                      : platform::Trim(http.languages.substr(0, http.languages.find_first_of(",;-")));
   int region_id = 0;
-  const auto region =
-      platform::TryParse(http.Query("region_id"), region_id) ? RegionDataManager::Get(region_id) : nullptr;
-  // Without a region, as before the sign-up, the game's clock is its device's: the page view tells it.
-  int device_minutes = 0;
-  constexpr int kMostMinutes = 14 * 60;
-  if (!platform::TryParse(http.utc_offset, device_minutes) || device_minutes < -kMostMinutes ||
-      device_minutes > kMostMinutes)
-    device_minutes = 0;
-  const int minutes = region ? region->time_correction : device_minutes;
+  auto region = platform::TryParse(http.Query("region_id"), region_id) ? RegionDataManager::Get(region_id) : nullptr;
+  if (!region) region = AddressRegion();
+  const int minutes = region ? region->time_correction : 0;
   for (const Words& words : kWords) {
     if (asked == words.code) return {words, minutes};
   }

@@ -31,16 +31,11 @@ GET_ROUTE("update") {
   return {"<!doctype html><title>Kelo</title><p>This is the newest version of Kelo.</p>\n", "text/html"};
 }
 
-// Every caller is on this computer, so its locale stands in for the address's country. A region has one code for
-// all its nations, and nobody is turned away for living in none of them.
+// A region has one code for all its nations, and nobody is turned away for living in none of them.
 OPEN_API_HANDLER(GetIpCountry) {
-  const std::string country = platform::Device::Country();
-  const auto nation = NationalityDataManager::First(
-      [&](const NationalityData& row) { return platform::ToUpper(row.image) == country; });
-  const auto regions = RegionDataManager::MakeList();
-  Require(!regions.empty(), StatusCode::IP_GEOLOCATION_ERROR);
-  const auto region = nation ? RegionDataManager::Get(nation->region_id) : nullptr;
-  request.Reply("country_code", (region ? region : regions.front())->country_code);
+  const auto region = AddressRegion();
+  Require(region != nullptr, StatusCode::IP_GEOLOCATION_ERROR);
+  request.Reply("country_code", region->country_code);
 }
 
 }  // namespace

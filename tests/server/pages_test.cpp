@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
+#include "api/command.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/net/http.h"
@@ -17,11 +21,9 @@ using testing::Not;
 
 class PagesTest : public ServerTest {
  protected:
-  static std::string Page(const std::string& path, const std::string& languages = {},
-                          const std::string& utc_offset = {}) {
+  static std::string Page(const std::string& path, const std::string& languages = {}) {
     platform::HttpHeaders headers;
     if (!languages.empty()) headers.emplace_back("Accept-Language", languages);
-    if (!utc_offset.empty()) headers.emplace_back("X-UTC-Offset", utc_offset);
     const auto response =
         platform::HttpTransfer({.url = platform::Settings::Get("api_url") + "pages/" + path, .headers = headers})
             .Wait();
@@ -29,9 +31,8 @@ class PagesTest : public ServerTest {
     return response.body;
   }
   // The words as a reader reads them: a space that keeps a date together is a space.
-  static std::string Read(const std::string& path, const std::string& languages = {},
-                          const std::string& utc_offset = {}) {
-    return platform::Replace(Page(path, languages, utc_offset), "\u00A0", " ");
+  static std::string Read(const std::string& path, const std::string& languages = {}) {
+    return platform::Replace(Page(path, languages), "\u00A0", " ");
   }
 };
 
@@ -78,15 +79,21 @@ TEST_F(PagesTest, DatesAreInTheRegionsTime) {
   EXPECT_THAT(Read("news?language_id=2&region_id=1"), HasSubstr("15 May 2030"));
   server.Control("clock 2030-05-16 04:00:00");
   EXPECT_THAT(Read("news?language_id=2&region_id=1"), HasSubstr("16 May 2030"));
-  // A game without a region, as before the sign-up, keeps its device's time, which its page view tells; the region
-  // wins where there is one, and a time that no device keeps is not taken.
+  // A game without a region, as before the sign-up, dates by the region that its sign-up offers it, its address's:
+  // the day that it reads then is the day its club keeps after the sign-up. At 06:00 UTC it is 01:00 in the Americas,
+  // still the game's day before, and 06:00 in Europe.
   server.Control("clock 2030-05-16 06:00:00");
-  EXPECT_THAT(Read("news?language_id=2&region_id=null", "", "-300"), HasSubstr("15 May 2030"));
-  EXPECT_THAT(Read("news?language_id=2&region_id=null"), HasSubstr("16 May 2030"));
-  EXPECT_THAT(Read("news?language_id=2&region_id=1", "", "-300"), HasSubstr("16 May 2030"));
-  for (const char* unkept : {"-100000", "-2147483648"}) {
-    EXPECT_THAT(Read("news?language_id=2&region_id=null", "", unkept), HasSubstr("16 May 2030")) << unkept;
+  const std::map<std::string, std::string> regions{{"GB", "1"}, {"US", "2"}, {"NG", "3"}, {"JP", "4"}};
+  const std::string offered = regions.at(Post(Network::Command::GetIpCountry)["country_code"].AsString());
+  const std::string club = Read("news?language_id=2&region_id=" + offered);
+  for (const char* query : {"region_id=null", "region_id=0", "region_id=99"}) {
+    const std::string visitor = Read(std::string("news?language_id=2&") + query);
+    for (const char* day : {"15 May 2030", "16 May 2030"}) {
+      EXPECT_EQ(platform::Contains(visitor, day), platform::Contains(club, day)) << query << " " << day;
+    }
   }
+  EXPECT_THAT(Read("news?language_id=2&region_id=2"), HasSubstr("15 May 2030"));
+  EXPECT_THAT(Read("news?language_id=2&region_id=1"), HasSubstr("16 May 2030"));
   // The Harbour Shield's entries, written in UTC, close an hour after the first start, at 13:00 UTC.
   EXPECT_THAT(Read("cup_info/1/1/1/1?region_id=4"), HasSubstr("22:00"));
   EXPECT_THAT(Read("cup_info/1/1/1/1?region_id=1"), HasSubstr("13:00"));
@@ -101,7 +108,7 @@ TEST_F(PagesTest, ACupsPagesListItsPhasesAndItsAwardsByPlace) {
   EXPECT_THAT(awards, AllOf(HasSubstr("Harbour Shield"), HasSubstr("<tr><td>1</td><td>")));
   EXPECT_THAT(Read("cup_awards/1/999/1/1"), HasSubstr("This cup is over."));
   // A beginner cup's two rounds in their hours of the day, and its awards.
-  EXPECT_THAT(Read("cup_info/5/1/1/1"),
+  EXPECT_THAT(Read("cup_info/5/1/1/1?region_id=1"),
               AllOf(HasSubstr("Rookie Cup"), HasSubstr("Rookie groups"), HasSubstr("15 May 12:00 – 15 May 15:00"),
                     HasSubstr("Rookie final"), Not(HasSubstr("This cup is over."))));
   EXPECT_THAT(Read("cup_awards/5/1/1/1"), AllOf(HasSubstr("Rookie Cup"), HasSubstr("<tr><td>1</td><td>")));
@@ -112,7 +119,7 @@ TEST_F(PagesTest, ACupsPagesListItsPhasesAndItsAwardsByPlace) {
 // A union cup's pages: its seven play days, the unions' podium prizes with the participation award, and the members'
 // own and week-total awards, in the language asked for.
 TEST_F(PagesTest, AUnionCupsPagesListItsDaysItsPrizesAndItsAwards) {
-  EXPECT_THAT(Read("guild_cup_info/2"),
+  EXPECT_THAT(Read("guild_cup_info/2?region_id=1"),
               AllOf(HasSubstr("<h1>Union Cup</h1>"), HasSubstr("<tr><td>1</td><td>16 May 06:00</td><td>16 May 23:00"),
                     HasSubstr("<tr><td>7</td><td>22 May 06:00</td><td>22 May 23:00"),
                     HasSubstr("Club Money: 3,000 for a win, 1,500 for a draw and\n800 for a defeat")));

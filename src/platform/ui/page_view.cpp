@@ -46,8 +46,6 @@ std::string& Language() {
 std::unique_ptr<HttpTransfer> Fetch(const std::string& url) {
   HttpHeaders headers;
   if (!Language().empty()) headers.emplace_back("Accept-Language", Language());
-  // The device's clock, which a page dates by when the address names no region, as before the sign-up.
-  headers.emplace_back("X-UTC-Offset", std::to_string(LocalZone::Now().utc_offset.Ticks() / TimeSpan::kTicksPerMinute));
   return std::make_unique<HttpTransfer>(
       HttpRequest{.url = url, .headers = std::move(headers), .total_timeout_ms = kTimeoutMs});
 }
