@@ -166,6 +166,12 @@ void MiniGameManager::SetMenuType(GAMES type, bool /*app_root_start*/) {
   Layout();
 }
 
+// The game's own instruction, shown through a play.
+void MiniGameManager::ShowHint(bool shown) {
+  if (eJustMeetHint) eJustMeetHint->SetActive(shown && m_gameType == GAMES::JUST_MEET);
+  if (eHardChaserHint) eHardChaserHint->SetActive(shown && m_gameType == GAMES::HARD_CHASER);
+}
+
 void MiniGameManager::Layout() {
   using enum GAMES;
   if (eButton) eButton->ChangeBtnText(m_gameType);
@@ -260,13 +266,16 @@ void MiniGameManager::Reset() {
   }
   if (eHeader) eHeader->Reset(day_change);
   InitCombo();
+  ShowHint(true);
   if (InSession()) Sound::Play(Sound::BGM::ID_001, true);
   Sound::Play(Sound::SE::ID_010);
   m_state = State::START;
   PlayCut(eStart, m_startAnimCtr);
 }
 
+// The play is over: its instruction gives way to the finish, which stands where the chaser's lay.
 void MiniGameManager::FinishCut() {
+  ShowHint(false);
   m_state = State::FINISH;
   Sound::Play(Sound::SE::ID_010);
   PlayCut(eFinish, m_finishAnimCtr);

@@ -157,6 +157,7 @@ class MiniGameManager : public platform::Component {
   static std::vector<int>& CampaignIds();
   static bool InSession();
   void Layout();
+  void ShowHint(bool shown);
   void MarkAwardsOnGauge();
   void PlayCut(const Ref<Node>& cut, const Ref<AnimationControler>& control);
   void SendSave();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
 #include <numeric>
+#include <random>
 #include <span>
 
 #include "core/game_state_manager.h"
@@ -131,6 +135,128 @@ TEST_F(MiniGameContent, TheSampleHardChaserStaysWinnableAtItsFirstLevels) {
   EXPECT_GE(share(chance, 0.25f), 0.6f);
   // The normal condition, where level 3 mostly starts after a first win, still gives a fair share of them.
   EXPECT_GE(share(normal, 0.2f), 0.3f);
+}
+
+// A person who plays each game's first level as its instruction says, tapping once he sees his cue, with a reaction of
+// 150 to 250 ms, wins the bronze award of the sample schedule in most plays: on the chaser's gauge his cue is the
+// cursor entering the best stretch of the gauge, in the just meet the ring turning green. The chase, the cross paths
+// and the scene's timings are those of the game's scenes.
+TEST_F(MiniGameContent, APersonWithAHumanReactionWinsBronzeAtTheFirstLevels) {
+  ASSERT_TRUE(TrySetTable<DailyTrainingGameDataManager>(
+      platform::ReadFile((platform::SourceFolder() / "content/tables/daily_training_games.csv").string())));
+  std::mt19937 random(2030);
+  const auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  const auto draw = [&] { return std::uniform_int_distribution<int>(0, 99)(random); };
+  const auto reaction = [&] { return uniform(0.15f, 0.25f); };
+  using GRADE = MiniGameDefine::GRADE;
+
+  HardChaserScene::Tables chaser;
+  chaser.InitMasterData(2);
+  // The dribbler reaches the shooting line 16 m from the kick-off at 2.1 m a second; the scene's stamina, its tackle
+  // threshold and its pause after a tap.
+  constexpr float kShootingLine = 16 / (20 / 9.52f);
+  constexpr int kStamina = 18, kClearStamina = 6;
+  constexpr float kButtonTimeSpan = 0.6f, kGaugeFade = 0.3f;
+  using Gauge = MiniGame::HardChaserGauge;
+  const auto chaser_play = [&] {
+    int score = 0, combo = 0, level = 1;
+    const auto add = [&](int points, int combo_add) {
+      combo = combo_add < 0 ? 0 : combo + combo_add;
+      const int bonus = combo == 0 ? 0 : chaser.comboscore[size_t(std::min(combo - 1, 99))];
+      score += MiniGameRules::EarnedPoints(points, bonus, false, 1);
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      int stamina = kStamina, last = 0;
+      size_t condition = 1;
+      float clock = 0;
+      bool won = false, over = false;
+      while (!over) {
+        const auto& row = chaser.ConditionChanger[size_t((level - 1) * 4 + last)];
+        const int next = MiniGameRules::WeightedPick(std::span<const int>(row).subspan(condition * 3, 3), draw());
+        if (next >= 0) condition = size_t(next);
+        const auto pattern =
+            size_t(std::max(MiniGameRules::WeightedPick(chaser.GaugeTypeLottery[condition], draw()), 0));
+        const int speed = std::max(MiniGameRules::WeightedPick(chaser.GaugeMoveTimeLottery[condition], draw()), 0);
+        const float parts_per_second = 2.f * Gauge::kParts / chaser.GaugeMoveTime[size_t(speed)];
+        const auto& grades = Gauge::GaugeTypeParam[pattern];
+        // His cue: the first part of the best grade's widest stretch, on the cursor's way in from its end.
+        const int best = *std::ranges::max_element(grades);
+        int cue = 0, widest = 0;
+        for (int part = 0, run = 0; part < Gauge::kParts; ++part) {
+          run = grades[size_t(part)] == best ? run + 1 : 0;
+          if (run > widest) widest = run, cue = part - run + 1;
+        }
+        const bool from_left = draw() <= 49;
+        const auto position = [&](float seconds) {
+          const float way = std::fmod(seconds * parts_per_second, 2.f * Gauge::kParts);
+          const float x = way <= Gauge::kParts ? way : 2.f * Gauge::kParts - way;
+          return from_left ? x : Gauge::kParts - x;
+        };
+        const auto on_stretch = [&](float seconds) {
+          const float x = position(seconds);
+          return x >= float(cue) && x < float(cue + widest);
+        };
+        // Seen once the gauge has faded in: the cursor's next way into the stretch.
+        float seen = kGaugeFade;
+        while (on_stretch(seen)) seen += 0.001f;
+        while (!on_stretch(seen)) seen += 0.001f;
+        const float tap = seen + reaction();
+        if (clock + tap >= kShootingLine) break;
+        const int grade = grades[size_t(std::clamp(int(position(tap)), 0, Gauge::kParts - 1))];
+        add(chaser.gamescore[size_t(grade)], grade > 0 ? 1 : -1);
+        stamina = std::max(stamina - chaser.staminaDamage[size_t(grade)], 0);
+        last = grade;
+        clock += tap + kButtonTimeSpan;
+        if (stamina < 1) {
+          add(chaser.gamescore[3], 1);
+          won = over = true;
+        } else if (clock >= kShootingLine) {
+          break;
+        }
+      }
+      if (!over) {
+        won = stamina <= kClearStamina;
+        add(chaser.gamescore[won ? 1 : 0], won ? 1 : -1);
+      }
+      level = HardChaserScene::NextLevel(level, won);
+    }
+    return score;
+  };
+
+  JustMeetDefine::InitMasterData();
+  const auto meet_play = [&] {
+    int score = 0, stage = 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const auto& courses = JustMeetDefine::COURSE_TBL[size_t(stage)];
+      const int course = std::max(MiniGameRules::WeightedPick(courses, uniform(0, 1)), 0);
+      const int speed =
+          MiniGameRules::WeightedPick(JustMeetDefine::DIFFICULT_TBL[size_t(stage)][size_t(course)], uniform(0, 1));
+      const float time_scale = JustMeetDefine::SPEED_TBL[size_t(std::max(speed, 0))];
+      // Every cross path of the scene takes 1 s at the time factor 1; the ring turns green at the first good window.
+      const float flight = 1.0f * time_scale;
+      const float green = JustMeetDefine::TIME_TBL[0] * time_scale / JustMeetDefine::SPEED_TBL[0];
+      const float tap = green + reaction();
+      auto grade = tap < flight ? JustMeetDefine::GradeOfTap(tap, time_scale) : std::nullopt;
+      const GRADE got = grade.value_or(GRADE::MISS);
+      score += JustMeetDefine::SCORE_TBL[size_t(got)];
+      if (got >= GRADE::GOOD) stage = std::min(stage + 1, 4);
+    }
+    return score;
+  };
+
+  // The bronze award of each game in the sample schedule.
+  const struct {
+    const char* game;
+    std::function<int()> play;
+    int bronze;
+  } kGames[] = {{"hard chaser", chaser_play, 30}, {"just meet", meet_play, 40}};
+  for (const auto& game : kGames) {
+    constexpr int kPlays = 200;
+    int wins = 0;
+    for (int play = 0; play < kPlays; ++play) wins += game.play() >= game.bronze;
+    EXPECT_GE(wins, kPlays * 7 / 10) << game.game;
+    std::printf("%s: %d of %d plays won bronze\n", game.game, wins, kPlays);
+  }
 }
 
 // Without the table's rows the built-in weights hold: every draw is whole, and the first gauge of a game is easy.
