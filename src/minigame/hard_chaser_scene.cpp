@@ -356,9 +356,9 @@ void HardChaserScene::OnStep() {
       if (!m_minigameManager->IsGameOver()) {
         StartTask(GameReset());
       } else {
-        // A play always holds at least one row; its "+0" is cleared by the finish cut it comes with.
-        if (m_minigameManager->HeaderScore() == 0) AddScorePoint(0, 0, GRADE::MISS);
         m_minigameManager->FinishCut();
+        // A play always holds at least one row.
+        if (m_minigameManager->HeaderScore() == 0) AddScorePoint(0, 0, GRADE::MISS);
       }
       break;
     default:
