@@ -193,6 +193,30 @@ TEST_F(Lint, AFlagIsShippedAtTheSizeThatItIsDrawn) {
   }
 }
 
+// The coaching grid shows each coach only as his icon, greyed on a locked tile: the coaches of each rank are told
+// apart by their white marks there, not by a tint that the grey takes away.
+TEST_F(Lint, EachCoachsIconHasMarksOfItsOwn) {
+  const auto icons = FilesUnder(SourceFolder() / "content/bundles/item_coach1", ".svg");
+  ASSERT_GE(icons.size(), 3u);
+  std::vector<std::vector<bool>> marks;
+  for (const fs::path& file : icons) {
+    const auto icon = platform::Texture::Decode(platform::ReadFile(file));
+    ASSERT_TRUE(icon) << file;
+    std::vector<bool> white;
+    for (const platform::Pixel& pixel : icon->pixels())
+      white.push_back(pixel.a > 200 && std::min({pixel.r, pixel.g, pixel.b}) > 230);
+    marks.push_back(std::move(white));
+  }
+  for (size_t i = 0; i < marks.size(); ++i) {
+    for (size_t j = i + 1; j < marks.size(); ++j) {
+      ASSERT_EQ(marks[i].size(), marks[j].size());
+      size_t differ = 0;
+      for (size_t n = 0; n < marks[i].size(); ++n) differ += marks[i][n] != marks[j][n];
+      EXPECT_GT(differ, marks[i].size() / 400) << icons[i].filename() << " and " << icons[j].filename();
+    }
+  }
+}
+
 // The built-in texts and the downloaded ones share one catalogue, so a key may be in only one of them.
 TEST_F(Lint, EveryTextKeyHasOneText) {
   std::map<std::string, std::string> files_by_key;
