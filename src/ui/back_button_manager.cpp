@@ -6,6 +6,7 @@
 #include "core/game_hooks.h"
 #include "core/scene_changer.h"
 #include "platform/ui/input.h"
+#include "ui/dialog.h"
 #include "ui/dialog_manager.h"
 #include "ui/fader.h"
 #include "ui/now_loading_image.h"
@@ -62,7 +63,17 @@ bool BackButtonManager::IsBackKey(const Ref<Node>& object) {
 bool BackButtonManager::RefusesKey() {
   const bool fading = Fader::IsInstance() && Fader::Instance()->IsFade();
   const bool requesting = DialogManager::IsExistInstance() && DialogManager::mInstance()->IsRequestBlocking();
-  return fading || requesting || NowLoadingImage::IsShown();
+  return fading || requesting || (NowLoadingImage::IsShown() && !DialogOverLoading());
+}
+
+// A dialog opened over the loading overlay, such as the log-in's word of a purchase delivered, is answered by the key
+// as it is by a tap: the overlay holds back the screens beneath it, not what stands in front of it.
+bool BackButtonManager::DialogOverLoading() {
+  if (!IsInstance()) return false;
+  const std::vector<Ref<Node>>& objects = Instance()->m_objectList;
+  const auto top =
+      std::ranges::find_if(objects.rbegin(), objects.rend(), [](const Ref<Node>& entry) { return bool(entry); });
+  return top != objects.rend() && (*top)->Get<Dialog>() && (*top)->IsActiveInTree();
 }
 
 void BackButtonManager::KeepRefusedPress() {

@@ -20,7 +20,7 @@ class BackButtonManager : public KeloSingletonBehaviour<BackButtonManager> {
 
   // True once for each press, and once for a press kept while a request held the screen.
   bool IsBackKey(const Ref<Node>& object);
-  // During a fade, a request and the loading overlay the key is refused.
+  // During a fade, a request and the loading overlay the key is refused, but for a dialog over that overlay.
   static bool RefusesKey();
   // To be called every frame. The key is refused during a fade, a request and the loading overlay. A press refused by
   // a request or the overlay is kept for what had the key then, and answered once they are gone if it still has it:
@@ -36,6 +36,8 @@ class BackButtonManager : public KeloSingletonBehaviour<BackButtonManager> {
  private:
   // Keeps a press that a request or the overlay refused, for the object that had the key then.
   void KeepRefusedPress();
+  // Whether the object that has the key is a dialog, which the loading overlay does not hold back.
+  static bool DialogOverLoading();
 
   std::vector<Ref<Node>> m_objectList;
   Ref<Node> m_oldObj;
