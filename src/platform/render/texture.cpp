@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -222,10 +223,27 @@ SDL_malloc_func library_malloc = nullptr;
 SDL_calloc_func library_calloc = nullptr;
 SDL_realloc_func library_realloc = nullptr;
 
+// While a thread rasterises a drawing, the memory that the library is given comes cleared. Its rasteriser strokes the
+// last dash of a closed outline from points whose directions it never worked out, so whatever that memory held before
+// (another picture's, a moment earlier) could send the dash across the picture as a thin line, differently each time.
+// Cleared, such a dash keeps to its outline.
+thread_local bool rasterising = false;
+
 bool Fits(size_t count, size_t size) { return !decoding_picture || size == 0 || count <= kMostPictureBytes / size; }
-void* CappedMalloc(size_t size) { return Fits(1, size) ? library_malloc(size) : nullptr; }
+void* Cleared(void* memory, size_t from) {
+  if (rasterising && memory) {
+    const size_t usable = malloc_usable_size(memory);
+    if (usable > from) std::memset(static_cast<char*>(memory) + from, 0, usable - from);
+  }
+  return memory;
+}
+void* CappedMalloc(size_t size) { return Fits(1, size) ? Cleared(library_malloc(size), 0) : nullptr; }
 void* CappedCalloc(size_t count, size_t size) { return Fits(count, size) ? library_calloc(count, size) : nullptr; }
-void* CappedRealloc(void* memory, size_t size) { return Fits(1, size) ? library_realloc(memory, size) : nullptr; }
+void* CappedRealloc(void* memory, size_t size) {
+  if (!Fits(1, size)) return nullptr;
+  const size_t kept = rasterising && memory ? malloc_usable_size(memory) : 0;
+  return Cleared(library_realloc(memory, size), kept);
+}
 
 // Each function hands on to the library's own, so memory from before the change is freed as it was allocated.
 void CapLibraryMemory() {
@@ -266,10 +284,12 @@ void KeepPixelFormats() {
 
 // The surface that `load` decodes, with the image library's memory capped.
 template <class Load>
-SDL_Surface* DecodeSurface(Load load) {
+SDL_Surface* DecodeSurface(Load load, bool drawing) {
   const bool outer = std::exchange(decoding_picture, true);
+  const bool outer_drawing = std::exchange(rasterising, drawing);
   SDL_Surface* surface = load();
   decoding_picture = outer;
+  rasterising = outer_drawing;
   return surface;
 }
 
@@ -277,7 +297,7 @@ SDL_Surface* DecodeSurface(Load load) {
 SDL_Surface* DecodePicture(std::string_view bytes, bool is_svg) {
   const Stream stream = Reader(bytes);
   if (!stream || IsCutShort(bytes)) return nullptr;
-  return DecodeSurface([&] { return is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0); });
+  return DecodeSurface([&] { return is_svg ? IMG_LoadSVG_RW(stream.get()) : IMG_Load_RW(stream.get(), 0); }, is_svg);
 }
 
 ThreadPool& Decoders() {
@@ -422,7 +442,7 @@ bool Texture::MakeReadyAside() const {
     // Waited for where the sizes in making are, as a journey's picture is.
     sizes_asked = true;
     Decoders().Run([decoding = decoding_, svg = svg_, size = size()] {
-      const auto again = FromSurface(DecodeSurface([&] { return IMG_LoadSVG_RW(Reader(svg).get()); }), true);
+      const auto again = FromSurface(DecodeSurface([&] { return IMG_LoadSVG_RW(Reader(svg).get()); }, true), true);
       const std::lock_guard lock(decoding->mutex);
       if (again && again->size() == size) decoding->pixels = std::move(again->pixels_);
       decoding->done = true;
@@ -435,7 +455,7 @@ bool Texture::MakeReadyAside() const {
 void Texture::AwaitDecoding() const {
   std::vector<Pixel> made;
   if (std::exchange(svg_given_back_, false)) {
-    const auto again = FromSurface(DecodeSurface([&] { return IMG_LoadSVG_RW(Reader(svg_).get()); }), true);
+    const auto again = FromSurface(DecodeSurface([&] { return IMG_LoadSVG_RW(Reader(svg_).get()); }, true), true);
     if (again && again->size() == size()) made = std::move(again->pixels_);
   } else if (decoding_) {
     const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
@@ -752,10 +772,12 @@ struct Texture::SizeInMaking {
 
 std::shared_ptr<Texture> Texture::Rasterise(const std::string& svg, Vec2 size, Vec2 wanted, bool repeat) {
   // The picture must reach both far edges, so its longer side may come out a little larger than asked for.
-  auto made = FromSurface(DecodeSurface([&] {
-                            return IMG_LoadSizedSVG_RW(Reader(svg).get(), size.x <= size.y ? int(wanted.x) : 0,
-                                                       size.x <= size.y ? 0 : int(wanted.y));
-                          }),
+  auto made = FromSurface(DecodeSurface(
+                              [&] {
+                                return IMG_LoadSizedSVG_RW(Reader(svg).get(), size.x <= size.y ? int(wanted.x) : 0,
+                                                           size.x <= size.y ? 0 : int(wanted.y));
+                              },
+                              true),
                           true);
   if (made) made->repeat = repeat;
   return made;

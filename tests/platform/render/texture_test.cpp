@@ -580,6 +580,32 @@ TEST(Texture, ADrawingCutThroughAPixelStaysOpaqueAndIsKnownSoOnceUploaded) {
   }
 }
 
+// The image library strokes the last dash of a closed outline with directions that it never worked out, so what its
+// memory held before could send that dash across the picture: a dashed frame keeps its inside clear at every size.
+TEST(Texture, ADashedFrameIsDrawnWithoutAStrokeAcrossItsInsideAtEverySize) {
+  // A dark card in a dashed green frame, with a green ring in its middle.
+  for (int width = 100; width <= 200; ++width) {
+    const auto card = Texture::Decode(fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 160 216">)"
+        R"(<rect x="3" y="3" width="154" height="210" rx="12" fill="#0F1B2E" stroke="#2ED67A" stroke-width="3")"
+        R"( stroke-dasharray="10 6"/><circle cx="80" cy="100" r="36" fill="none" stroke="#2ED67A" stroke-width="4"/>)"
+        R"(</svg>)",
+        width, width * 216 / 160));
+    ASSERT_NE(card, nullptr);
+    const float texels = card->width() / 160.0f;
+    int strays = 0;
+    for (int y = 0; y < card->height(); ++y) {
+      for (int x = 0; x < card->width(); ++x) {
+        // Rows run from the bottom.
+        const Vec2 at = Vec2(x + 0.5f, card->height() - y - 0.5f) / texels;
+        const bool inside = at.x > 12 && at.x < 148 && at.y > 12 && at.y < 204 && glm::distance(at, Vec2(80, 100)) > 42;
+        if (inside && card->GetPixel(x, y).g > 0.3f) ++strays;
+      }
+    }
+    EXPECT_EQ(strays, 0) << "at " << card->width() << " x " << card->height();
+  }
+}
+
 // Squares of 16 texels, which show what lies up to a texel beyond them.
 TEST(Texture, ASquareIsKnownToShowOnceUploadedWhereItOrATexelBesideItIsNotTransparent) {
   const struct {
