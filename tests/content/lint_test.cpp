@@ -504,6 +504,11 @@ TEST_F(Lint, TextsReadAsSentencesWithWhatTheGameGivesThem) {
        "Pour cet encouragement, ceci vous attend dans la boîte à cadeaux :\n"},
       {"en/formation.csv", "MSG_COMMON_T_TEAM_WEIGHT_NO_DATA", "", "", "no limit"},
       {"fr/formation.csv", "MSG_COMMON_T_TEAM_WEIGHT_NO_DATA", "", "", "sans limite"},
+      // Five places are chosen and only the first that are filled play: the others wait for one to be missing.
+      {"en/helpers.csv", "MSG_HELPER_T_MAX_RENTAL_SELECT_FRIEND", "3", "",
+       "The first 3 placed play in a match; the others stand by"},
+      {"fr/helpers.csv", "MSG_HELPER_T_MAX_RENTAL_SELECT_FRIEND", "3", "",
+       "Les 3 premiers placés jouent le match ; les autres attendent"},
   };
   for (const auto& c : cases) {
     std::string text = TextsOf(SourceFolder() / "content/texts" / c.file)[c.key];
