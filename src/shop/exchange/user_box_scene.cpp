@@ -287,6 +287,8 @@ void UserBoxScene::onTab(bool on, int tab) {
 
 void UserBoxScene::setType(int tab) {
   if (m_type == RELEASE && tab != RELEASE) disableReleaseUI();
+  // The title and the lit tab change at once: the page of the tab left goes with them, not when the new one comes.
+  if (tab != m_type) clearUnloadedPage();
   m_type = tab;
   if (tab == PRESENT) getUserBoxItems(0, true);
   if (tab == RECEIPT || tab == DISPATCH) getUserBoxHistories(1, tab);
