@@ -41,7 +41,6 @@ Task FadeOutAndGetReady(const Ref<CutScene> director, float seconds, float wait,
   SceneSkipButton::turnable = !skip_all;
   FadeOutScene(director, seconds);
   co_await platform::Seconds(seconds);
-  SceneSkipButton::turnable = false;
   skip_all = skip_all || SceneSkipButton::asked == SceneSkipButton::Asked::SkipAll;
   if (director && SceneSkipButton::asked != SceneSkipButton::Asked::Replay)
     SceneChanger::Instance()->GetReady(director->SceneAfterThis(skip_all));
@@ -52,6 +51,9 @@ Task FadeOutAndGetReady(const Ref<CutScene> director, float seconds, float wait,
 // choice that the player made as the curtain came down leads.
 void GoOn(const Ref<CutScene>& director) {
   if (!director) return;
+  const Ref<TheGame> game = World::Find<TheGame>();
+  SceneSkipButton::goneOn = SceneSkipButton::asked == SceneSkipButton::Asked::Nothing;
+  SceneSkipButton::goneOnInSecondHalf = game && game->m_Is2ndHalf;
   switch (SceneSkipButton::asked) {
     case SceneSkipButton::Asked::SkipAll:
       CutSceneRunner::Run(director->SkipAllScenes());
@@ -70,13 +72,23 @@ void GoOn(const Ref<CutScene>& director) {
 // SceneSkipButton
 
 void SceneSkipButton::OnWake() {
+  // A Skip all that came after the scene before had gone on is carried to the next chance of its half; the half-time
+  // break and the result scene are where it would have led.
+  const Ref<TheGame> game = World::Find<TheGame>();
+  m_skipsAllAtStart = goneOn && asked == Asked::SkipAll && game && game->m_Is2ndHalf == goneOnInSecondHalf &&
+                      game->m_CutSceneIndex != 5;
   pushed = false;
   asked = Asked::Nothing;
   turnable = false;
+  goneOn = false;
   if (!cutScene) cutScene = CutScene::Of(node());
 }
 
 void SceneSkipButton::OnStart() {
+  if (std::exchange(m_skipsAllAtStart, false)) {
+    pushed = true;
+    StartTask(SkipAllScenes());
+  }
   if (eSkipText) eSkipText->SetText(TextDataManager::Change("MSG_MATCH_NOW_T_SKIP"));
   if (eAllSkipText) eAllSkipText->SetText(TextDataManager::Change("MSG_MATCH_NOW_T_ALL_SKIP"));
   if (eReplayText) eReplayText->SetText(TextDataManager::Change("MSG_MATCH_AFTER_T_REPLAY"));
@@ -104,7 +116,8 @@ void SceneSkipButton::SkipAll() {
 void SceneSkipButton::ReplayButtonPushed() {
   if (cutScene && cutScene->canNotSkip) return;
   if (std::exchange(pushed, true)) {
-    if (turnable && asked == Asked::Nothing) {
+    // A replay is the scene's own: once its exit has gone on, it is too late for one.
+    if (turnable && asked == Asked::Nothing && !goneOn) {
       asked = Asked::Replay;
       Sound::PlayDecideSE();
     }

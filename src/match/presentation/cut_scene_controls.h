@@ -19,7 +19,9 @@ class SceneSkipButton : public platform::Component {
   // leads where that choice leads. Cleared with `pushed`.
   enum class Asked { Nothing, SkipAll, Replay };
   static inline Asked asked = Asked::Nothing;
-  // Whether a scene on its way out may still be turned so: from its end until its curtain has come down whole.
+  // Whether a scene on its way out may still be turned so: from its end until the next scene's controls wake. Its
+  // controls stay under the black that follows the curtain, and a press aimed at them as the curtain came down lands
+  // there: until the exit goes on it turns the exit, and after that the next chance of the same half takes it.
   static inline bool turnable = false;
 
   void ButtonPushed();
@@ -34,10 +36,19 @@ class SceneSkipButton : public platform::Component {
   void OnWake() override;
   void OnStart() override;
 
+  // The exit of the scene before has gone on to this one, in this half (second or not) of the match: a Skip all asked
+  // after that is this scene's.
+  static inline bool goneOn = false;
+  static inline bool goneOnInSecondHalf = false;
+
   Ref<CutScene> cutScene;
   Ref<Node> eReplayButton;
   Ref<platform::Text> eSkipText, eAllSkipText, eReplayText;
 
+ private:
+  bool m_skipsAllAtStart = false;
+
+ public:
   COMPONENT(SceneSkipButton, OPTIONAL(cutScene, eReplayButton, eSkipText, eAllSkipText, eReplayText),
             HANDLERS(ButtonPushed, SkipAll, ReplayButtonPushed))
 };

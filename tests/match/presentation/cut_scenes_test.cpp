@@ -707,16 +707,18 @@ TEST_F(CutScenes, ASkippedGoalIsCountedOnceAndCelebrated) {
 
 // Once a scene is ending, by a skip or by itself, its curtain comes down over its controls, which still show through
 // it: a tap on skip-all then turns the exit, and the half is skipped, where it did nothing and the next chance
-// followed. Once the curtain is down the screen is black, and the exit goes where it was going.
+// followed. A tap aimed at it as the curtain came down lands on the black after it, where its controls still lie: until
+// the exit goes on it turns the exit too, and after that the next chance takes it as soon as it wakes.
 TEST_F(CutScenes, SkipAllWhileTheCurtainComesDownSkipsTheHalf) {
   struct Case {
     const char* what;
     bool skipped_first;
     float tapped_after;
-    bool skips;
   };
-  for (const Case& test : {Case{"as the scene ends", false, 0, true}, Case{"after a skip", true, 0, true},
-                           Case{"halfway down", false, 0.125f, true}, Case{"on the black", false, 0.3f, false}}) {
+  for (const Case& test :
+       {Case{"as the scene ends", false, 0}, Case{"after a skip", true, 0}, Case{"halfway down", false, 0.125f},
+        Case{"on the black", false, 0.3f}, Case{"as the exit goes on", false, 0.45f},
+        Case{"after a skip, as it goes on", true, 0.5f}}) {
     SCOPED_TRACE(test.what);
     const Ref<SceneSkipButton> skip = OpenCross(Chance(5, Result::ShotSaved, Shot::Kick), 1);
     ASSERT_TRUE(skip);
@@ -726,15 +728,9 @@ TEST_F(CutScenes, SkipAllWhileTheCurtainComesDownSkipsTheHalf) {
     for (float waited = 0; waited < test.tapped_after; waited += kFrame) Step();
     skip->SkipAll();
     skip->SkipAll();
-    for (int frame = 0; frame < 4 * 32 && game_->m_CutSceneIndex == 1; ++frame) Step();
-    if (test.skips) {
-      EXPECT_TRUE(CutScene::mChangeOutOfGame) << "half time";
-      EXPECT_TRUE(game_->m_Is2ndHalf);
-    } else {
-      EXPECT_EQ(game_->m_CutSceneIndex, 2) << "the next chance is played";
-      EXPECT_FALSE(CutScene::mChangeOutOfGame);
-      EXPECT_FALSE(game_->m_Is2ndHalf);
-    }
+    for (int frame = 0; frame < 8 * 32 && !CutScene::mChangeOutOfGame; ++frame) Step();
+    EXPECT_TRUE(CutScene::mChangeOutOfGame) << "half time";
+    EXPECT_TRUE(game_->m_Is2ndHalf);
     FinishSwitch();
   }
 }
