@@ -483,17 +483,22 @@ std::string AchievementDialog::getAwardDialogString() {
       const auto footballer = PcFootballerDataManager::Get(footballer_id);
       if (!footballer) continue;
       const auto specialty = PcFootballerSpecialtiesDataManager::Get(footballer->other_pc_footballers_specialty_id);
-      const bool over = result.get_result == static_cast<int>(SendType::PRESENT_BOX_FOR_STOCK_YARD_OVER);
+      // A footballer who went to the present box, for want of room or as a copy of one the club has, is followed by
+      // the reason.
+      const char* boxed = result.get_result == static_cast<int>(SendType::PRESENT_BOX_FOR_STOCK_YARD_OVER)
+                              ? "MSG_ACHIEVEMENT_D_PLAYERFULL"
+                          : result.get_result == static_cast<int>(SendType::PRESENT_BOX_FOR_DUPLICATION_PLAYER)
+                              ? "MSG_ACHIEVEMENT_D_PLAYERDUPLICATE"
+                              : nullptr;
       if (specialty && !specialty->name.empty()) {
         footballers += "\n" + Utility::StringFormat(key, specialty->name, footballer->name, footballer->playing_year);
-        if (over)
-          follow_up(Utility::StringFormat(Text("MSG_ACHIEVEMENT_D_PLAYERFULL"), specialty->name, footballer->name,
-                                          footballer->playing_year));
+        if (boxed)
+          follow_up(Utility::StringFormat(Text(boxed), specialty->name, footballer->name, footballer->playing_year));
       } else {
         footballers +=
             "\n" + Utility::StringFormat(Text("MSG_COMMON_T_PLAYERNAME"), footballer->name, footballer->playing_year);
-        if (over)
-          follow_up(Utility::StringFormat(Text("MSG_ACHIEVEMENT_D_PLAYERFULL_NOSP"), footballer->name,
+        if (boxed)
+          follow_up(Utility::StringFormat(Text((std::string(boxed) + "_NOSP").c_str()), footballer->name,
                                           footballer->playing_year));
       }
     } else if (result.get_result <= static_cast<int>(SendType::ADD_TO_POINT)) {

@@ -558,9 +558,11 @@ void ItemDialog::ShopItemRows() {
             .number4 = mItemNum < 0 ? ""
                        : multiple   ? ITEM_NUM_MULTIPLE_TEXT
                                     : Number(mItemNum)};
+  // An offer the club has no room for says why on the window itself, and its Buy takes the locked look.
+  if (m_noRoom) description += (description.empty() ? "" : "\n") + NoRoomText();
   SetMessage(description, rows);
   SetMessageColor(false, false, after < 0);
-  if (offer->cost_type == 5 && eBuyLock) eBuyLock->mLocked(after < 0);
+  if (eBuyLock) eBuyLock->mLocked(m_noRoom || (offer->cost_type == 5 && after < 0));
 }
 
 void ItemDialog::FillShopItem() {
@@ -741,17 +743,22 @@ void ItemDialog::Press(Result result, Noise noise) {
   state = Status::Out;
 }
 
+// A club that holds all it may keep of a part of the offer hears just that; one that holds fewer, that the offer or its
+// quantity would take it over.
+std::string ItemDialog::NoRoomText() const {
+  const char* key = m_heldAll                ? "MSG_SHOP_D_ITEMHELD"
+                    : GetPurchaseType() == 5 ? "MSG_TICKET_D_ITEMOVER"
+                                             : "MSG_SHOP_D_ITEMOVER";
+  return Formatted(key, GetShopItemName());
+}
+
 void ItemDialog::OnButtonClickPurchase() {
   if (state != Status::Normal) return;
   Sound::PlayDecideSE();
   // A club that already holds all it may of the offer is told so here, not after the question and the server's refusal.
   if (mShopItemID > 0 && (mInputNumber > mInputNumberMax || m_noRoom)) {
     mResult = static_cast<int>(Result::Close);
-    const bool item_priced = GetPurchaseType() == 5;
-    // A club that holds all it may keep of a part of the offer hears just that; one that holds fewer, that the
-    // offer or its quantity would take it over.
-    const char* key = m_heldAll ? "MSG_SHOP_D_ITEMHELD" : item_priced ? "MSG_TICKET_D_ITEMOVER" : "MSG_SHOP_D_ITEMOVER";
-    DialogManager::GetInstance()->CallAppliDialogBase(Formatted(key, GetShopItemName()), BaseDialog::ButtonType::Ok,
+    DialogManager::GetInstance()->CallAppliDialogBase(NoRoomText(), BaseDialog::ButtonType::Ok,
                                                       [](Ref<Dialog>, int) {});
   } else {
     mResult = static_cast<int>(Result::Purchase);

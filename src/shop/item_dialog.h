@@ -52,6 +52,7 @@ class ItemDialog : public Dialog {
   int GetQuantity() const;
   int GetPurchaseType() const;
   std::string GetShopItemName() const;
+  std::string NoRoomText() const;
   std::string GetInputText() const;
 
   void SetButtonType(ButtonType type);

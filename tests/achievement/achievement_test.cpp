@@ -138,6 +138,25 @@ TEST_F(AchievementDialogTest, AClaimTellsWhatArrivedAndThenWhatWentToTheBoxOneAt
   EXPECT_EQ(replies.sent.back().path, "get_user_achievements");
 }
 
+// A copy of Redwick, whom the club has, waits in the present box: the claim says so, where it said only his name.
+TEST_F(AchievementDialogTest, AClaimedCopyOfAFootballerTheClubHasSaysItWentToThePresentBox) {
+  const Ref<AchievementDialog> dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->clickAchievementButton(11);
+  replies.Add(R"({"award_results": [{"get_result": 4, "target_type": 1, "target_value": 110, "cnt": 1}],
+                  "user_teams": null, "user_footballers": null})");
+  Step(2);
+  WaitForTransport();
+  Step(2);
+  EXPECT_NE(DialogText().find("Redwick"), std::string::npos) << DialogText();
+  AnswerDialog();
+  Step(2);
+  const std::string follow_up = DialogText();
+  EXPECT_NE(follow_up.find("You already have"), std::string::npos) << follow_up;
+  EXPECT_NE(follow_up.find("Redwick"), std::string::npos) << follow_up;
+  EXPECT_NE(follow_up.find("present box"), std::string::npos) << follow_up;
+}
+
 TEST_F(AchievementDialogTest, AClaimRefusedForItsConditionsClosesTheDialog) {
   const Ref<AchievementDialog> dialog = Open();
   ASSERT_TRUE(dialog);
