@@ -444,7 +444,8 @@ void ItemBaseScene::OnButtonClick(const std::shared_ptr<ItemStack>& stack) {
                                  const Ref<ItemDialog> shown = dialog->Get<ItemDialog>();
                                  mItemId = stack->item_id;
                                  mSellNum = shown->mInputNumber;
-                                 ItemSellCheckDialog(mItemId, mSellNum, shown->GetTotalSell(), false);
+                                 m_sellTotal = shown->GetTotalSell();
+                                 ItemSellCheckDialog(mItemId, mSellNum, m_sellTotal, false);
                                }),
                                nullptr);
       return;
@@ -492,7 +493,10 @@ void ItemBaseScene::sendMessageSellItem(int id, int num) {
 
 void ItemBaseScene::ItemSellDialog(int id, const std::vector<std::shared_ptr<GetItem>>& items) {
   const auto item = ItemDataManager::Get(id);
-  std::vector<std::string> messages{Formatted("MSG_ITEM_D_SELLCOMPLETION", item ? item->name : "", mSellNum)};
+  // The sale says what it brought in, as the header's figure moves by it.
+  std::vector<std::string> messages{Formatted("MSG_ITEM_D_SELLCOMPLETION", item ? item->name : "", mSellNum,
+                                              m_sellTotal,
+                                              item ? GameCommonManager::GetItemName(item->sell_result_item_id) : "")};
   if (!items.empty() && item && item->sell_result_item_id != Constant("GAME_POINT_ITEM_ID")) {
     for (const auto& received : items) {
       if (received && received->get_result == 6 && received->target_type == 2) {

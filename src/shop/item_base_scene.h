@@ -125,6 +125,7 @@ class ItemBaseScene : public Dialog {
   std::shared_ptr<ItemStack> mItemStack;
   int mItemId = 0;
   int mSellNum = 0;
+  int64_t m_sellTotal = 0;  // What the sale being made brings in.
   int m_presentNum = 0;
   ItemCategoryId mFocusItemCategoryId = ItemCategoryId::NONE;
   bool mScrollInit = false;

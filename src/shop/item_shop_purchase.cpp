@@ -265,10 +265,16 @@ void ItemShopDialog::AfterSuccess() {
 void ItemShopDialog::ShowSuccess() {
   if (m_drawType == DrawType::KELO_POINT) {
     int free_coins = 0;
+    std::string bonus_items;
     for (const IapShopItemAddition& bonus :
          InAppPurchaseManager::GetInstance()->GetAdditions().value_or(std::vector<IapShopItemAddition>{})) {
-      if (bonus.target_type == Constant("TARGET_TYPE_ITEM") && bonus.target_value == Constant("FREE_MONEY_ITEM_ID"))
+      if (bonus.target_type != Constant("TARGET_TYPE_ITEM")) continue;
+      if (bonus.target_value == Constant("FREE_MONEY_ITEM_ID")) {
         free_coins += bonus.cnt;
+      } else if (const auto item = ItemDataManager::Get(bonus.target_value)) {
+        bonus_items +=
+            (bonus_items.empty() ? "" : ", ") + Formatted("MSG_COMMON_T_ITEMNAME_NUM", item->name, bonus.cnt);
+      }
     }
     if (m_iapShopItemData) {
       if (const auto tracking = TrackingServices::TrackingManager::sInstance())
@@ -278,7 +284,8 @@ void ItemShopDialog::ShowSuccess() {
                                                        std::to_string(free_coins), Bind([this](Ref<Dialog>, int) {
                                                          SetState(State::INIT);
                                                          setGridLayoutGroup(true);
-                                                       }));
+                                                       }),
+                                                       bonus_items);
     return;
   }
   // The purchase's note is kept until the window that names what came has been in sight.

@@ -13,10 +13,12 @@ REGISTER_COMPONENT(KpxCoinBuyDialog);
 REGISTER_DIALOG_KIND(KpxCoinBuy, .mask = DialogMask::Appli, .canvas = "CanvasDialog");
 
 Ref<Node> DialogManager::CallKpxCoinBuyDialog(const std::string& name, const std::string& kpx_coin_num,
-                                              const std::string& free_coin_num, Dialog::Callback callback) {
+                                              const std::string& free_coin_num, Dialog::Callback callback,
+                                              const std::string& bonus_items) {
   const Ref<KpxCoinBuyDialog> dialog =
       CreateDialog<KpxCoinBuyDialog>(CallType::KpxCoinBuy, "Common/Shop/KpxCoinBuyDialog");
   dialog->SetMessage(name, kpx_coin_num, free_coin_num);
+  dialog->m_bonusItems = bonus_items;
   return StartDialog(CallType::KpxCoinBuy, dialog, std::move(callback));
 }
 
@@ -58,7 +60,12 @@ void KpxCoinBuyDialog::OnStart() {
   node()->SetLocalPosition(Vec3(0, 0, position.z));
   if (e_KpxText) e_KpxText->SetText(TextDataManager::Change("MSG_CLUBINFO_T_SPOINTS1"));
   if (e_FreeText) e_FreeText->SetText(TextDataManager::Change("MSG_CLUBINFO_T_SPOINTS2"));
-  if (e_SubText) e_SubText->SetText(TextDataManager::Change("MSG_MONEY_D_BUYCOMPLETE_ATTENTION"));
+  // The items that came with the coins are named, not left to be looked for.
+  if (e_SubText)
+    e_SubText->SetText(
+        m_bonusItems.empty()
+            ? TextDataManager::Change("MSG_MONEY_D_BUYCOMPLETE_ATTENTION")
+            : Utility::StringFormat(TextDataManager::Change("MSG_MONEY_D_BUYCOMPLETE_ATTENTION_ITEMS"), m_bonusItems));
   if (e_OkText) e_OkText->SetText(TextDataManager::Change("MSG_COMMON_B_OK"));
   state = STATUS::In;
 }

@@ -29,6 +29,7 @@ class KpxCoinBuyDialog : public Dialog {
   BUTTON_TYPE m_buttonType = BUTTON_TYPE::SystemNotSet;
   RESULT m_result = RESULT::Kind;
   STATUS state = STATUS::None;
+  std::string m_bonusItems;  // The items other than coins that came with the purchase, named ("" for none).
 
  private:
   Ref<Node> e_ButtonOk;

@@ -172,8 +172,10 @@ class DialogManager : public platform::Component {
   Ref<Node> CallItemBuyDialog(const std::string& title, const std::string& sub_title, const std::string& message,
                               int32_t money, int purchase_type, ItemBuyDialogButtonType type,
                               Dialog::Callback callback);
+  // bonus_items names the items other than coins that came with the purchase ("" when none did).
   Ref<Node> CallKpxCoinBuyDialog(const std::string& name, const std::string& kpx_coin_num,
-                                 const std::string& free_coin_num, Dialog::Callback callback);
+                                 const std::string& free_coin_num, Dialog::Callback callback,
+                                 const std::string& bonus_items = "");
   Ref<Node> CallYoungProtect(Dialog::Callback callback);
   Ref<Node> CallExchangeMedalDialog(ExchangeDialogButtonType type,
                                     const std::shared_ptr<ExchangeMedalData>& exchangeMedalData, int now_exchange_count,
