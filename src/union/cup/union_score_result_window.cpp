@@ -7,6 +7,7 @@
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/text_data.h"
+#include "match/engine/the_game.h"
 #include "match/session/match_scene_data.h"
 #include "platform/base/format.h"
 #include "platform/scene/world.h"
@@ -157,6 +158,18 @@ std::string LevelDifferenceText(int step) {
   return Format("MSG_GUILDCUP_T_LEVELDIFFERENCE2", std::to_string(unit * (step - 1) + 1), std::to_string(unit * step));
 }
 
+// The step only counts a lead, so a draw and a loss share step 0; the match's own score tells them apart, as a
+// 2-4 loss is a difference of -2 and not none. Without the match the step is all there is.
+std::string GoalDifferenceText(int step) {
+  const Ref<TheGame> game = platform::World::Find<TheGame>();
+  if (!game || !game->m_GameResult) {
+    return step < 1 ? Text("MSG_GUILDCUP_T_SCORECOUNT3") : Format("MSG_GUILDCUP_T_SCORECOUNT2", std::to_string(step));
+  }
+  const int difference = game->m_GameResult->playerTeamScore - game->m_GameResult->opposingTeamScore;
+  return difference >= 1 ? Format("MSG_GUILDCUP_T_SCORECOUNT2", std::to_string(difference))
+                         : std::to_string(difference);
+}
+
 // What happened and the points it brought.
 std::pair<std::string, int> Evaluate(ROW row, const ResultGetPoint& p) {
   const Tables& t = PointTables();
@@ -174,9 +187,7 @@ std::pair<std::string, int> Evaluate(ROW row, const ResultGetPoint& p) {
     case ROW::SCORE:
       return {Format("MSG_GUILDCUP_T_SCORE2", std::to_string(p.match_score)), PointOf(t.score, p.match_score)};
     case ROW::GOAL_DIFFERENCE:
-      return {
-          counted(p.match_goal_diff, 1, "MSG_GUILDCUP_T_SCORECOUNT3", "MSG_GUILDCUP_T_SCORECOUNT2", p.match_goal_diff),
-          PointOf(t.goal_difference, p.match_goal_diff)};
+      return {GoalDifferenceText(p.match_goal_diff), PointOf(t.goal_difference, p.match_goal_diff)};
     case ROW::POSSESSION:
       return {counted(p.match_possession, 1, "MSG_GUILDCUP_T_POSSESSION3", "MSG_GUILDCUP_T_POSSESSION2",
                       p.match_possession * 10),

@@ -125,11 +125,12 @@ TEST_F(UnionCupRewardTest, AUnionLeftSeesTheBoardAloneAndEachRewardInTurnThenLea
   Tap();
   EXPECT_EQ(Scene()->LastRankState(), Panel::GET);
   EXPECT_EQ(Shown("Secretary_Window/ButtonDown"), "(shown)");
-  EXPECT_NE(Shown("Secretary_Window/ItemText").find("Union Crest ×2"), std::string::npos)
-      << Shown("Secretary_Window/ItemText");
+  // The union's placing prize, the player's own and the join prize share one line: it names the cup, where it
+  // credited every prize to the week's points, which only reach their own week-total awards.
+  EXPECT_EQ(Shown("Secretary_Window/ItemText"), "The union cup has earned us Union Crest ×2!");
   EXPECT_EQ(Shown("Secretary_Window/Text"), "(hidden)");
   Tap();
-  EXPECT_NE(Shown("Secretary_Window/ItemText").find("Medals ×20"), std::string::npos);
+  EXPECT_EQ(Shown("Secretary_Window/ItemText"), "The union cup has earned us Medals ×20!");
   EXPECT_EQ(Shown("ItemFrame/Count"), "×20");
   Tap();
   EXPECT_NE(Shown("Secretary_Window/ItemText").find("×5"), std::string::npos);

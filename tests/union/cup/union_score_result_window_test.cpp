@@ -6,6 +6,7 @@
 
 #include "api/union_cup_records.h"
 #include "masterdata/text_data.h"
+#include "match/engine/the_game.h"
 #include "match/session/match_messages.h"
 #include "match/session/match_scene_data.h"
 #include "platform/scene/layout.h"
@@ -165,6 +166,27 @@ TEST_F(UnionScoreTest, TheBoardExplainsEachStepAndTotalsThem) {
   }
   MatchSceneData::GetInstance()->mGuildCupResultGetPoint->match_score = 12;
   EXPECT_EQ(GuildScoreEvaluate::RowTexts(ROW::SCORE)[2], "0 pts") << "a step outside its table brings nothing";
+}
+
+// The goal-difference step counts only a lead, so a loss and a draw both come as step 0: the board read "None" after a
+// 2-4 loss. With the match at hand it shows the match's own difference, the point still from the step.
+TEST_F(UnionScoreTest, TheGoalDifferenceIsTheMatchsOwnEvenWhenItEarnsNothing) {
+  Save(SaveReply(Day(10), 40, "20"));
+  const Ref<TheGame> game = Node::Create("TheGame")->Add<TheGame>();
+  auto& step = MatchSceneData::GetInstance()->mGuildCupResultGetPoint->match_goal_diff;
+  struct Case {
+    int scored, conceded, step;
+    std::string result, point;
+  };
+  for (const Case& c : {Case{2, 4, 0, "-2", "0 pts"}, Case{1, 1, 0, "0", "0 pts"}, Case{3, 1, 2, "+2", "4 pts"},
+                        Case{13, 1, 10, "+12", "20 pts"}}) {
+    game->m_GameResult->playerTeamScore = c.scored;
+    game->m_GameResult->opposingTeamScore = c.conceded;
+    step = c.step;
+    const auto texts = GuildScoreEvaluate::RowTexts(ROW::GOAL_DIFFERENCE);
+    EXPECT_EQ(texts[1], c.result) << c.scored << "-" << c.conceded;
+    EXPECT_EQ(texts[2], c.point) << c.scored << "-" << c.conceded;
+  }
 }
 
 TEST_F(UnionScoreTest, TheBoardRevealsRowByRowAndATapShowsTheRest) {
