@@ -306,11 +306,13 @@ TEST_F(MessageTest, ADealIsNotedFromItsSendingUntilItsAnswerOrTheWindowThatNames
   EXPECT_EQ(replies.sent.size(), 4u);
   EXPECT_EQ(DialogText(), "MSG_TIMEOUT_D_AGAIN");
   ASSERT_EQ(deals.size(), 2u) << "resends are the same deal";
-  EXPECT_EQ(deals[0].until, deals[1].sent_at);
-  replies.Add();
+  EXPECT_TRUE(deals[0].until.empty()) << "a later deal is told apart by its records, not by the clocks";
+  replies.Add(R"({"exchange_results": [{}, {}]})");
   AnswerDialog();
   WaitForTransport();
   ASSERT_EQ(deals.size(), 2u) << "answered, but what came has not been named yet";
+  EXPECT_EQ(deals[0].later_records, 2) << "the earlier exchange's records lie past the two that this one made";
+  EXPECT_TRUE(deals[1].counted);
   const Ref<DialogManager> dialogs = DialogManager::GetInstance();
   const auto named = [&](Command command) {
     Message::NoteDealShownWhenSeen(
