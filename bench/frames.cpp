@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,20 +33,14 @@ struct Parts {
   double draw_calls = 0, filled_pixels = 0;
 };
 
-// Without `change`, the whole screen is drawn anew.
-void Frame(Compositor& compositor, Parts& parts, const std::function<void()>* change) {
+void Frame(Compositor& compositor, Parts& parts) {
   gl::DrawCalls() = 0;
   DrawList::FilledPixels() = 0;
   const double start = Seconds(CLOCK_MONOTONIC);
-  if (change) (*change)();
   App::Step(1 / 60.f);
   const double stepped = Seconds(CLOCK_MONOTONIC);
   Compositor::DrawTextures();
-  if (change) {
-    compositor.DrawScreenIfChanged();
-  } else {
-    compositor.DrawScreen();
-  }
+  compositor.DrawScreen();
   const double submitted = Seconds(CLOCK_MONOTONIC);
   glFinish();
   parts.step += stepped - start;
@@ -58,22 +51,18 @@ void Frame(Compositor& compositor, Parts& parts, const std::function<void()>* ch
 }
 
 // Apart, so that a count of instructions can take the timed frames alone (scripts/frame-instructions).
-[[gnu::noinline]] void FirstFrame(Compositor& compositor, const std::function<void()>* change) {
+[[gnu::noinline]] void FirstFrame(Compositor& compositor) {
   Parts ignored;
-  Frame(compositor, ignored, change);
+  Frame(compositor, ignored);
 }
-[[gnu::noinline]] void TimedFrame(Compositor& compositor, Parts& parts, const std::function<void()>* change) {
-  Frame(compositor, parts, change);
-}
+[[gnu::noinline]] void TimedFrame(Compositor& compositor, Parts& parts) { Frame(compositor, parts); }
 
 // Half a second.
 constexpr int kStillFrames = 30;
 
 }  // namespace
 
-namespace {
-
-void Run(benchmark::State& state, const std::function<void()>* change) {
+void RunFrames(benchmark::State& state) {
   RenderTexture screen(Screen::Width(), Screen::Height());
   {
     const RenderTexture::Scope scope(screen);
@@ -81,11 +70,11 @@ void Run(benchmark::State& state, const std::function<void()>* change) {
     // The first frames compile shaders, fill the atlas and make the sizes of drawings that they ask for, those that
     // stand still at their exact sizes among them.
     do {
-      FirstFrame(compositor, change);
+      FirstFrame(compositor);
     } while (Texture::AwaitSizesInMaking());
     Parts parts;
     const double start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    for (auto _ : state) TimedFrame(compositor, parts, change);
+    for (auto _ : state) TimedFrame(compositor, parts);
     const double per_frame = 1 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     const double to_ms = 1000 * per_frame;
     state.counters["cpu"] = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - start) * to_ms;
@@ -101,12 +90,6 @@ void Run(benchmark::State& state, const std::function<void()>* change) {
     Texture(screen.width(), screen.height(), std::move(pixels)).SavePng(picture);
   }
 }
-
-}  // namespace
-
-void RunFrames(benchmark::State& state) { Run(state, nullptr); }
-
-void RunChangingFrames(benchmark::State& state, const std::function<void()>& change) { Run(state, &change); }
 
 void StepUntilStill(float limit_seconds) {
   RenderTexture screen(Screen::Width(), Screen::Height());

@@ -2,8 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
-
 #include "platform/scene/node.h"
 
 // Times whole frames of the world as it stands, stepped and drawn at the screen's size. Besides the time on the wall,
@@ -16,10 +14,6 @@
 void RunFrames(benchmark::State& state);
 // The same for a scene, which is destroyed afterwards.
 void RunFrames(benchmark::State& state, const Ref<Node>& scene);
-
-// The same for frames drawn as the game draws them, in which what stays as it was may be drawn from a picture of it
-// made before, after `change` has changed the world for each: a fade or a dialog over a screen at rest.
-void RunChangingFrames(benchmark::State& state, const std::function<void()>& change);
 
 // Steps the world, drawing it, until the screen has stood still for half a second, or for at most `limit_seconds`:
 // so that a benchmark times a screen at rest, and not its last loads and fades.

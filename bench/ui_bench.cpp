@@ -5,7 +5,6 @@
 
 #include "bench/frames.h"
 #include "platform/scene/layout.h"
-#include "platform/ui/image.h"
 #include "tools/harness/headless.h"
 
 namespace {
@@ -30,22 +29,8 @@ void Gallery(benchmark::State& state) {
   RunFrames(state, Instantiate("Stages/Gallery"));
 }
 
-// The gallery under a fade to black that darkens on every frame, as when the screen changes.
-void GalleryUnderAFade(benchmark::State& state) {
-  harness::PrepareHeadless();
-  const Ref<Node> gallery = Instantiate("Stages/Gallery");
-  const Ref<Node> fade =
-      BuildTemplate(R"(<canvas order="1000"><box anchor="fill" color="black/0"/></canvas>)", "Fade")->Clone();
-  const Ref<Image> veil = fade->GetInChildren<Image>();
-  int frame = 0;
-  RunChangingFrames(state, [&] { veil->SetAlpha(static_cast<float>(++frame % 50) / 100); });
-  fade->DestroyNow();
-  gallery->DestroyNow();
-}
-
 FRAME_BENCHMARK(Floor);
 FRAME_BENCHMARK(Backdrop);
 FRAME_BENCHMARK(Gallery);
-FRAME_BENCHMARK(GalleryUnderAFade);
 
 }  // namespace

@@ -61,7 +61,6 @@ Atlas& Atlas::Shared() {
 Atlas::Atlas() { Clear(); }
 
 void Atlas::Clear() {
-  ++clears_;
   glyphs_.clear();
   corners_.clear();
   overflowed_ = false;

@@ -38,8 +38,6 @@ class Atlas {
   // Cells that did not fit are empty. Whoever was recording clears the atlas and starts again.
   bool overflowed() const { return overflowed_; }
   void Clear();
-  // How many times it has been cleared, after which the same cells may hold other shapes.
-  std::uint64_t clears() const { return clears_; }
   void Bind();
   // What it holds in memory, the cells not yet on the card, and on the card, for a memory report.
   void Count(std::vector<Memory::Holding>& holdings);
@@ -66,7 +64,6 @@ class Atlas {
   std::unordered_map<std::uint64_t, Cell> corners_;
   std::vector<Shelf> shelves_;
   bool overflowed_ = false;
-  std::uint64_t clears_ = 0;
   unsigned handle_ = 0;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -269,10 +268,7 @@ void Compositor::DrawTexture(Camera& camera) {
 }
 
 void Compositor::DrawScreen() {
-  last_still_ = false;
-  last_shown_from_.reset();
-  kept_passes_.clear();
-  alike_frames_ = 0;
+  last_passes_.reset();
   DrawScreenIfChanged();
 }
 
@@ -304,7 +300,7 @@ bool Compositor::DrawScreenIfChanged() {
   const std::vector<Camera*> cameras = CamerasByDepth(false);
   std::vector<Pass> passes = Record(nullptr);
   const auto same = [](const Pass& a, const Pass& b) { return a.viewport == b.viewport && a.list.SameAs(b.list); };
-  if (cameras.empty() && last_still_ && std::ranges::equal(passes, last_passes_, same)) {
+  if (cameras.empty() && last_passes_ && std::ranges::equal(passes, *last_passes_, same)) {
     if (asked) Guard("building ahead", BuildAheadNow);
     return false;
   }
@@ -345,82 +341,16 @@ bool Compositor::DrawScreenIfChanged() {
     if (!covering) Submit(shown, camera);
   }
   // After the warming and the cameras, whose pixel under the cover it clears as well.
-  const bool keeping = covering && !plain && cameras.empty() && !OnePixelDrawing::On();
   if (plain && covering) {
     ClearScreen(*plain);
-  } else if (keeping) {
-    SubmitKeepingWhatStaysAlike(shown);
   } else {
     Submit(shown, nullptr);
-  }
-  if (!keeping) {
-    kept_passes_.clear();
-    kept_picture_.reset();
-    alike_frames_ = 0;
   }
   if (asked) Guard("building ahead", BuildAheadNow);
   // A still screen under which warming has built kinds, or left some, is drawn again until it has built them all.
   const bool still = cameras.empty() && !WarmthNow().unsettled;
-  last_still_ = still;
-  last_shown_from_ = keeping ? covering : std::nullopt;
-  last_passes_ = std::move(passes);
+  last_passes_ = still ? std::optional(std::move(passes)) : std::nullopt;
   return true;
-}
-
-void Compositor::SubmitKeepingWhatStaysAlike(std::span<const Pass> shown) {
-  const auto alike = [](const Pass& a, const Pass& b) {
-    return a.viewport == b.viewport && a.depth_test == b.depth_test &&
-           std::memcmp(&a.to_clip_space, &b.to_clip_space, sizeof(Mat4)) == 0 && a.list.SameAs(b.list);
-  };
-  // How many passes from the first on are drawn as they were, up to one that is not or that tests depths.
-  const auto alike_from_the_first = [&](std::span<const Pass> before) {
-    size_t count = 0;
-    while (count < std::min(shown.size(), before.size()) && !shown[count].depth_test &&
-           alike(shown[count], before[count])) {
-      ++count;
-    }
-    return count;
-  };
-  // Copies give what drawing gives only between single-sampled targets of the same size.
-  GLint samples = 0;
-  glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
-  const glm::ivec2 size(Screen::Width(), Screen::Height());
-  const bool fits =
-      samples == 0 && kept_picture_ && kept_picture_->width() == size.x && kept_picture_->height() == size.y;
-  glDisable(GL_SCISSOR_TEST);
-  // Cells of an atlas cleared since may hold other shapes where the lists read the same ones.
-  if (fits && !kept_passes_.empty() && kept_atlas_clears_ == Atlas::Shared().clears() &&
-      alike_from_the_first(kept_passes_) == kept_passes_.size()) {
-    kept_picture_->CopyInto({0, 0, size.x, size.y}, {0, 0});
-    Submit(shown.subspan(kept_passes_.size()), nullptr);
-    return;
-  }
-  kept_passes_.clear();
-  const std::span<const Pass> before = last_shown_from_ && samples == 0 && !WarmthNow().unsettled
-                                           ? std::span<const Pass>(last_passes_).subspan(*last_shown_from_)
-                                           : std::span<const Pass>();
-  const size_t alike_count = alike_from_the_first(before);
-  // What has stayed alike for a frame alone may change again in the next, as a mark that moves every other frame does:
-  // copying it aside would cost more than it saves.
-  alike_frames_ = alike_count > 0 ? alike_frames_ + 1 : 0;
-  if (alike_frames_ < 2) {
-    Submit(shown, nullptr);
-    return;
-  }
-  // They are drawn where they always are, and what they drew is copied from there: a picture of their own drawn
-  // elsewhere would have the renderer build its drawing anew for a target of another kind.
-  Submit(shown.first(alike_count), nullptr);
-  if (!fits) kept_picture_ = std::make_shared<RenderTexture>(size.x, size.y);
-  {
-    GLint screen = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
-    const RenderTexture::Scope scope(*kept_picture_);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
-  kept_atlas_clears_ = Atlas::Shared().clears();
-  kept_passes_.assign(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(alike_count));
-  Submit(shown.subspan(alike_count), nullptr);
 }
 
 bool Compositor::BuildAhead() {

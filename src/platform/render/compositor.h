@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,7 +20,7 @@ class Compositor {
   static void DrawTextures();
   static void DrawTexture(Camera& camera);
 
-  // Draws the screen into the bound framebuffer, all of it anew.
+  // Draws the screen into the bound framebuffer.
   void DrawScreen();
   // The same, unless the picture would be the one that this compositor drew last and nothing under a black is left to
   // build. Returns whether it drew.
@@ -75,24 +74,8 @@ class Compositor {
   // Whether the passes show a picture that a camera draws into a texture, as a view above an opaque background does.
   static bool ShowsACamerasPicture(std::span<const Pass> passes);
 
-  // Draws the passes from the first, which hides the whole screen, on. Those at the bottom that the last frames drew
-  // alike are copied aside once drawn, into a picture that the frames after copy back for as long as they stay alike:
-  // a software renderer copies it at a small part of what drawing them costs, and under a fade, a dialog or a mark
-  // that moves, what lies beneath stands still.
-  void SubmitKeepingWhatStaysAlike(std::span<const Pass> shown);
-
-  // The passes of the last picture drawn, and whether it had no more in it than canvases, nor had kinds of drawing
-  // built under its black: a frame that would draw the same again need not.
-  std::vector<Pass> last_passes_;
-  bool last_still_ = false;
-  // Where the last picture's passes began to show, when they were drawn as SubmitKeepingWhatStaysAlike draws them.
-  std::optional<size_t> last_shown_from_;
-  // The lowest passes that stayed alike, the picture that they draw, and the atlas's clears when it was drawn.
-  std::vector<Pass> kept_passes_;
-  std::shared_ptr<RenderTexture> kept_picture_;
-  std::uint64_t kept_atlas_clears_ = 0;
-  // The frames in a row whose lowest passes were drawn as in the frame before.
-  int alike_frames_ = 0;
+  // Empty when the last picture had more in it than canvases, or kinds of drawing were built under its black.
+  std::optional<std::vector<Pass>> last_passes_;
   // The colour of the last picture, when it was one colour alone.
   std::optional<Pixel> last_plain_;
   bool same_plain_ = false;

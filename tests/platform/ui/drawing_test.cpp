@@ -1140,53 +1140,5 @@ TEST_F(Drawing, ADebugOverlayDrawsAndTakesClicks) {
   EXPECT_EQ(At(-50, -50), kRed);
 }
 
-// Under a fade, what stays as it was is drawn once and copied afterwards, and the picture is the one that drawing all
-// of it anew gives, frame after frame; once what lies beneath changes, it is drawn anew.
-TEST_F(Drawing, WhatStaysAsItWasUnderAFadeIsDrawnOnceAndLooksTheSame) {
-  const Ref<Node> screen = Show(R"(<node size="200 200"><Image color="#3060c0"/></node>
-      <node size="120 40" pos="0 30"><Image color="#ffffffc0" radius="8"/></node>
-      <node name="label" size="120 40" pos="0 -30"><Text text="Beneath"/></node>)");
-  const Ref<Node> fade =
-      Show(R"(<node name="veil" size="200 200"><Image color="#00000000"/></node>)", "reference='0 0' order='10'");
-  const Ref<Image> veil = fade->Find("veil")->Get<Image>();
-  RenderTexture target(200, 200);
-  Compositor compositor;
-  // What a compositor that has drawn nothing before draws.
-  const auto anew = [] {
-    RenderTexture fresh(200, 200);
-    {
-      const RenderTexture::Scope scope(fresh);
-      Compositor().DrawScreen();
-    }
-    return fresh.TakePixels();
-  };
-  const auto frame = [&] {
-    App::Step(0.02f);
-    gl::DrawCalls() = 0;
-    const RenderTexture::Scope scope(target);
-    EXPECT_TRUE(compositor.DrawScreenIfChanged());
-    return gl::DrawCalls();
-  };
-  const auto veiled = [&](float alpha) {
-    veil->SetAlpha(alpha);
-    const int draw_calls = frame();
-    const std::vector<Pixel> drawn = target.TakePixels(), expected = anew();
-    EXPECT_EQ(std::ranges::mismatch(drawn, expected).in1 - drawn.begin(), std::ssize(drawn)) << "under " << alpha;
-    return draw_calls;
-  };
-  // What has stood still under the veil for two frames is copied aside as it is drawn, and copied back after.
-  for (const float alpha : {0.1f, 0.15f, 0.2f}) EXPECT_GT(veiled(alpha), 1) << alpha;
-  EXPECT_EQ(veiled(0.3f), 1) << "the veil alone is drawn";
-  EXPECT_EQ(veiled(0.4f), 1);
-  screen->Find("label")->Get<Text>()->SetText("Changed");
-  for (const float alpha : {0.5f, 0.55f, 0.6f}) EXPECT_GT(veiled(alpha), 1) << "what changed beneath is drawn";
-  EXPECT_EQ(veiled(0.7f), 1);
-  // What changes every other frame is drawn in each.
-  for (int frame = 0; frame < 6; ++frame) {
-    screen->Find("label")->Get<Text>()->SetText(frame % 4 < 2 ? "Beneath" : "Changed");
-    EXPECT_GT(veiled(0.8f - frame * 0.01f), 1) << frame;
-  }
-}
-
 }  // namespace
 }  // namespace platform
