@@ -139,7 +139,8 @@ std::pair<std::string, std::string> UnionTrophyRoom::TrophyInfo(int number) cons
   const auto rows = GuildAchievementDataManager::GetTypeList(static_cast<GuildAchievementType>(m_page + 1));
   if (number < 1 || number > static_cast<int>(rows.size())) return {};
   const auto& row = rows[number - 1];
-  const std::string heading = Format("MSG_GUILD_T_GUILDTROPHY1", m_page + 1, number);
+  // Named as the activity log names it, so that the window reads without counting places in the room.
+  const std::string heading = Format("MSG_GUILD_T_GUILDTROPHY1", m_page + 1, number, row->name);
   const std::string condition = Format(INFO_TEXT_TABLE[m_page], row->value1);
   const std::string info = Format("MSG_COMMON_TEXTMERGE_NEWLINE", heading, condition);
   std::string date;
