@@ -1054,8 +1054,10 @@ API_HANDLER(ProposeGuildScouts) {
   Require(WasShown(db, request.club().id(), user_id), StatusCode::USER_NOT_FOUND);
   Require(GuildOf(db, user_id) == 0, StatusCode::GUILD_ALREADY_BELONGS);
   // A union invites a club that has published its wish to join one: the club answers its invitations from the list
-  // that the wish draws, and nowhere else.
-  Require(db.Row("SELECT 1 FROM guild_scout_users WHERE user_id = ?", user_id).has_value(), StatusCode::REQUIREMENTS);
+  // that the wish draws, and nowhere else. A wish taken back since the search listed the club is the club's change,
+  // told apart from the caller's missing role.
+  Require(db.Row("SELECT 1 FROM guild_scout_users WHERE user_id = ?", user_id).has_value(),
+          StatusCode::GUILD_INCONSISTENT);
   Require(!db.Row("SELECT 1 FROM guild_scout_proposals WHERE guild_id = ? AND user_id = ?", guild.guild_id, user_id),
           StatusCode::GUILD_ALREADY_INVITED);
   Require(!db.Row("SELECT 1 FROM guild_join_proposals WHERE guild_id = ? AND user_id = ?", guild.guild_id, user_id),
@@ -1428,6 +1430,9 @@ CONTROL("union-wish", "CLUB") {
                       {"guild_stance_id=1", "nationality_id=" + std::to_string(rival.user.nationality_id.value_or(0)),
                        "language_id=" + std::to_string(rival.user.language_id)});
 }
+
+// The rival takes back its wish to join a union.
+CONTROL("union-unwish", "CLUB") { control.answer = As(control, control.Word(0), "WithdrawGuildScoutConditionSetting"); }
 
 // The newest club is expelled from its union by the union's leader, as if while it was away.
 CONTROL("union-expel", "") {

@@ -916,6 +916,8 @@ std::string UnionMember::errorText(Code code) const {
       if (code == Code::GUILD_ALREADY_INVITED) return Text("MSG_ERROR_35");
       if (code == Code::GUILD_ALREADY_REQUEST) return Text("MSG_ERROR_36");
       if (code == Code::GUILD_LIMIT_JOIN) return Text("MSG_ERROR_37");
+      // The club took back its wish to join a union after the search listed it.
+      if (code == Code::GUILD_INCONSISTENT) return Text("MSG_GUILD_D_SCOUT_WISH_WITHDRAWN");
       if (code == Code::GUILD_LIMIT_SCOUT) return Text("MSG_GUILD_D_GUILDINFO17");
       if (code == Code::USER_LIMIT_SCOUT) return Format("MSG_ERROR_43", Constant("MAX_GUILD_USER_SCOUT"));
       return {};
@@ -956,6 +958,7 @@ void UnionMember::actionResult() {
       return;
     }
     m_subState = SubState::ERROR;
+    m_errorCode = code;
     UnionMessageDialog(text, BaseDialog::ButtonType::Ok);
     return;
   }
@@ -1013,9 +1016,12 @@ void UnionMember::afterActionSuccess() {
 
 void UnionMember::afterActionError() {
   switch (m_state) {
+    case State::OFFER:
+      // A club that no longer seeks a union leaves the search's results, as an invited one does.
+      if (m_errorCode == Code::GUILD_INCONSISTENT) deleteMemberListPanel(m_objectListNo, Disp::TO_OFFER);
+      return setState(State::MAIN);
     case State::APPROVAL:
     case State::DENIAL:
-    case State::OFFER:
       return setState(State::MAIN);
     case State::OFFER_CANCEL:
       return setState(State::OFFERLIST_INIT);

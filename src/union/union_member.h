@@ -199,6 +199,8 @@ class UnionMember : public UnionPanel {
   bool m_is_toggle = false;
   State m_state = State::INIT;
   SubState m_subState = SubState::INIT;
+  // The refusal of the last action, which decides what the screen does once its message is closed.
+  Network::StatusCode m_errorCode = Network::StatusCode::SUCCESS;
   bool m_started = false;
   std::vector<Ref<UnionMemberPanel>> m_objectList;
   int m_listNum = 0;

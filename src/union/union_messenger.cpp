@@ -523,9 +523,10 @@ bool UnionMessenger::callbackGetGuildScoutCandidates(Message& message) {
 bool UnionMessenger::callbackProposeGuildScouts(Message& message) {
   UNION_REPLY(MessageProposeGuildScouts, ProposeGuildScouts);
   if (!reply) {
-    return Refused(message, {StatusCode::GUILD_ALREADY_BELONGS, StatusCode::GUILD_ALREADY_INVITED,
-                             StatusCode::GUILD_ALREADY_REQUEST, StatusCode::GUILD_LIMIT_JOIN,
-                             StatusCode::GUILD_LIMIT_SCOUT, StatusCode::USER_LIMIT_SCOUT, StatusCode::REQUIREMENTS});
+    return Refused(message,
+                   {StatusCode::GUILD_ALREADY_BELONGS, StatusCode::GUILD_ALREADY_INVITED,
+                    StatusCode::GUILD_ALREADY_REQUEST, StatusCode::GUILD_LIMIT_JOIN, StatusCode::GUILD_LIMIT_SCOUT,
+                    StatusCode::USER_LIMIT_SCOUT, StatusCode::REQUIREMENTS, StatusCode::GUILD_INCONSISTENT});
   }
   Take(m_guildInvited, reply->mGuildInvited);
   return Finish(true);

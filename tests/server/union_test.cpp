@@ -213,7 +213,7 @@ TEST_F(UnionServerTest, ApplicationsAndInvitationsGoBothWays) {
 
   // A union invites only a club that seeks one: without its wish the club has nowhere to answer an invitation, and
   // the club that inbox tells of one is never invited (the rivals' control line follows the rule).
-  EXPECT_EQ(server.Control("union-invite stanmoor Join us"), std::to_string(Code(StatusCode::REQUIREMENTS)));
+  EXPECT_EQ(server.Control("union-invite stanmoor Join us"), std::to_string(Code(StatusCode::GUILD_INCONSISTENT)));
   EXPECT_TRUE(Post(Command::GetGuildUserProposals, scout)["guild_statuses"].items().empty());
   EXPECT_EQ(Post(Command::GetBadge)["user_badges"]["user_notice_cnt"].AsInt(), 0);
 
