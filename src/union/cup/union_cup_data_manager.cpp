@@ -88,6 +88,10 @@ void UnionCupDataManager::SetActive(bool active) {
 }
 
 void UnionCupDataManager::GoToUnionCupSceneFromMenu() {
+  // While a finished cup's ceremony is on, entering again would ask for the cup's state anew, find the ceremony's
+  // result already handed over and put "no union cup now" over the ceremony, which would then read that empty answer.
+  const auto changer = SceneChanger::Instance();
+  if (changer->IsLoading(SceneName::UNION_CUP_REWARD) || changer->IsLoaded(SceneName::UNION_CUP_REWARD)) return;
   Network::Send<Network::MessageGetMasterVersions>(
       [this](Network::Message& message) { return callbackMessageMasterCheck(message); },
       SceneDefine::GetGuildEventSceneMasterCheckList());
