@@ -53,8 +53,10 @@ void DragPanel::IconAction() {
 bool DragPanel::IsRouteToParent(const PointerEvent& event, const Ref<Node>& object) {
   if (ePanel && ePanel->ePanelCategory != Category::Drag) return false;
   if (!DragPanelBase::IsRouteToParent(event, object)) return false;
-  // The places lie above the list, so a card is often carried upwards: a steep gesture scrolls only a list that has
-  // more to show, and otherwise carries the card.
+  // The places lie above the list, so a card is carried upwards to them: a steep gesture that starts upwards carries
+  // the card, whatever the list still has to show. A steep one downwards scrolls a list that has more to show, as the
+  // row beside the card, the gaps between the rows, the bar and the wheel scroll it either way.
+  if (event.delta.y > 0) return false;
   for (Ref<Node> above = object ? object->parent() : nullptr; above; above = above->parent()) {
     if (const auto scroll = above->Get<platform::ScrollView>()) return scroll->vertical;
   }

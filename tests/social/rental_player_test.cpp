@@ -501,16 +501,19 @@ TEST_F(RentalPlayerTest, TheDragLayerRefusesCandidateOnCandidateAndReleasesOnlyI
   EXPECT_FALSE(layer->CheckDispChangeWindow(scene->GetRentalPlayerPanel(1))) << "already chosen";
   layer->Reset();
 
-  // A steep gesture scrolls only a list that can scroll; a sideways one, or one on a place, carries the card.
-  platform::PointerEvent steep, sideways;
-  steep.delta = {2, 9};
+  // A steep gesture downwards scrolls only a list that can scroll; one upwards, towards the places above the list, a
+  // sideways one, or one on a place, carries the card.
+  platform::PointerEvent steep, sideways, upwards;
+  steep.delta = {2, -9};
   sideways.delta = {9, 9};
+  upwards.delta = {2, 9};
   const auto list = scene->node()->FindDeep("List")->Get<platform::ScrollView>();
   ASSERT_TRUE(list);
   list->vertical = false;  // As the list is when every helper fits.
   EXPECT_FALSE(layer->IsRouteToParent(steep, candidate->node()));
   list->vertical = true;
   EXPECT_TRUE(layer->IsRouteToParent(steep, candidate->node()));
+  EXPECT_FALSE(layer->IsRouteToParent(upwards, candidate->node())) << "carried up to the places";
   EXPECT_FALSE(layer->IsRouteToParent(sideways, candidate->node())) << "exactly diagonal drags";
   EXPECT_FALSE(layer->IsRouteToParent(steep, scene->GetRentalPlayerPanel(1)->node()));
   list->vertical = false;
