@@ -708,6 +708,8 @@ API_HANDLER(GetGuild) {
     request.Reply("current_guild_cup_schedule_id", nullptr);
     request.Reply("current_guild_cup_result", nullptr);
   }
+  // The lobby's cup button leads to the ceremony of a cup the club played in while it waits, and looks so.
+  request.Reply("finished_guild_cup_waits", own && UnionCupCeremonyWaits(request));
   AwardTrophies(request.db, guild_id);
   ReplyNotices(request, "guild_notices", guild_id, Constant("GET_GUILD_NOTICE_NUMBER"), 0);
 }

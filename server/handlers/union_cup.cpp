@@ -471,6 +471,30 @@ std::optional<FinishedGuildCupResult> Undelivered(Request& request) {
   return std::nullopt;
 }
 
+}  // namespace
+
+bool UnionCupCeremonyWaits(Request& request) {
+  Database& db = request.db;
+  const int me = request.club().id();
+  const int division = request.club().user.division_id;
+  for (const auto& cup : GuildCupSchedulesDataManager::AllData()) {
+    if (cup->division_id != division) continue;
+    const bool over =
+        UnionCupClosed(db, cup->id) || cup->GetDateTime(GuildCupSchedulesData::kDays, false, false) < Now();
+    if (!over) continue;
+    const std::optional<SqlRow> finished =
+        db.Row("SELECT delivered FROM guild_cup_finished WHERE schedule_id = ? AND user_id = ?", cup->id, me);
+    if (finished) {
+      if ((*finished)["delivered"].Int() == 0) return true;
+      continue;
+    }
+    if (db.Row("SELECT 1 FROM guild_cup_points WHERE schedule_id = ? AND user_id = ?", cup->id, me)) return true;
+  }
+  return false;
+}
+
+namespace {
+
 struct PlayDay {
   Cup cup;
   int day = 0;

@@ -14,6 +14,9 @@ class Request;
 
 // The union's result in that cup: its entered members with their points and ranks, its total and its rank.
 GuildCupResult UnionCupStanding(Request& request, int guild_id, int schedule_id);
+// True while a cup that the caller played in is over and its outcome has not yet been sent to the caller, that is,
+// while entering the union cup would show its ceremony. Decides and grants nothing.
+bool UnionCupCeremonyWaits(Request& request);
 // True once that cup has been decided, whatever its days say.
 bool UnionCupClosed(Database& db, int schedule_id);
 // The sample's past cup, played by the union's members for that many points: their matches, best first.

@@ -217,6 +217,14 @@ void UnionLobby::setUnionCup() {
     platform::SetShown(e_UnionCupInfoBase, false);
     platform::SetShown(e_UnionCupRankingIcon, false);
   }
+  // The button enters the union cup whatever its lock shows, and with no cup running it leads to the ceremony of the
+  // cup that the club played in while that waits: then it looks as live as it is, and the board says what waits.
+  if (!current && Messenger().mFinishedGuildCupWaits()) {
+    Lock(e_UnionCupLockImage, false);
+    platform::SetShown(e_UnionCupAura, true);
+    platform::SetText(e_UnionCupNotFindText, Text("MSG_GUILD_B_GUILDCUPRESULTWAITS"));
+    platform::SetText(e_UnionCupNotFind2Text, Text("MSG_GUILD_B_GUILDCUPRESULTWAITS"));
+  }
   platform::SetText(e_UnionCupPointText,
                     Format("MSG_GUILD_T_UNIONTICKETNUM", user ? user->guild_point : 0, Constant("MAX_GUILD_POINT")));
 }

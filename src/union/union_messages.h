@@ -38,15 +38,19 @@ class MessageGetGuild : public Message {
   int mGuildInvitingCount = 0;
   std::optional<int> mCurrentGuildCupScheduleId;
   std::shared_ptr<GuildCupResult> mCurrentGuildCupResult;
+  // A cup that the club played in is over and its ceremony waits for the club to enter the union cup.
+  bool mFinishedGuildCupWaits = false;
   OptionalList<GuildNotice> mGuildNotice;
   int mTotalCount = 0;
 
  private:
-  // A success without its union is no answer.
+  // A success without its union is no answer. Without the ceremony's mark nothing waits.
   bool Read(const Json& data) override {
     return GetData(data, "guild", mGuild) && mGuild && GetData(data, "guild_inviting_count", mGuildInvitingCount) &&
            GetData(data, "current_guild_cup_schedule_id", mCurrentGuildCupScheduleId) &&
            GetData(data, "current_guild_cup_result", mCurrentGuildCupResult) &&
+           (!IsKeyData(data, "finished_guild_cup_waits") ||
+            GetData(data, "finished_guild_cup_waits", mFinishedGuildCupWaits)) &&
            GetOptionalListData(data, "guild_notices", mGuildNotice) && GetData(data, "total_count", mTotalCount);
   }
 };

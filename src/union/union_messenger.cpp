@@ -92,6 +92,7 @@ void UnionMessenger::init() {
   m_notBelong = false;
   m_guild = nullptr;
   m_guildInvitingCount = 0;
+  m_finishedGuildCupWaits = false;
   m_currentGuildCupResult = nullptr;
   m_currentGuildCupScheduleId.reset();
   m_guildMembers.clear();
@@ -370,6 +371,7 @@ bool UnionMessenger::callbackGetGuild(Message& message) {
   if (reply->mGuild) m_guild = reply->mGuild;
   m_guildInvitingCount = reply->mGuildInvitingCount;
   m_currentGuildCupScheduleId = reply->mCurrentGuildCupScheduleId;
+  m_finishedGuildCupWaits = reply->mFinishedGuildCupWaits;
   if (reply->mCurrentGuildCupResult) {
     m_currentGuildCupResult = reply->mCurrentGuildCupResult;
     SearchMineGuildCupMember();

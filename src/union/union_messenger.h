@@ -125,6 +125,7 @@ class UnionMessenger : public std::enable_shared_from_this<UnionMessenger> {
   UNION_MESSENGER_PROPERTY(mNotBelong, m_notBelong)
   UNION_MESSENGER_PROPERTY(mGuild, m_guild)
   UNION_MESSENGER_PROPERTY(mGuildInvitingCount, m_guildInvitingCount)
+  UNION_MESSENGER_PROPERTY(mFinishedGuildCupWaits, m_finishedGuildCupWaits)
   UNION_MESSENGER_PROPERTY(mCurrentGuildCupResult, m_currentGuildCupResult)
   UNION_MESSENGER_PROPERTY(mCurrentGuildCupScheduleId, m_currentGuildCupScheduleId)
   UNION_MESSENGER_PROPERTY(mGuildMembers, m_guildMembers)
@@ -204,6 +205,8 @@ class UnionMessenger : public std::enable_shared_from_this<UnionMessenger> {
   bool m_notBelong = false;
   std::shared_ptr<Guild> m_guild;
   int m_guildInvitingCount = 0;
+  // From the own union's reply: a finished cup's ceremony waits for the club.
+  bool m_finishedGuildCupWaits = false;
   std::shared_ptr<GuildCupResult> m_currentGuildCupResult;
   std::optional<int> m_currentGuildCupScheduleId;
   List<GuildMember> m_guildMembers;

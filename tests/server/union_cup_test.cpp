@@ -415,7 +415,13 @@ TEST_F(UnionCupServerTest, ADecidedCupIsToldOnce) {
     return 0;
   };
   const int before = shields();
+  const auto ceremony_waits = [this] { return Post(Command::GetGuild)["finished_guild_cup_waits"].AsBool(); };
+  EXPECT_FALSE(ceremony_waits()) << "while the cup runs";
   EXPECT_EQ(server.Control("union-cup-end 2"), "2");
+  // The union's lobby learns that the ceremony waits, and asking it decides and grants nothing.
+  EXPECT_TRUE(ceremony_waits());
+  EXPECT_TRUE(ceremony_waits());
+  EXPECT_EQ(shields(), before);
   Json info = Post(Command::GetGuildCupInfo);
   ASSERT_EQ(info["result_code"].AsInt(), 0);
   EXPECT_TRUE(info["current_guild_cup_schedule_id"].IsNull());
@@ -427,6 +433,7 @@ TEST_F(UnionCupServerTest, ADecidedCupIsToldOnce) {
   ASSERT_EQ(finished["individual_award_items"].items().size(), 2u);
   EXPECT_EQ(finished["individual_award_items"].items()[0]["target_value"].AsInt(), 81);
   EXPECT_EQ(shields(), before + 1);
+  EXPECT_FALSE(ceremony_waits()) << "once told";
   info = Post(Command::GetGuildCupInfo);
   EXPECT_TRUE(info["finished_guild_cup_result"].IsNull());
   EXPECT_EQ(shields(), before + 1);

@@ -25,6 +25,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "ui/controls/center_on_child.h"
+#include "ui/controls/lock_base.h"
 #include "ui/controls/player_panel_base.h"
 
 namespace harness {
@@ -324,8 +325,11 @@ bool IsDisabled(const Ref<Node>& node) {
 
 bool IsDim(const Ref<Node>& node) {
   const Ref<Control> control = node->GetInParents<Control>();
+  if (!control) return false;
+  // A lock greys the control's graphics whether or not it still answers, as a locked button that explains itself does.
+  if (const Ref<LockBase> lock = control->node()->GetInParents<LockBase>(); lock && lock->mLocked()) return true;
   // A disabled tint of white shows nothing.
-  return control && control->ShowsDisabled() && control->disabled_tint != Color::White();
+  return control->ShowsDisabled() && control->disabled_tint != Color::White();
 }
 
 std::vector<Painted> PaintedNow() {
