@@ -404,6 +404,18 @@ void GrantUnionPrizes(Database& db, int schedule_id, int guild_id, int guild_ran
   }
 }
 
+// The union that the caller last played that cup for, and its place, while that union still stands among the cup's.
+std::optional<std::pair<int, int>> PlacedUnion(Database& db, int schedule_id, int me) {
+  const std::optional<SqlRow> played =
+      db.Row("SELECT guild_id FROM guild_cup_points WHERE schedule_id = ? AND user_id = ? ORDER BY at DESC LIMIT 1",
+             schedule_id, me);
+  if (!played) return std::nullopt;
+  const int guild_id = (*played)["guild_id"].Int();
+  const std::optional<int> rank = RankOf(UnionTotals(db, schedule_id), guild_id);
+  if (!rank) return std::nullopt;
+  return std::pair(guild_id, *rank);
+}
+
 // The cup's decision for the caller, made once when the cup is over, and its awards granted with it: the union's
 // prizes to the union, the caller's own and participation awards to its present box.
 std::optional<FinishedGuildCupResult> Finish(Request& request, const GuildCupSchedulesData& cup) {
@@ -412,30 +424,26 @@ std::optional<FinishedGuildCupResult> Finish(Request& request, const GuildCupSch
   std::optional<SqlRow> row =
       db.Row("SELECT * FROM guild_cup_finished WHERE schedule_id = ? AND user_id = ?", cup.id, me);
   if (!row) {
-    const std::optional<SqlRow> played =
-        db.Row("SELECT guild_id FROM guild_cup_points WHERE schedule_id = ? AND user_id = ? ORDER BY at DESC LIMIT 1",
-               cup.id, me);
-    if (!played) return std::nullopt;
-    const int guild_id = (*played)["guild_id"].Int();
+    const std::optional<std::pair<int, int>> placed = PlacedUnion(db, cup.id, me);
+    if (!placed) return std::nullopt;
+    const auto [guild_id, rank] = *placed;
     const std::vector<UnionTotal> totals = UnionTotals(db, cup.id);
-    const std::optional<int> rank = RankOf(totals, guild_id);
-    if (!rank) return std::nullopt;
     const std::vector<MemberPoints> members = MembersPoints(db, guild_id, cup.id);
     int in_rank = 0;
     for (size_t i = 0; i < members.size(); ++i) {
       if (members[i].user_id == me) in_rank = static_cast<int>(i) + 1;
     }
     std::vector<AwardItem> join;
-    if (totals[*rank - 1].total >= cup.condition_join_award) {
+    if (totals[rank - 1].total >= cup.condition_join_award) {
       for (const GuildCupItemData& award : cup.mJoinAwads) join.push_back(award);
     }
     for (const AwardItem& award : IndividualAwards(in_rank)) request.club().AddPresent(award);
     for (const AwardItem& award : join) request.club().AddPresent(award);
-    GrantUnionPrizes(db, cup.id, guild_id, *rank);
+    GrantUnionPrizes(db, cup.id, guild_id, rank);
     db.Run(
         "INSERT INTO guild_cup_finished (schedule_id, user_id, guild_id, guild_ranking, in_guild_ranking, "
         "join_awards) VALUES (?, ?, ?, ?, ?, ?)",
-        cup.id, me, guild_id, *rank, in_rank, platform::ToJson(join).Dump());
+        cup.id, me, guild_id, rank, in_rank, platform::ToJson(join).Dump());
     row = db.Row("SELECT * FROM guild_cup_finished WHERE schedule_id = ? AND user_id = ?", cup.id, me);
   }
   if ((*row)["delivered"].Int() != 0) return std::nullopt;
@@ -488,7 +496,8 @@ bool UnionCupCeremonyWaits(Request& request) {
       if ((*finished)["delivered"].Int() == 0) return true;
       continue;
     }
-    if (db.Row("SELECT 1 FROM guild_cup_points WHERE schedule_id = ? AND user_id = ?", cup->id, me)) return true;
+    // As the decision goes: a union that has ended since it played has no place, and brings no ceremony.
+    if (PlacedUnion(db, cup->id, me)) return true;
   }
   return false;
 }

@@ -440,6 +440,19 @@ TEST_F(UnionCupServerTest, ADecidedCupIsToldOnce) {
   EXPECT_EQ(StatusOf(Command::GetGuildCupMatchOpponent, Day(1)), StatusCode::GUILD_CUP_NOT_OPEN);
 }
 
+// A union ended by its only member after it played in the cup has no place once the cup is over, so no ceremony
+// comes: the lobby of the club's next union does not say that one waits.
+TEST_F(UnionCupServerTest, AUnionEndedBeforeItsCupIsOverLeavesNoCeremonyWaiting) {
+  Enter();
+  Play(2, 1);
+  ASSERT_EQ(StatusOf(Command::CancelGuildUsers), StatusCode::SUCCESS);
+  server.Control("user guild_point 500");
+  ASSERT_EQ(StatusOf(Command::GuildSignUp, Founding("Second Union")), StatusCode::SUCCESS);
+  server.Control("clock +7d");
+  EXPECT_FALSE(Post(Command::GetGuild)["finished_guild_cup_waits"].AsBool());
+  EXPECT_TRUE(Post(Command::GetGuildCupInfo)["finished_guild_cup_result"].IsNull());
+}
+
 }  // namespace
 
 namespace {
