@@ -314,10 +314,12 @@ void DialogManager::UpdateNetworkAccess() {
 
 // A request that keeps the player waiting shows what it holds still with its locked look, as the locks of a screen's
 // own wait do: under the mark alone the screen looked live and took no tap. A reply that comes at once changes nothing
-// in sight.
+// in sight. A wait of the screen's own, as the shop's for the store, holds the screen as a request does and looks it
+// the same way, the header and every figure that stands among the controls with them, where only what the screen
+// itself had locked showed it; the error that ends either stays live.
 void DialogManager::FollowRequestWait() {
   if (!m_requestShade) return;
-  const bool blocking = objectScreenMaskDisable->IsActiveInTree();
+  const bool blocking = objectScreenMaskDisable->IsActiveInTree() || (m_isLoadingCircleAsked && !IsExistErrorDialog());
   if (!blocking)
     m_requestBlockedSince.reset();
   else if (!m_requestBlockedSince)

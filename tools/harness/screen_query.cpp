@@ -17,6 +17,7 @@
 #include "platform/ui/debug_gui.h"
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/lock_look.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/page_view.h"
 #include "platform/ui/pointer_dispatcher.h"
@@ -325,7 +326,11 @@ bool IsDisabled(const Ref<Node>& node) {
 
 bool IsDim(const Ref<Node>& node) {
   const Ref<Control> control = node->GetInParents<Control>();
-  if (!control) return false;
+  // A figure among controls, no control itself, shows their locked look with them.
+  if (!control) {
+    const Ref<LockLook> look = node->GetInParents<LockLook>();
+    return look && look->ShowsLocked() && look->disabled_tint != Color::White();
+  }
   // A lock greys the control's graphics whether or not it still answers, as a locked button that explains itself does.
   if (const Ref<LockBase> lock = control->node()->GetInParents<LockBase>(); lock && lock->mLocked()) return true;
   // A disabled tint of white shows nothing.

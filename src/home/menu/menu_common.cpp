@@ -24,6 +24,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/lock_look.h"
 #include "platform/ui/scrim.h"
 #include "platform/ui/text.h"
 #include "social/club_information.h"
@@ -365,6 +366,12 @@ void MenuCommon::FollowShade() {
   if (shaded == std::exchange(m_headerShaded, shaded)) return;
   for (int ofs = 0; ofs < kHeaderButtons; ++ofs)
     if (e_HeaderButton.size() > static_cast<size_t>(ofs) && e_HeaderButton[ofs]) ShowLockLook(ofs);
+  // Its figures, as its buttons, are not darkened twice by a shade and a wait's locked look.
+  for (const Ref<platform::LockLook>& figure :
+       e_Header->GetAllInChildren<platform::LockLook>(platform::Include::Inactive)) {
+    figure->disabled_tint = shaded ? platform::Color::White() : platform::Control::kDisabledTint;
+    figure->Refresh();
+  }
 }
 
 void MenuCommon::SetBackButtonEnable(bool flag, bool is_black) { setHeaderButtonLock(kReturnButton, flag, is_black); }

@@ -11,6 +11,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/lock_look.h"
 
 namespace platform {
 namespace {
@@ -45,23 +46,29 @@ bool Seen(const Scrim& scrim) {
          CanvasGroup::AlphaOf(*scrim.node()) > kUnseen;
 }
 
+// What a clear shade locks shows it: the controls and what stands among them.
+void RefreshLockedLooks() {
+  Control::RefreshEveryTint();
+  LockLook::RefreshEvery();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Scrim);
 
 void Scrim::OnEnable() {
   LiveScrims().push_back(this);
-  if (clear_) Control::RefreshEveryTint();
+  if (clear_) RefreshLockedLooks();
 }
 
 void Scrim::OnDisable() {
   std::erase(LiveScrims(), this);
-  if (clear_) Control::RefreshEveryTint();
+  if (clear_) RefreshLockedLooks();
 }
 
 void Scrim::SetClear(bool clear) {
   if (clear == std::exchange(clear_, clear)) return;
-  if (std::ranges::find(LiveScrims(), this) != LiveScrims().end()) Control::RefreshEveryTint();
+  if (std::ranges::find(LiveScrims(), this) != LiveScrims().end()) RefreshLockedLooks();
 }
 
 bool Scrim::Over(const Node& node) {

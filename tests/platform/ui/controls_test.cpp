@@ -542,5 +542,31 @@ TEST_F(ControlsTest, AClearShadeGivesTheControlsBeneathItTheirLockedLook) {
   EXPECT_TRUE(Scrim::Over(*Named("back")));
 }
 
+// A figure in a pill among the buttons takes their locked look with them under a clear shade, and its own back once the
+// shade goes: bright beside dim buttons, the screen read as half locked. One inside a button shows the button's look.
+TEST_F(ControlsTest, AFigureAmongTheControlsTakesTheirLockedLookUnderAClearShade) {
+  Show(R"(<node id="menu"><Canvas order="40"/><button id="back" text="Back"/><pill id="money" text="500"/>
+            <button id="buy" text="Buy"><pill id="price" text="50"/></button></node>
+          <node id="talk"><Canvas order="100"/><scrim id="shade"/></node>
+          <node id="over"><Canvas order="101"/><pill id="answer" text="1"/></node>)");
+  const auto tint = [&](const char* name) { return Named(name)->GetInChildren<Text>()->Tint(); };
+  Get<Button>("buy")->SetInteractable(false);
+  EXPECT_EQ(tint("money"), Color::White());
+  EXPECT_EQ(tint("price"), Control::kDisabledTint);
+
+  Get<Scrim>("shade")->SetClear(true);
+  Get<Graphic>("shade")->SetTint(Color::White().WithAlpha(0));
+  EXPECT_EQ(tint("money"), Control::kDisabledTint);
+  EXPECT_EQ(Get<Graphic>("money")->Tint(), Control::kDisabledTint);
+  EXPECT_EQ(tint("answer"), Color::White());
+
+  Named("talk")->SetActive(false);
+  EXPECT_EQ(tint("money"), Color::White());
+  EXPECT_EQ(Get<Graphic>("money")->Tint(), Color::White());
+  EXPECT_EQ(tint("price"), Control::kDisabledTint);
+  Get<Button>("buy")->SetInteractable(true);
+  EXPECT_EQ(tint("price"), Color::White());
+}
+
 }  // namespace
 }  // namespace platform
