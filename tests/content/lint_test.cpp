@@ -217,6 +217,29 @@ TEST_F(Lint, EachCoachsIconHasMarksOfItsOwn) {
   }
 }
 
+// The header counts the Premium Scout Tickets beside a picture: the ticket's own, so that the figure is not read as the
+// tickets of the ticket exchange, whose buttons show a ticket of no kind.
+TEST_F(Lint, TheHeadersTicketsShowThePictureOfTheTicketTheyCount) {
+  const std::string menu = platform::ReadFile(SourceFolder() / "assets/Common/MenuCommon/MenuCommon.xml");
+  std::smatch picture;
+  ASSERT_TRUE(std::regex_search(menu, picture, std::regex(R"re(<meter name="Tickets"[^>]*\bpicture="([^"]+)")re")))
+      << "the header's tickets show no picture of their own";
+  std::string image, bundle;
+  for (const fs::path& file : FilesUnder(SourceFolder() / "content/tables/items", ".csv")) {
+    const auto rows = harness::ReadCsv(file);
+    const auto column = [&](const std::string& name) { return std::ranges::find(rows[0], name) - rows[0].begin(); };
+    for (size_t i = 1; i < rows.size(); ++i) {
+      if (rows[i][column("category")] != "201") continue;
+      image = rows[i][column("image")];
+      bundle = rows[i][column("assetbundle_no")];
+    }
+  }
+  ASSERT_FALSE(image.empty()) << "no item counts as a Premium Scout Ticket";
+  EXPECT_EQ(platform::ReadFile(SourceFolder() / "assets" / (picture[1].str() + ".svg")),
+            platform::ReadFile(SourceFolder() / "content/bundles" / ("item" + bundle) / (image + ".svg")))
+      << picture[1] << " is not the picture of the Premium Scout Ticket, " << image;
+}
+
 // The built-in texts and the downloaded ones share one catalogue, so a key may be in only one of them.
 TEST_F(Lint, EveryTextKeyHasOneText) {
   std::map<std::string, std::string> files_by_key;
