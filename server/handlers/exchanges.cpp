@@ -85,7 +85,9 @@ void CheckExchange(Club& club, Kind kind, const ExchangeProductData& offer, int 
     if (prize.target_type != Constant("TARGET_TYPE_ITEM")) continue;
     const auto item = ItemDataManager::Get(prize.target_value);
     Require(item != nullptr);
-    const bool is_currency = item->category >= ItemCategoryId::POINT_CLUB_MONEY;
+    // Only the currencies have no stack, as for a purchase: the scout tickets and the kits have theirs.
+    const bool is_currency =
+        item->category >= ItemCategoryId::POINT_CLUB_MONEY && item->category <= ItemCategoryId::POINT_UNION;
     Require(
         is_currency || static_cast<int64_t>(club.ItemCount(item->id)) + int64_t{prize.cnt} * count <= item->max_stack,
         StatusCode::LIMIT_ITEM_STACK);

@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "shop/item_base_scene.h"
 #include "shop/item_messages.h"
+#include "shop/item_room.h"
 #include "shop/item_shop_dialog.h"
 #include "shop/shop_base.h"
 #include "ui/controls/lock_base.h"
@@ -217,8 +218,8 @@ void ButtonItem::DrawNow() {
 }
 
 void ButtonItem::InitObjectActive() {
-  for (const Ref<Node>& part :
-       {eImageSale, eImageBonus, e_SpConditions, e_BaseLimitSet, e_BaseRemaining, e_BasePeriod, e_AdPanel})
+  for (const Ref<Node>& part : {eImageSale, eImageBonus, e_SpConditions, e_BaseLimitSet, e_BaseRemaining, e_BasePeriod,
+                                e_AdPanel, e_HeldMark, e_NoRoomMark})
     Show(part, false);
   Show(eRawImageItemDrink, false);
   Show(eRawImageItem, false);
@@ -324,6 +325,11 @@ void ButtonItem::DrawRemaining() {
   SetBuyNumLimit(mBuyNum);
 }
 
+void ButtonItem::DrawRoomMark(const ItemRoom& room) {
+  if (room.room) return;
+  Show(room.held_all ? e_HeldMark : e_NoRoomMark, true);
+}
+
 void ButtonItem::DrawLimitMarks(bool is_select) {
   DrawLevelMark(m_shopItemData->limit_level);
   DrawLimitTime(m_shopItemData->time_zone_type, m_shopItemData->start_at, m_shopItemData->end_at, is_select);
@@ -343,6 +349,7 @@ void ButtonItem::DrawSelect() {
     DrawOfferPicture();
     SetName(m_shopItemData->name, true);
     DrawLimitMarks(true);
+    DrawRoomMark(RoomForOne(m_shopItemData->shop_item_contents_list, true));
   } else if (m_iapShopItemData) {
     DrawProductPicture();
     SetName(m_iapShopItemData->name, false);
@@ -390,6 +397,7 @@ void ButtonItem::DrawBuy() {
     }
     DrawLevelMark(m_shopItemData->limit_level);
     DrawRemaining();
+    DrawRoomMark(RoomForOne(m_shopItemData->shop_item_contents_list, true));
     if (sold_out && e_LockImage) e_LockImage->mLocked(true);
   } else if (m_iapShopItemData) {
     DrawProductPicture();
@@ -466,6 +474,7 @@ void ButtonItem::DrawMedal() {
     if (e_TextPeriod) e_TextPeriod->SetText(m_exchangeMedalData->PeriodMessageId());
   }
   DrawLevelMark(m_exchangeMedalData->limit_level);
+  DrawRoomMark(RoomForOne(m_exchangeMedalData->exchange_item, true));
 }
 
 void ButtonItem::DrawAd() {

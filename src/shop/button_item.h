@@ -10,6 +10,7 @@
 struct ExchangeMedalData;
 struct IapShopItemAdditionsData;
 struct IapShopItemData;
+struct ItemRoom;
 struct ItemStack;
 struct ShopItemData;
 struct UserShop;
@@ -100,6 +101,9 @@ class ButtonItem : public AwardView {
   bool DrawLimitTime(int time_zone_type, const std::string& start_at, const std::string& end_at, bool is_select);
   void DrawRemaining();
   void DrawBonus();
+  // An offer that the club has no room for says so on its card, as its window does: "Held" for one of which it holds
+  // all it may keep, as a kit it has, "No room" for one that would take it over.
+  void DrawRoomMark(const ItemRoom& room);
   void SetName(const std::string& name, bool friendship_format);
   void HideExtras(bool keep_first_price);
   bool IsSoldOut() const;
@@ -122,7 +126,7 @@ class ButtonItem : public AwardView {
       e_TextPeriod;
   Ref<platform::RawImage> eRawImageItem, eRawImagePlayer, eRawImageItemDrink, e_ImageItem;
   Ref<Node> eDummyImagePlayer, eImageSale, eImageBonus, eImageKpxCoinUp, eImageKpxCoin, eImageClubMoney, eImageMedal,
-      e_TimeIcon, e_SpConditions, e_BaseLimitSet, e_BaseRemaining, e_BasePeriod, e_AdPanel;
+      e_TimeIcon, e_SpConditions, e_BaseLimitSet, e_BaseRemaining, e_BasePeriod, e_AdPanel, e_HeldMark, e_NoRoomMark;
   Ref<RemainingTime> e_TextLimit;
 
   COMPONENT(ButtonItem,
@@ -130,6 +134,6 @@ class ButtonItem : public AwardView {
                      e_TextConditions, e_TextRemaining, e_TextPeriod, eRawImageItem, eRawImagePlayer,
                      eRawImageItemDrink, e_ImageItem, eDummyImagePlayer, eImageSale, eImageBonus, eImageKpxCoinUp,
                      eImageKpxCoin, eImageClubMoney, eImageMedal, e_TimeIcon, e_SpConditions, e_BaseLimitSet,
-                     e_BaseRemaining, e_BasePeriod, e_AdPanel, e_TextLimit),
+                     e_BaseRemaining, e_BasePeriod, e_AdPanel, e_TextLimit, e_HeldMark, e_NoRoomMark),
             HANDLERS(OnButtonClick))
 };

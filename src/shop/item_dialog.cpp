@@ -19,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "shop/button_item.h"
 #include "shop/item_messages.h"
+#include "shop/item_room.h"
 #include "ui/base_dialog.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/quantity_field.h"
@@ -575,12 +576,9 @@ void ItemDialog::FillShopItem() {
   SetTitle(Text(title));
   mInputNumber = INIT_INPUT_NUM;
   const int room = ItemCheck(offer->id);
-  m_noRoom = room == 0;
-  m_heldAll = m_noRoom && std::ranges::any_of(offer->shop_item_contents_list, [](const ShopItemContents& content) {
-                const auto item =
-                    ItemDataManager::Get(SubstituteItemDataManager::Substitute(content.target_value, true));
-                return item && GameStateManager::HaveItemStack(item->id) >= item->max_stack;
-              });
+  const ItemRoom fits = RoomForOne(offer->shop_item_contents_list, true);
+  m_noRoom = !fits.room;
+  m_heldAll = m_noRoom && fits.held_all;
   const int limit = mInputNumberMax;
   mInputNumberMax = limit >= 0 && limit < room ? limit : room;
   if (mInputNumberMax <= 0) mInputNumberMax = 1;

@@ -32,7 +32,7 @@ class ExchangesServerTest : public ServerTest {
 };
 
 constexpr int kDrink = 1, kSnack = 2, kSilverCoach = 3, kRookieTicket = 5, kRedwick = 7;
-constexpr int kGoldCoach = 101, kFlame = 102, kDiankwo = 103;
+constexpr int kGoldCoach = 101, kFlame = 102, kDiankwo = 103, kPremiumTicket = 104;
 
 TEST_F(ExchangesServerTest, AnExchangePaysDeliversAndCountsTowardsTheDaysQuota) {
   const Json reply = Post(Command::ExchangeMedalItem, R"({"exchange_medal_id":1,"count":2})");
@@ -85,6 +85,13 @@ TEST_F(ExchangesServerTest, TicketsPayTheirOffersAndAFootballerComesOnceForEachE
   EXPECT_EQ(Ticket(kGoldCoach, 1), StatusCode::EXCHANGE_LIMIT);  // Two a day.
   EXPECT_EQ(Ticket(kFlame, 3), StatusCode::NOT_ENOUGH_TICKET);   // Six of the four left.
   EXPECT_EQ(server.Control("item 91"), "4");
+  // A ticket has a stack as any other item, where only the currencies have none: a club that holds all the Premium
+  // Scout Tickets it may keep gets no more, and pays nothing, where it paid and the ticket went to the present box.
+  server.Control("grant 2 91 8");
+  server.Control("grant 2 82 979");
+  EXPECT_EQ(Ticket(kPremiumTicket, 1), StatusCode::LIMIT_ITEM_STACK);
+  EXPECT_EQ(server.Control("item 91"), "12");
+  EXPECT_EQ(server.Control("item 82"), "999");
   const Json history = Post(Command::GetExchangeHistories, R"({"page":1})");
   EXPECT_EQ(history["user_exchange_histories"].size(), 2u);
   EXPECT_EQ(history["max_page"].AsInt(), 1);

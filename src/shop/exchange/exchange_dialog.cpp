@@ -19,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "shop/button_item.h"
 #include "shop/exchange/exchange_tickets_dialog.h"
+#include "shop/item_room.h"
 #include "squad/profile/profile_window.h"
 #include "ui/back_button_manager.h"
 #include "ui/base_dialog.h"
@@ -189,6 +190,7 @@ std::string ExchangeCountDialog::Description() const {
       if (const auto item = ItemDataManager::Get(PrizeId(prize.target_value, false))) description = item->description;
     }
   }
+  if (m_noRoom) description += (description.empty() ? "" : "\n") + NoRoomText();
   return description;
 }
 
@@ -202,7 +204,8 @@ void ExchangeCountDialog::UpdateText() {
   const int64_t cost = int64_t{m_offer->exchange_num} * mInputNumber;
   const int64_t held = Held();
   const int64_t after = held - cost;
-  if (eLockButtonChange) eLockButtonChange->mLocked(after < 0);
+  // An exchange the club has no room for takes the locked look, where it looked live and refused only when tapped.
+  if (eLockButtonChange) eLockButtonChange->mLocked(after < 0 || m_noRoom);
   SetMessage(Description(), m_labelConsumption, cost, m_labelPossession, held, m_labelAfter, after, m_labelItems,
              mItemNum);
   UpdateStepLocks();
@@ -296,30 +299,31 @@ void ExchangeCountDialog::SetResult(int result) {
   state = Status::Out;
 }
 
-// Each item prize (currencies have no stack) must fit once more beside what the club holds, as the server counts.
+// Each item prize, as this exchange names it, must fit once more beside what the club holds.
 bool ExchangeCountDialog::HasRoomForOne(const ExchangeProductData& offer, bool* held_all) const {
-  bool room = true;
-  for (const ExchangeItem& prize : offer.exchange_item) {
-    if (prize.target_type != Constant("TARGET_TYPE_ITEM")) continue;
-    const int id = PrizeId(prize.target_value, false);
-    const auto item = ItemDataManager::Get(id);
-    if (!item || item->category >= ItemCategoryId::POINT_CLUB_MONEY) continue;
-    const int64_t held = GameStateManager::HaveItemStack(id);
-    if (held + prize.cnt > item->max_stack) room = false;
-    if (held_all && held >= item->max_stack) *held_all = true;
+  ItemRoom room;
+  for (ExchangeItem prize : offer.exchange_item) {
+    if (prize.target_type == Constant("TARGET_TYPE_ITEM")) prize.target_value = PrizeId(prize.target_value, false);
+    CountRoomFor(room, prize, false);
   }
-  return room;
+  if (held_all) *held_all = room.held_all;
+  return room.room;
+}
+
+// A club that has no room for the prize is told so on the window itself, as the shop's window tells it: that it already
+// holds all it may keep, when it does.
+std::string ExchangeCountDialog::NoRoomText() const {
+  return Utility::StringFormat(m_heldAll ? Text("MSG_SHOP_D_ITEMHELD") : Text(keys().item_over), GetName());
 }
 
 void ExchangeCountDialog::OnButtonClickChange() {
   if (eLockButtonChange && eLockButtonChange->mLocked()) return;
   Sound::PlayDecideSE();
-  // A club that has no room for the prize is told so here, not after the question and the server's refusal: that it
-  // already holds all it may keep, when it does.
+  // Without its lock, a club that has no room for the prize is told so here, not after the question and the server's
+  // refusal.
   if (m_noRoom) {
-    const std::string text = m_heldAll ? Text("MSG_SHOP_D_ITEMHELD") : Text(keys().item_over);
-    DialogManager::GetInstance()->CallAppliDialogBase(Utility::StringFormat(text, GetName()),
-                                                      BaseDialog::ButtonType::Ok, [](Ref<Dialog>, int) {});
+    DialogManager::GetInstance()->CallAppliDialogBase(NoRoomText(), BaseDialog::ButtonType::Ok,
+                                                      [](Ref<Dialog>, int) {});
     return SetResult(static_cast<int>(Result::Close));
   }
   SetResult(static_cast<int>(Result::Change));

@@ -85,6 +85,7 @@ class ExchangeCountDialog : public Dialog {
   std::string GetInputText() const;
   void SetResult(int result);
   std::string Description() const;
+  std::string NoRoomText() const;
   // Whether one exchange fits; `held_all` is set when the club holds all it may keep of a prize.
   bool HasRoomForOne(const ExchangeProductData& offer, bool* held_all = nullptr) const;
   void UpdateText();

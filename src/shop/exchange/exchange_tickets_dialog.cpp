@@ -25,6 +25,7 @@
 #include "shop/exchange/exchange_dialog.h"
 #include "shop/exchange/exchange_messages.h"
 #include "shop/exchange/medal_trade_dialog.h"
+#include "shop/item_room.h"
 #include "ui/back_button_manager.h"
 #include "ui/base_dialog.h"
 #include "ui/controls/campaign_telop_scroll.h"
@@ -211,6 +212,7 @@ void ExchangeButtonItem::Init() {
     if (e_TextPeriod) e_TextPeriod->SetText(offer.PeriodMessageId());
   }
   DrawLevelMark(offer.limit_level);
+  DrawRoomMark(RoomForOne(offer.exchange_item, false));
   // Without a place of its own, the icon of the ticket goes where the price's item would be.
   if (const Ref<platform::RawImage> icon = e_costIcon ? e_costIcon : e_ImageItem) {
     if (const auto ticket = ItemDataManager::Get(offer.exchange_ticket_item_id)) {
