@@ -74,15 +74,6 @@ class TopScene : public SceneBaseInMenuCommon {
   void StepChatMembers();
   void StepContentUnlock();
   void StepLoginBonus();
-  void StepTellUnansweredDeals();
-  void TellUnansweredSkill();
-  void TellUnansweredExtraction();
-  void TellUnansweredReset();
-  void TellUnshownArenaDraw();
-  void AskWhetherTradeWasMade();
-  bool OnDealHistory(Network::Message& message);
-  void SendDealHistoryPage(int command, int page);
-  void TellGatheredDeals();
   bool ReportUnreportedMatchGrowth(std::function<void()> then);
   void StepIdle();
 
@@ -151,11 +142,6 @@ class TopScene : public SceneBaseInMenuCommon {
   std::vector<std::string> m_unlockContentNames;
   std::string m_recoveredText;     // What the start found to tell, once the home has opened what it opens itself.
   bool m_reportingGrowth = false;  // The level-ups of a match that the game was closed in are being reported.
-  // The records read so far of the deal being told, over as many pages as its time reaches back through.
-  struct DealPages;
-  std::shared_ptr<DealPages> m_dealPages;
-  std::vector<std::string> m_untoldDeals;   // What the deals whose answers never came brought, a line each.
-  std::vector<std::string> m_untoldSkills;  // Skills learnt from such skill balls, and a trade made: each alone.
   size_t m_unlockMsgIndex = 0;
 
   COMPONENT(TopScene,

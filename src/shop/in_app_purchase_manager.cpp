@@ -15,6 +15,7 @@
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/device/store.h"
+#include "platform/render/text_layout.h"
 
 REGISTER_COMPONENT(InAppPurchaseManager);
 
@@ -335,7 +336,7 @@ std::string InAppPurchaseManager::RecoveredText() const {
   for (const Recovered& recovered : m_recovered) {
     for (const auto& row : mProductDataArray.value_or(std::vector<std::shared_ptr<const IapShopItemData>>{})) {
       if (row->product_type != recovered.product_id) continue;
-      (recovered.credited_now ? now : earlier).push_back(row->name);
+      (recovered.credited_now ? now : earlier).push_back(platform::KeptWhole(row->name));
       break;
     }
   }

@@ -74,9 +74,9 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   // The title notes whether the store holds a purchase of a product on sale at the start, so that the log-in
   // delivers it and tells of it before the game goes on.
   void NoteHeldAtStart(bool held) { m_heldAtStart = held; }
-  // Delivers the purchase noted at the start, once, and ends when the player has read what arrived: at once when
+  // Delivers the purchase noted at the start, once, and gives what the player is to be told of it: nothing when
   // nothing was held, or nothing came that he was not told of.
-  Task DeliverHeldAtStart();
+  Task DeliverHeldAtStart(std::shared_ptr<std::string> told);
   // Tells whether the store holds a promo code's purchase; no purchase is sent.
   Task WaitForProductsWithoutRecovery(std::function<void(ErrorCode)> callback);
 

@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "core/utility.h"
 #include "masterdata/text_data.h"
+#include "platform/render/text_layout.h"
 #include "platform/ui/text.h"
 #include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
@@ -28,7 +29,7 @@ void KpxCoinBuyDialog::SetMessage(const std::optional<std::string>& text, const 
   const auto format = [](const char* key, const std::string& value) {
     return Utility::StringFormat(TextDataManager::Change(key), value);
   };
-  if (e_Text) e_Text->SetText(format("MSG_MONEY_D_BUYCOMPLETE", *text));
+  if (e_Text) e_Text->SetText(format("MSG_MONEY_D_BUYCOMPLETE", platform::KeptWhole(*text)));
   if (e_KpxNumText) e_KpxNumText->SetText(format("MSG_SHOP_T_PURCHASE6_KPXCOIN", *kpx_coin));
   if (e_FreeNumText) e_FreeNumText->SetText(format("MSG_SHOP_T_PURCHASE6_KPXCOIN", *free_coin));
 }

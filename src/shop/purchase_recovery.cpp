@@ -48,7 +48,7 @@ void WebContactManager::PollRecovery() {
 // A purchase that the store still held as the game started was paid for before the game closed: the player may never
 // have been told of it, though its coins may show already. The log-in delivers it, as the shop's coin tab would, and
 // says what arrived before the first screen opens, whichever screen that is.
-platform::Task InAppPurchaseManager::DeliverHeldAtStart() {
+platform::Task InAppPurchaseManager::DeliverHeldAtStart(std::shared_ptr<std::string> told) {
   if (!std::exchange(m_heldAtStart, false)) co_return;
   if (!Initialize(false, false)) {
     Finish();
@@ -58,13 +58,8 @@ platform::Task InAppPurchaseManager::DeliverHeldAtStart() {
   co_await platform::Until(
       [this] { return !IsRecovery() && (GetError() != ERROR_TYPE::E_OK || !HasRemainingRecoveryApiCalls()); });
   FinishRecovery();
-  const std::string told = RecoveredText();
+  *told = RecoveredText();
   Finish();
-  if (told.empty()) co_return;
-  const auto read = std::make_shared<bool>(false);
-  DialogManager::GetInstance()->CallAppliDialogBase(told, BaseDialog::ButtonType::Ok,
-                                                    [read](Ref<Dialog>, int) { *read = true; });
-  co_await platform::Until([read] { return *read; });
 }
 
 // A request of the restore that meets a maintenance, or another error that leads to the title, never answers the

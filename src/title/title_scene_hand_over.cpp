@@ -9,6 +9,7 @@
 #include "core/tutorial_data.h"
 #include "core/user_data.h"
 #include "formation/team_messages.h"
+#include "home/unanswered_deals.h"
 #include "masterdata/async_asset_bundle_download.h"
 #include "masterdata/game_total_data_manager.h"
 #include "masterdata/tables/constant_tables.h"
@@ -176,13 +177,23 @@ void TitleScene::FinishAssetDownload() {
   if (download && download->GetTutorialState() == Stage::COMPLETE) AsyncAssetBundleDownload::InstanceDestroy();
 }
 
-// A purchase paid for before the game closed is delivered and told of here, at the log-in, before the first screen: a
-// start that follows the news to the career passes the home screen by. Its requests show their own wait, and the
-// message that it opens must take taps, so the hand-over's wait is put by meanwhile.
+// What came while the game was closed is told here, at the log-in, before the first screen, as a start that follows
+// the news to the career passes the home screen by: a purchase paid for before the game closed, delivered now, and the
+// deals whose answers never came. Its requests show their own wait, and the message that it opens must take taps, so
+// the hand-over's wait is put by meanwhile.
 platform::Task TitleScene::DeliverHeldPurchases() {
   const Ref<DialogManager> dialogs = DialogManager::mInstance();
   dialogs->SubNetworkAccess();
-  co_await InAppPurchaseManager::GetInstance()->DeliverHeldAtStart();
+  const auto purchases = std::make_shared<std::string>();
+  co_await InAppPurchaseManager::GetInstance()->DeliverHeldAtStart(purchases);
+  const auto deals = std::make_shared<std::string>();
+  if (UnansweredDeals::Any()) co_await UnansweredDeals::ReadInto(deals);
+  const std::string told = purchases->empty() || deals->empty() ? *purchases + *deals : *purchases + "\n\n" + *deals;
+  if (!told.empty()) {
+    const auto read = std::make_shared<bool>(false);
+    dialogs->CallAppliDialogBase(told, BaseDialog::ButtonType::Ok, [read](Ref<Dialog>, int) { *read = true; });
+    co_await platform::Until([read] { return *read; });
+  }
   dialogs->AddNetworkAccess();
   m_startAfterState = StartAfterState::INITIALIZE_TEAM;
 }

@@ -298,6 +298,7 @@ void AllocateWindow::SetPlayerParams(const Ref<Player>& player, bool is_auto) {
   }
   SetupRows();
   Lock(e_OkLockButton, true);
+  ShowUnsaved(false);
   if (eHeader) eHeader->SetPlayerParams(player);
   if (is_auto) autoAllocation(record);
   setActiveAutoAllocButton(m_point, record, false);
@@ -327,7 +328,15 @@ Ref<AllocateParam> AllocateWindow::RowOf(int ability) const {
   return ability >= 0 && ability < std::ssize(eFpParam) ? eFpParam[size_t(ability)] : nullptr;
 }
 
-void AllocateWindow::LockDecide() { Lock(e_OkLockButton, m_point == m_prevPoint); }
+void AllocateWindow::LockDecide() {
+  Lock(e_OkLockButton, m_point == m_prevPoint);
+  ShowUnsaved(m_point != m_prevPoint);
+}
+
+void AllocateWindow::ShowUnsaved(bool unsaved) {
+  if (eCancelText)
+    eCancelText->SetText(TextDataManager::Change(unsaved ? "MSG_ALLOCATE_B_CANCEL" : "MSG_ALLOCATE_B_CLOSE"));
+}
 
 int AllocateWindow::calcTempTotalPoint() const {
   int total = 0;
@@ -506,6 +515,12 @@ void AllocateWindow::TakeRecord(const std::shared_ptr<OwnedFootballerData>& reco
   if (mPlayer->mHisTeam) mPlayer->mHisTeam->UpdateTheTotal();
   if (mEndCallback) mEndCallback(mPlayer);
   SetPlayerParams(mPlayer, false);
+  // What is saved is no longer the automatic allocation's to mark: every row takes the plain look again, where the
+  // marks of the points just saved stayed and the window read as if they were still to be saved.
+  m_additionalAbility.reset();
+  for (const Ref<AllocateParam>& row : IsKeeper() ? eGkParam : eFpParam) {
+    if (row) changeAutoAllocTextColor(row->m_type, row->ValidText());
+  }
 }
 
 // Resetting with an item

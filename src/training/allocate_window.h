@@ -141,6 +141,8 @@ class AllocateWindow : public platform::Component {
   Ref<LockButton> e_OkLockButton;
   Ref<platform::Button> eAutoAllocButton, eResetAllocateButton;
   Ref<Node> eAutoAllocDisableMask, eResetAllocateDisableMask;
+  // The label of the button that closes the window: it cancels only while points are spent in it and not saved.
+  Ref<platform::Text> eCancelText;
 
  private:
   std::shared_ptr<OwnedFootballerData> Record() const;
@@ -152,6 +154,7 @@ class AllocateWindow : public platform::Component {
   void changeAutoAllocTextColor(int ability, const Ref<platform::Text>& text);
   int calcTempTotalPoint() const;
   void LockDecide();
+  void ShowUnsaved(bool unsaved);
   Ref<AllocateParam> RowOf(int ability) const;
   void SetNewParameter();
   bool OnAssigned(Network::Message& message);
@@ -175,7 +178,7 @@ class AllocateWindow : public platform::Component {
 
   COMPONENT(AllocateWindow,
             OPTIONAL(eHeader, eAdvice, eFpParam, eGkParam, eFpBase, eGkBase, e_OkLockButton, eAutoAllocButton,
-                     eResetAllocateButton, eAutoAllocDisableMask, eResetAllocateDisableMask),
+                     eResetAllocateButton, eAutoAllocDisableMask, eResetAllocateDisableMask, eCancelText),
             HANDLERS(OnClickDecideButton, OnClickAutoAllocation, OnClickResetAllocate, OnClickHelpButton, OnClickClose,
                      OnClickCancelButton))
 };

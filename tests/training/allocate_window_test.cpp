@@ -136,6 +136,37 @@ TEST_F(AllocateWindowTest, TheResetNamesTheFootballerByHisWholeId) {
   EXPECT_EQ(replies.sent.back().body["user_footballer_id"].AsInt64(), id);
 }
 
+// Once the automatic allocation is saved, nothing looks still to be saved: the rows lose the allocation's mark, and
+// the button beside Save closes, where it read "Cancel" over points already kept.
+TEST_F(AllocateWindowTest, SavedPointsLookSaved) {
+  Open(false);
+  const auto cancel = [&] { return window->eCancelText->text(); };
+  EXPECT_EQ(cancel(), "Close");
+  window->OnClickAutoAllocation();
+  EXPECT_EQ(cancel(), "Cancel");
+  const auto marked = [&] {
+    int count = 0;
+    for (const Ref<AllocateParam>& row : window->eFpParam)
+      count += row->ValidText()->color == AllocateWindow::ABILITY_AUTO_ALLOCATED_COLOR ? 1 : 0;
+    return count;
+  };
+  ASSERT_GE(marked(), 1);
+
+  constexpr const char* kKeys[] = {
+      "ability_finish",    "ability_heading", "ability_control",    "ability_assist",        "ability_vision",
+      "ability_deffense",  "ability_tackle",  "ability_kick_power", "ability_kick_accuracy", "ability_speed",
+      "ability_toughness", "ability_stamina", "ability_saving",     "ability_jump",          "ability_positioning",
+      "ability_reaction",  "ability_coaching"};
+  platform::Json saved = platform::ToJson(*owned);
+  for (size_t i = 0; i < std::size(kKeys); ++i) saved[kKeys[i]] = window->param()[i];
+  saved["ability_bonus_point"] = window->point();
+  replies.Add(platform::Json::Object({{"user_footballer", saved}}));
+  Decide();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(marked(), 0) << "the saved points keep no mark of the allocation";
+  EXPECT_EQ(cancel(), "Close");
+}
+
 // The server's cap, passed when another device spent the same points: both windows close, the profile too.
 TEST_F(AllocateWindowTest, APassedCapClosesTheAllocationAndTheProfile) {
   Open(false);

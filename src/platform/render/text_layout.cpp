@@ -15,12 +15,15 @@ constexpr float kSlack = 0.05f;
 // Boxes are often drawn a little tighter than the font's generous line; only ink that would stick out counts.
 constexpr float kSpareLeading = 0.25f;
 
+constexpr char32_t kWholeStart = U'\u2068', kWholeEnd = U'\u2069';
+
 struct Character {
   char32_t code;
   size_t byte;
   Font* font;
   float size;
   std::optional<Color> color;
+  int whole = -1;
 };
 
 // The tags that are open at some point of a rich text.
@@ -106,6 +109,8 @@ void JoinToBase(std::vector<Character>& characters) {
 std::vector<Character> ReadCharacters(std::string_view text, const TextStyle& style) {
   std::vector<Character> characters;
   Markup markup;
+  // A name kept whole within another counts as part of the outer one.
+  int wholes = 0, depth = 0, whole = -1;
   for (size_t byte = 0; byte < text.size();) {
     if (const size_t tag = style.rich ? markup.Read(text.substr(byte)) : 0) {
       byte += tag;
@@ -113,9 +118,15 @@ std::vector<Character> ReadCharacters(std::string_view text, const TextStyle& st
     }
     const size_t start = byte;
     char32_t code = NextCode(text, byte);
+    if (code == kWholeStart || code == kWholeEnd) {
+      depth = std::max(depth + (code == kWholeStart ? 1 : -1), 0);
+      whole = depth == 0 ? -1 : code == kWholeStart && depth == 1 ? wholes++ : whole;
+      continue;
+    }
     if (code == '\t') code = ' ';
     if (code < ' ' && code != '\n') continue;
     characters.push_back(markup.Style(style.upper_case ? UpperCase(code) : code, start, style));
+    characters.back().whole = whole;
     if (characters.size() > 1 && Extends(code)) JoinToBase(characters);
   }
   return characters;
@@ -201,7 +212,8 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& text_style) : sty
       const Character& source = characters[first + glyph.character];
       const float advance = source.code == '\n' ? 0 : glyph.advance * lead.size + style.letter_spacing;
       glyphs.push_back({lead.font, glyph.id, source.code, source.byte, lead.size, advance, glyph.offset * lead.size,
-                        source.color, glyph.character != previous});
+                        source.color, glyph.character != previous, source.whole});
+      if (source.whole >= std::ssize(wholes)) wholes.resize(source.whole + 1, glyphs.size() - 1);
       previous = glyph.character;
     }
   }
@@ -215,8 +227,20 @@ std::string ShapedText::StripTags(std::string_view text) {
     if (tag == 0) plain += text.front();
     text.remove_prefix(std::max<size_t>(tag, 1));
   }
+  return StripWholeMarks(plain);
+}
+
+std::string ShapedText::StripWholeMarks(std::string_view text) {
+  std::string plain;
+  for (size_t byte = 0; byte < text.size();) {
+    const size_t start = byte;
+    const char32_t code = NextCode(text, byte);
+    if (code != kWholeStart && code != kWholeEnd) plain.append(text.substr(start, byte - start));
+  }
   return plain;
 }
+
+std::string KeptWhole(std::string_view name) { return "\u2068" + std::string(name) + "\u2069"; }
 
 float ShapedText::Width() const {
   float width = 0;
@@ -275,7 +299,10 @@ bool TextLayout::BreakLines(const ShapedText& text, const TextFrame& frame, floa
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const Glyph& glyph = glyphs[i];
     const bool may_split = i > first && glyph.starts_cluster;
-    if (may_split && MayBreakBefore(std::span<const Glyph>(glyphs), i)) last_chance = i;
+    // Within a name kept whole, only once the name has a line of its own, which it is too long for.
+    const bool in_whole =
+        i > 0 && glyph.whole >= 0 && glyphs[i - 1].whole == glyph.whole && text.wholes[glyph.whole] > first;
+    if (may_split && !in_whole && MayBreakBefore(std::span<const Glyph>(glyphs), i)) last_chance = i;
     pen += glyph.advance;
     if (glyph.character == '\n') {
       end_line(i + 1);

@@ -36,14 +36,17 @@ class ShapedText {
     Vec2 offset;
     std::optional<Color> color;
     bool starts_cluster;
+    // The name kept whole that it belongs to, an index of `wholes`; -1 outside any.
+    int whole = -1;
   };
 
   ShapedText() = default;
   // Bytes that are not UTF-8 show as replacement characters.
   ShapedText(std::string_view text, const TextStyle& style);
 
-  // The text without its tags.
+  // The text without its tags, and without the marks of names kept whole.
   static std::string StripTags(std::string_view text);
+  static std::string StripWholeMarks(std::string_view text);
   // As one line.
   float Width() const;
   // Of the widest piece that lies between two places where a line may break.
@@ -51,8 +54,15 @@ class ShapedText {
 
   TextStyle style;
   std::vector<Glyph> glyphs;
+  // The first glyph of each name kept whole.
+  std::vector<std::size_t> wholes;
   std::size_t bytes = 0;
 };
+
+// A name put into a message, as a product's "60 Kelo Coins" or a club's, that starts a line of its own rather than
+// break across two where it fits on one; a longer one breaks as other words do. It is marked by the isolates that
+// set an inserted name apart, which are never drawn.
+std::string KeptWhole(std::string_view name);
 
 // The room that a text has, and what it does when that is too little. The lengths may be infinite.
 struct TextFrame {

@@ -115,7 +115,9 @@ void Text::SetKey(std::string key) {
   key_ = std::move(key);
 }
 
-std::string Text::PlainText() const { return rich ? ShapedText::StripTags(text()) : text(); }
+std::string Text::PlainText() const {
+  return rich ? ShapedText::StripTags(text()) : ShapedText::StripWholeMarks(text());
+}
 
 TextStyle Text::Style() const { return {std::max(1.0f, font_size), weight, italic, rich, upper_case, letter_spacing}; }
 

@@ -38,6 +38,15 @@ TEST(TextLayout, BreaksAndCutsLines) {
       // A count stays on the line of what it counts, and a number grouped with a space stays whole.
       {"now: 330 Kelo Coins.", {.size = {WidthOf("now: 330 Ke"), 99}, .wrap = true}, U"now: |330 Kelo |Coins.|"},
       {"livré : 1 500 pièces", {.size = {WidthOf("livré : 1 500 pi"), 99}, .wrap = true}, U"livré : |1 500 pièces|"},
+      // A name kept whole starts a line of its own where it fits on one, and breaks as other words where it does not.
+      {"delivered now: \u206860 Kelo Coins\u2069.",
+       {.size = {WidthOf("delivered now: 60 Kelo"), 99}, .wrap = true},
+       U"delivered now: |60 Kelo Coins.|"},
+      {"livré : \u206860 pièces Kelo\u2069.",
+       {.size = {WidthOf("livré : 60 pièces"), 99}, .wrap = true},
+       U"livré : |60 pièces Kelo.|"},
+      {"a \u2068mm mm mm\u2069 b", {.size = {WidthOf("mm mm"), 99}, .wrap = true}, U"a |mm mm |mm b|"},
+      {"\u2068one two\u2069 three", {.size = {WidthOf("one two"), 99}, .wrap = true}, U"one two |three|"},
       {"a\nb\nc", {.size = {99, 50}, .truncate = true}, U"a\n|b\n|"},
       {"mmmmm", {.size = {WidthOf("mmm…") + 1, 5}, .ellipsis = true}, U"mmm…|"},
       {"mm mmmmm", {.size = {WidthOf("mm mm…") + 1, 24}, .wrap = true, .ellipsis = true}, U"mm mm…|"},
