@@ -181,6 +181,8 @@ void UnansweredDeals::Finish() {
     tell(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED"), lines));
   }
   for (const std::string& skill : std::exchange(m_untoldSkills, {})) tell(skill);
+  // Each line of what came ends its line; the last must not leave an empty one over the message's button.
+  while (told.ends_with('\n')) told.pop_back();
   if (const auto done = std::exchange(m_done, nullptr)) done(std::move(told));
 }
 

@@ -41,6 +41,15 @@ Ref<AsyncAssetBundleDownload> RunningDownload() {
   return AsyncAssetBundleDownload::IsExistInstance() ? AsyncAssetBundleDownload::GetInstance() : nullptr;
 }
 
+// A message of the log-in, which ends once the player has read it.
+platform::Task TellAndWait(std::string told) {
+  if (told.empty()) co_return;
+  const auto read = std::make_shared<bool>(false);
+  DialogManager::mInstance()->CallAppliDialogBase(told, BaseDialog::ButtonType::Ok,
+                                                  [read](Ref<Dialog>, int) { *read = true; });
+  co_await platform::Until([read] { return *read; });
+}
+
 }  // namespace
 
 void TitleScene::BeginBenchFill() {
@@ -178,21 +187,20 @@ void TitleScene::FinishAssetDownload() {
 }
 
 // What came while the game was closed is told here, at the log-in, before the first screen, as a start that follows
-// the news to the career passes the home screen by: a purchase paid for before the game closed, delivered now, and the
-// deals whose answers never came. Its requests show their own wait, and the message that it opens must take taps, so
-// the hand-over's wait is put by meanwhile.
+// the news to the career passes the home screen by: a purchase paid for before the game closed, delivered now, then
+// the deals whose answers never came. Each is told as soon as it is known, so that a later request that sends the
+// player back to the title cannot take away what was already got. Their requests show their own wait, and the
+// messages must take taps, so the hand-over's wait is put by meanwhile.
 platform::Task TitleScene::DeliverHeldPurchases() {
   const Ref<DialogManager> dialogs = DialogManager::mInstance();
   dialogs->SubNetworkAccess();
   const auto purchases = std::make_shared<std::string>();
   co_await InAppPurchaseManager::GetInstance()->DeliverHeldAtStart(purchases);
-  const auto deals = std::make_shared<std::string>();
-  if (UnansweredDeals::Any()) co_await UnansweredDeals::ReadInto(deals);
-  const std::string told = purchases->empty() || deals->empty() ? *purchases + *deals : *purchases + "\n\n" + *deals;
-  if (!told.empty()) {
-    const auto read = std::make_shared<bool>(false);
-    dialogs->CallAppliDialogBase(told, BaseDialog::ButtonType::Ok, [read](Ref<Dialog>, int) { *read = true; });
-    co_await platform::Until([read] { return *read; });
+  co_await TellAndWait(*purchases);
+  if (UnansweredDeals::Any()) {
+    const auto deals = std::make_shared<std::string>();
+    co_await UnansweredDeals::ReadInto(deals);
+    co_await TellAndWait(*deals);
   }
   dialogs->AddNetworkAccess();
   m_startAfterState = StartAfterState::INITIALIZE_TEAM;
