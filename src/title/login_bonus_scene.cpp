@@ -143,6 +143,13 @@ void LoginBonusScene::FadeIn() {
 
 void LoginBonusScene::InitStep() {
   m_internalState = INTERNAL_STATE::MAIN;
+  // Each window is tapped away anywhere: a tap made on the black before it, or as it comes, was for the one before.
+  // The campaign of login days and the news are dialogs, which come so by themselves.
+  using enum STATE;
+  if (m_nowState == LOGIN_COMEBACK || m_nowState == LOGIN_CONTINUES || m_nowState == LOGIN_NORMAL ||
+      m_nowState == CAMPAIGN || m_nowState == TODAY_CUP) {
+    platform::Input::CameInFront({node()}, platform::Input::kSettling, true);
+  }
   switch (m_nowState) {
     case STATE::LOGIN_COMEBACK:
     case STATE::LOGIN_CONTINUES:

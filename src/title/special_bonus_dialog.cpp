@@ -19,6 +19,7 @@
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -488,6 +489,8 @@ Task SpecialBonusDialog::Announce(const LoginItem* item, const char* footballer_
   }
   e_okButton->SetActive(true);
   e_screenButton->SetActive(true);
+  // The player taps on through the stamp and the day's light: his next tap is for what was there, not for this word.
+  platform::Input::CameInFront({e_secretaryPanel, e_screenButton});
   m_callbackNext = [&confirmed] {
     if (!confirmed) Sound::PlayDecideSE();
     confirmed = true;

@@ -14,7 +14,6 @@
 #include "platform/ui/input.h"
 #include "platform/ui/scrim.h"
 #include "ui/back_button_manager.h"
-#include "ui/controls/settling_cover.h"
 #include "ui/dialog_kind.h"
 #include "ui/now_loading_image.h"
 
@@ -23,18 +22,6 @@ REGISTER_COMPONENT(DialogManager);
 // The kinds that the manager fills itself, or whose dialogs the caller builds.
 REGISTER_DIALOG_KIND(System, .mask = DialogMask::Appli, .canvas = "CanvasDialog");
 REGISTER_DIALOG_KIND(Appli, .mask = DialogMask::Appli, .canvas = "CanvasDialog");
-
-namespace {
-
-// Most dialogs open under the finger that tapped the button that asked for them, and one of their buttons or their
-// close mark may lie just there: the second tap of a double tap would answer a question that was never read. A dialog
-// takes no touch until it has been in sight for a moment.
-void CoverWhileSettling(const Ref<Node>& dialog) {
-  const Ref<Node> cover = platform::Instantiate("Common/GUI/DialogSettling", dialog);
-  if (const Ref<SettlingCover> settling = cover ? cover->Get<SettlingCover>() : nullptr) settling->Cover();
-}
-
-}  // namespace
 
 Ref<DialogManager> DialogManager::GetInstance() {
   if (!m_instance) platform::Instantiate("Common/GUI/DialogManager");
@@ -72,7 +59,10 @@ Ref<Node> DialogManager::StartDialog(CallType type, const Ref<Dialog>& dialog, D
   objectDialog[static_cast<size_t>(type)] = object;
   callbackDialog[static_cast<size_t>(type)] = std::move(callback);
   AddModal();
-  CoverWhileSettling(object);
+  // Most dialogs open under the finger that tapped the button that asked for them, and one of their buttons or their
+  // close mark may lie just there: the second tap of a double tap would answer a question that was never read. Nor is
+  // a tap made on the screen beneath as the dialog came, however late it reaches the frame, an answer to it.
+  platform::Input::CameInFront({object, node()});
   dialog->SetCallback(Bind(&DialogManager::CallbackDialog));
   dialog->Enter();
   return object;

@@ -124,7 +124,6 @@ void FaderBase::BeginsToShow() {
   platform::Input::NewView(m_startTime + m_fadeSec - platform::Time::RealNow());
   m_readsUntil = m_startTime + m_fadeSec + kLongestReadSeconds;
   m_quietFrom = -1;
-  m_readUnquestioned = false;
   platform::Input::HoldPressesWhile(this, [fader = Ref<FaderBase>(this)] {
     if (!fader) return false;
     if (fader->IsFadingIn()) {
@@ -147,11 +146,8 @@ bool FaderBase::StillReads() {
   // Another fade has begun, or the screen has read what it shows, or it never will.
   const bool over = m_state != State::FADE_NONE || questioned || platform::Time::RealNow() >= m_readsUntil ||
                     (m_quietFrom >= 0 && frame - m_quietFrom >= kQuietFramesOfARead);
-  // A question that opens as the screen reads, an error over its bare backdrop, was not there when the presses that
-  // waited were made: they were aimed at the screen, and would otherwise answer it unread (its OK where the finger
-  // was). It is a new sight, and takes the presses made once it shows.
-  if (questioned && m_readUnquestioned) platform::Input::NewView();
-  if (!questioned) m_readUnquestioned = true;
+  // A question that opens as the screen reads, an error over its bare backdrop, ends the wait: the presses that waited
+  // were made before it came, and reach nothing on it (Input::CameInFront, as every dialog comes).
   if (over) m_readsUntil = -1;
   return !over;
 }

@@ -101,8 +101,6 @@ class FaderBase : public platform::Component {
   // the quiet that has followed its last request (-1 while one is in flight or none was seen yet).
   float m_readsUntil = -1;
   std::int64_t m_quietFrom = -1;
-  // The read has been seen without a question over it.
-  bool m_readUnquestioned = false;
 
   COMPONENT(FaderBase, FIELDS(e_FaderObject, e_Image, e_Canvas))
 };

@@ -74,7 +74,7 @@ TEST_F(Dialogs, ATakenKindRaisesAndLeavesNothingButACallbackMayOpenItAgain) {
 
 // A dialog that comes while the player taps takes no tap for its first moment in sight, so that the second tap of a
 // double tap does not answer it; one that comes by itself, after a quiet while, such as the news over the title as the
-// game starts, takes the first tap at once.
+// game starts, takes the first tap that he can have aimed at it, a glance after it showed.
 TEST_F(Dialogs, ADialogTakesNoTapAtFirstOnlyWhenItComesWhileThePlayerTaps) {
   const auto tap_ok_now = [this] {
     const harness::Aim aim = harness::AimAt(Target::Path("Answers/Ok"), harness::AimFor::Hover);
@@ -84,7 +84,7 @@ TEST_F(Dialogs, ADialogTakesNoTapAtFirstOnlyWhenItComesWhileThePlayerTaps) {
   };
   driver.Wait(1.5f);
   dialogs->CallAppliDialogBase("by itself", ButtonType::Ok, Note("by itself"));
-  driver.Step(6);
+  driver.Wait(platform::Input::kFirstGlance + 0.05f);
   tap_ok_now();
   EXPECT_THAT(answers, ElementsAre("by itself0"));
 

@@ -218,12 +218,15 @@ Aim AimAtNode(const Ref<Node>& node, AimFor purpose, const HitTester& tester) {
   for (Vec2 spot : kSpots) {
     const Vec2 position = rect->min() + rect->size() * spot;
     const Ref<Node> hit = tester.NodeAt(position);
-    if (Input::WouldBeAimedAtWhatWent(position)) continue;
+    if (Input::WouldBeAimedAtWhatWent(position) || Input::WouldMeetWhatCameInFrontTooSoon(position)) continue;
     if (Reaches(hit, node) || LiesBehind(hit, node)) return {position};
   }
-  if (std::ranges::any_of(
-          kSpots, [&](Vec2 spot) { return Input::WouldBeAimedAtWhatWent(rect->min() + rect->size() * spot); })) {
+  const auto spot_at = [&](Vec2 spot) { return rect->min() + rect->size() * spot; };
+  if (std::ranges::any_of(kSpots, [&](Vec2 spot) { return Input::WouldBeAimedAtWhatWent(spot_at(spot)); })) {
     return {.obstacle = node->Path() + " has just come where another control was", .passing = true};
+  }
+  if (std::ranges::any_of(kSpots, [&](Vec2 spot) { return Input::WouldMeetWhatCameInFrontTooSoon(spot_at(spot)); })) {
+    return {.obstacle = node->Path() + " has only just come into sight", .passing = true};
   }
   const Ref<Node> cover = tester.NodeAt(rect->center());
   return {.obstacle = node->Path() + (cover ? " is covered by " + cover->Path() : " takes no touches")};

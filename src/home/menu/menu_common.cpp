@@ -24,6 +24,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input.h"
 #include "platform/ui/lock_look.h"
 #include "platform/ui/scrim.h"
 #include "platform/ui/text.h"
@@ -425,6 +426,7 @@ void MenuCommon::SetButtonLock(bool lockflag) {
   } else if (const Ref<FooterSubMenu> hidden = std::exchange(m_subMenuUnderLock, nullptr);
              hidden && m_isFooterMenuOpen) {
     hidden->ForceShow();
+    platform::Input::CameInFront({hidden->node()});
     e_FooterSubMenuBackGround->SetActive(true);
   }
 }

@@ -20,6 +20,10 @@ namespace {
 
 using Entry = MenuCommon::FOOTER_MENUS;
 
+// How long a sub-menu that comes back with the home takes no press after it is in sight, once the player has just
+// tapped: as long as the header's cover when it comes back (MenuCommon's layout).
+constexpr float kCameBackSettling = 0.8f;
+
 constexpr const char* kNone = "-";
 
 bool IsEntry(Entry menu) { return menu >= Entry::TOP && menu < Entry::NUM; }
@@ -242,6 +246,10 @@ void MenuCommon::ReopenSubMenu() {
     if (sub_menu) sub_menu->UpdateBadgeInfo();
   }
   SubMenu(m_oldFooterMenu)->ForceShow();
+  // It comes with the home, which the player expects bare: a press made before he can have seen it there, on the black
+  // or as the home fades in, or in the moment after, as long as the header's own when it comes back, was aimed at the
+  // home and is not taken by the entry that has come under his finger.
+  platform::Input::CameInFront({SubMenu(m_oldFooterMenu)->node()}, kCameBackSettling, true);
   platform::Tween::StopAll(e_BackgroundImage->node());
   e_BackgroundImage->SetAlpha(e_FooterSubMenuBackgroundShowAnimation->e_To);
   e_FooterSubMenuBackGround->SetActive(true);

@@ -46,6 +46,23 @@ struct Hold {
   std::function<std::vector<Ref<Node>>()> covers;
 };
 
+// Something that came in front of what shows: see Input::CameInFront.
+struct Front {
+  // Over these, or over the whole screen when there are none.
+  std::vector<Ref<Node>> nodes;
+  // The first frame that draws it, and the real time at which that frame was on the screen (none yet: infinite).
+  std::int64_t frame = 0;
+  float shown_at = std::numeric_limits<float>::infinity();
+  // Came while a screen was being replaced: it is seen once that screen shows whole, at `whole_at` (not known yet:
+  // infinite), which the screen's view gives while `waits_for_screen` holds.
+  bool waits_for_screen = false;
+  float whole_at = -std::numeric_limits<float>::infinity();
+  // How long it takes no press after it is seen.
+  float wait = 0;
+  // Touches that are down where it lies are still to be cancelled.
+  bool cancels = true;
+};
+
 // What is fed between two frames and replaced by the next frame's.
 struct Pulses {
   Vec2 wheel{0, 0};
@@ -79,7 +96,13 @@ struct State {
   float sight_replaced_whole_at = std::numeric_limits<float>::infinity();
   // The real time of the last frame in which a touch was down or came up.
   float touched_at = -std::numeric_limits<float>::infinity();
+  // What came in front lately, oldest first.
+  std::vector<Front> fronts;
 };
+
+// A player who has touched nothing for this long is not in the middle of a double tap: what comes into sight then, such
+// as the news over the title as the game starts, came by itself, and his first tap on it is meant for it.
+constexpr float kQuietSeconds = 1;
 
 bool frames_shown_by_window = false;
 // Whether a black hides the screen at a place; set as the faders' file starts.
@@ -143,6 +166,23 @@ bool LandsOnARowThatCameAfter(const PointerFeed& feed) {
   return since && *since > feed.frame_seen;
 }
 
+bool LandsOn(const Front& front, Vec2 position) {
+  if (front.nodes.empty()) return true;
+  const Ref<Node> hit = PointerDispatcher::NodeAt(position);
+  return hit && std::ranges::any_of(front.nodes, [&](const Ref<Node>& node) { return node && hit->IsInside(node); });
+}
+
+// A press that lands on something that came in front before the player can have seen it there: made on a frame shown
+// before it came, or before it had been in sight whole for as long as it waits.
+bool MeetsWhatCameInFrontTooSoon(const State& state, const PointerFeed& feed) {
+  if (feed.phase != TouchPhase::Began) return false;
+  return std::ranges::any_of(state.fronts, [&](const Front& front) {
+    if (feed.fed_at >= std::max(front.shown_at, front.whole_at) + front.wait && feed.frame_seen >= front.frame)
+      return false;
+    return LandsOn(front, feed.position);
+  });
+}
+
 bool IsOnBlack(const PointerFeed& feed) {
   return feed.on_black && BlackAt(feed.position) && Time::RealNow() - feed.fed_at < Input::kLongestWaitOnBlack;
 }
@@ -154,8 +194,9 @@ bool IsStale(State& state, const PointerFeed& feed) {
     state.stale.clear();
     return false;
   }
-  if (feed.phase == TouchPhase::Began && ((feed.view != state.view && !feed.on_black) ||
-                                          IsAimedAtWhatWent(state, feed) || LandsOnARowThatCameAfter(feed))) {
+  if (feed.phase == TouchPhase::Began &&
+      ((feed.view != state.view && !feed.on_black) || IsAimedAtWhatWent(state, feed) ||
+       LandsOnARowThatCameAfter(feed) || MeetsWhatCameInFrontTooSoon(state, feed))) {
     if (std::ranges::count(state.stale, feed.id) == 0) state.stale.push_back(feed.id);
     return true;
   }
@@ -195,15 +236,39 @@ bool Apply(State& state, const PointerFeed& feed) {
   return true;
 }
 
+// A frame is on the screen: what came in front by then is shown from now.
+void NoteFrameShown(State& state) {
+  state.shown = state.drawn;
+  state.frame_shown = state.frame_drawn;
+  for (Front& front : state.fronts) {
+    if (front.shown_at == std::numeric_limits<float>::infinity() && state.frame_shown >= front.frame)
+      front.shown_at = Time::RealNow();
+  }
+}
+
 // Just before a frame is drawn: the views that it shows.
 void FrameMade() {
   State& state = TheState();
   state.drawn = state.view;
   state.frame_drawn = Time::Frame();
-  if (!frames_shown_by_window) {
-    state.shown = state.drawn;
-    state.frame_shown = state.frame_drawn;
+  if (!frames_shown_by_window) NoteFrameShown(state);
+}
+
+// Cancels the touches that are down where something has come in front, and forgets what came in front long ago.
+void FollowFronts(State& state) {
+  for (Front& front : state.fronts) {
+    if (!std::exchange(front.cancels, false)) continue;
+    for (Touch& touch : state.touches) {
+      if (IsOver(touch) || !LandsOn(front, touch.position)) continue;
+      touch.phase = TouchPhase::Canceled;
+      if (std::ranges::count(state.stale, touch.id) == 0) state.stale.push_back(touch.id);
+    }
   }
+  const float now = Time::RealNow();
+  std::erase_if(state.fronts, [&](const Front& front) {
+    const bool gone = std::ranges::none_of(front.nodes, [](const Ref<Node>& node) { return static_cast<bool>(node); });
+    return gone || now > std::max(front.shown_at, front.whole_at) + front.wait + Input::kLongestWaitOnBlack;
+  });
 }
 
 [[maybe_unused]] const bool hooked = World::AddPhaseHook(World::Phase::Layout, &FrameMade);
@@ -298,6 +363,29 @@ void Input::NewView(float whole_in) {
   State& state = TheState();
   ++state.view;
   if (state.sight >= 0) state.sight_replaced_whole_at = Time::RealNow() + std::max(whole_in, 0.f);
+  for (Front& front : state.fronts) {
+    if (front.waits_for_screen) front.whole_at = state.sight_replaced_whole_at;
+  }
+}
+
+void Input::CameInFront(std::vector<Ref<Node>> nodes, float settling, bool with_the_screen) {
+  State& state = TheState();
+  const float now = Time::RealNow();
+  Front front{.nodes = std::move(nodes), .frame = Time::Frame()};
+  // While one screen gives way to another, the one that comes shows whole only once it has faded in.
+  if (with_the_screen && state.sight >= 0) {
+    front.waits_for_screen = true;
+    front.whole_at = state.view > state.sight ? state.sight_replaced_whole_at : std::numeric_limits<float>::infinity();
+  }
+  front.wait = std::max(kFirstGlance, now - state.touched_at < kQuietSeconds ? settling : 0.f);
+  state.fronts.push_back(std::move(front));
+}
+
+bool Input::WouldMeetWhatCameInFrontTooSoon(Vec2 position) {
+  const State& state = TheState();
+  PointerFeed feed{TouchPhase::Began, kMouse, position, state.shown, state.sight, BlackAt(position), Time::RealNow()};
+  feed.frame_seen = state.frame_shown;
+  return MeetsWhatCameInFrontTooSoon(state, feed);
 }
 
 void Input::NoteSightLeaving(const std::vector<Ref<Node>>& curtains) {
@@ -315,11 +403,7 @@ bool Input::WouldBeAimedAtWhatWent(Vec2 position) {
 void Input::SetBlackAt(std::function<bool(Vec2)> answer) { BlackAnswer() = std::move(answer); }
 
 void Input::SetFramesShownByWindow(bool by_window) { frames_shown_by_window = by_window; }
-void Input::FrameShown() {
-  State& state = TheState();
-  state.shown = state.drawn;
-  state.frame_shown = state.frame_drawn;
-}
+void Input::FrameShown() { NoteFrameShown(TheState()); }
 
 void Input::Step() {
   State& state = TheState();
@@ -329,6 +413,7 @@ void Input::Step() {
     touch.phase = TouchPhase::Stationary;
     touch.delta = {0, 0};
   }
+  FollowFronts(state);
   // Every hold hears each step, as one may count the steps that it has seen.
   bool holding = false;
   std::vector<Ref<Node>> covers;
@@ -390,7 +475,13 @@ void Input::Step() {
     state.queue.pop_front();
   }
   const bool black_waits = !state.queue.empty() && IsOnBlack(state.queue.front());
-  if (!holding && !black_waits && state.sight >= 0 && state.view > state.sight) state.sight = -1;
+  if (!holding && !black_waits && state.sight >= 0 && state.view > state.sight) {
+    state.sight = -1;
+    for (Front& front : state.fronts) {
+      if (!std::exchange(front.waits_for_screen, false)) continue;
+      front.whole_at = std::min(front.whole_at, Time::RealNow());
+    }
+  }
   if (!state.touches.empty()) {
     state.pointer = state.touches.front().position;
     state.touched_at = Time::RealNow();

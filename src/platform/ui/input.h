@@ -112,6 +112,20 @@ class Input {
   static constexpr float kFirstGlance = 0.1f;
   // Whether a press made there now would be taken so, once the screen it waits for has come.
   static bool WouldBeAimedAtWhatWent(Vec2 screen_position);
+  // Something has come in front of what shows, where the nodes given take presses: a dialog with its shade, a pop-up
+  // of a screen, a menu that comes back by itself. A press that lands on it is for it only once the player can
+  // have seen it there. One made on a frame shown before it came, however long it waited in the queue, reaches nothing,
+  // and so does one made before it had been in sight whole for a glance: one on the black or in the fade-in of a screen
+  // that it came with, or one made as it appeared. When the player had been touching the screen just before it came,
+  // no press takes it in its first `settling` seconds either: the second tap of a double tap is aimed at the button
+  // that the first one pressed, which it covers. A touch that is down where it comes was begun on what lies beneath,
+  // and is cancelled as it comes: its release is a tap neither there nor on it. What shows `with_the_screen` beneath
+  // it, under the faders' blacks, and comes as one screen gives way to another, is seen once the one that comes shows
+  // whole; a dialog shows over the blacks.
+  static void CameInFront(std::vector<Ref<Node>> nodes, float settling = kSettling, bool with_the_screen = false);
+  static constexpr float kSettling = 0.35f;
+  // Whether a press made there now would land on something that came in front too soon for it.
+  static bool WouldMeetWhatCameInFrontTooSoon(Vec2 screen_position);
   // Where a black hides the whole screen there, as one screen gives way to another and the next one loads: a press
   // made on it is for the screen that comes, and waits until that one has come to rest, as one made while it fades in
   // does, unless it was meant for a control that went (above). The faders answer it.

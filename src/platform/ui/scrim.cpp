@@ -11,6 +11,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/input.h"
 #include "platform/ui/lock_look.h"
 
 namespace platform {
@@ -52,13 +53,28 @@ void RefreshLockedLooks() {
   LockLook::RefreshEvery();
 }
 
+// Where what a shade lays over the screen takes presses: the shade, with the window that it holds or, when it holds
+// none, the window beside it under their common parent.
+std::vector<Ref<Node>> WhereItTakesPresses(const Ref<Node>& shade) {
+  const std::vector<Ref<Node>> inside = shade->Children();
+  const bool holds = std::ranges::any_of(inside, [](const Ref<Node>& child) {
+    return static_cast<bool>(child->GetInChildren<Graphic>(Include::Inactive));
+  });
+  if (holds || !shade->parent()) return {shade};
+  return {shade->parent()};
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Scrim);
 
+// A window or a question that lays its shade over the screen has come in front of it: it takes a press only once the
+// player can have seen it (Input::CameInFront). A clear shade, which keeps the screen in sight while a request is out,
+// brings nothing to see.
 void Scrim::OnEnable() {
   LiveScrims().push_back(this);
-  if (clear_) RefreshLockedLooks();
+  if (clear_) return RefreshLockedLooks();
+  Input::CameInFront(WhereItTakesPresses(node()));
 }
 
 void Scrim::OnDisable() {

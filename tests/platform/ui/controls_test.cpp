@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/device/native_alert.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -199,6 +201,95 @@ TEST_F(ControlsTest, APressThatWaitsReachesNoRowOfAListThatCameAfterIt) {
     heard.clear();
     driver.Tap(Target::Path(c.control));
     EXPECT_EQ(heard, std::vector<std::string>{c.control});
+  }
+}
+
+// What comes in front of the screen (a dialog over it) takes only the presses that the player can have aimed at it: not
+// one made before it came, however long that waited, nor one made as it appeared, nor the second tap of a double tap
+// that opened it; a touch begun beneath as it came is neither its tap nor a tap on what it covers. Once seen, it takes
+// a tap; what comes while the player has touched nothing for a while takes his first tap once he can have seen it.
+TEST_F(ControlsTest, WhatComesInFrontTakesOnlyThePressesMadeOnceItWasSeen) {
+  Show(R"(<button id="below" anchor="fill"/><button id="front" size="200 200" active="false"/>)");
+  for (const std::string name : {"below", "front"}) {
+    Get<Button>(name)->on_click.Add([this, name] { heard.push_back(name); });
+  }
+  const Vec2 at = ScreenRect(*Named("below")).center();
+  const auto come = [&] {
+    Named("front")->SetActive(true);
+    Input::CameInFront({Named("front")});
+  };
+  struct Case {
+    std::string what;
+    std::function<void()> act;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"a press that waited in the queue as it came",
+       [&] {
+         bool holding = true;
+         Input::HoldPressesWhile(this, [&] { return holding; });
+         Input::FeedDown(Input::kMouse, at);
+         Input::FeedUp(Input::kMouse, at);
+         driver.Step(2);
+         come();
+         driver.Wait(1);
+         holding = false;
+         driver.Step(3);
+         Input::HoldPressesWhile(this, nullptr);
+       },
+       {}},
+      {"a touch begun beneath and lifted once it came",
+       [&] {
+         Input::FeedDown(Input::kMouse, at);
+         driver.Step(2);
+         come();
+         driver.Step(2);
+         // Nor does a screen that reads the touches themselves see it lifted.
+         Input::FeedUp(Input::kMouse, at);
+         driver.Step();
+         EXPECT_EQ(Input::TouchCount(), 0);
+         driver.Step(2);
+       },
+       {}},
+      {"the second tap of a double tap",
+       [&] {
+         driver.TapAt(at);
+         come();
+         driver.Wait(0.08f);
+         driver.TapAt(at);
+       },
+       {"below"}},
+      {"a tap once it has been seen after a double tap",
+       [&] {
+         driver.TapAt(at);
+         come();
+         driver.Wait(Input::kSettling + 0.05f);
+         driver.TapAt(at);
+       },
+       {"below", "front"}},
+      {"a tap as it appears after a quiet while",
+       [&] {
+         driver.Wait(1.5f);
+         come();
+         driver.TapAt(at);
+       },
+       {}},
+      {"a tap a glance after it appeared after a quiet while",
+       [&] {
+         driver.Wait(1.5f);
+         come();
+         driver.Wait(Input::kFirstGlance + 0.05f);
+         driver.TapAt(at);
+       },
+       {"front"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Named("front")->SetActive(false);
+    driver.Wait(2);
+    heard.clear();
+    c.act();
+    EXPECT_EQ(heard, c.heard);
   }
 }
 
