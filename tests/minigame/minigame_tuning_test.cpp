@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <numeric>
 #include <random>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/game_state_manager.h"
 #include "masterdata/tables/training_tables.h"
@@ -257,6 +260,45 @@ TEST_F(MiniGameContent, APersonWithAHumanReactionWinsBronzeAtTheFirstLevels) {
     EXPECT_GE(wins, kPlays * 7 / 10) << game.game;
     std::printf("%s: %d of %d plays won bronze\n", game.game, wins, kPlays);
   }
+}
+
+// The daily-training screen's picture of the chaser draws the gauge that a first try meets most often in the sample
+// schedule, part for part in the game's colours: a player who reads it finds the same bands when he plays.
+TEST_F(MiniGameContent, TheChasersPictureShowsTheGaugeOfAFirstTry) {
+  ASSERT_TRUE(TrySetTable<DailyTrainingGameDataManager>(
+      platform::ReadFile((platform::SourceFolder() / "content/tables/daily_training_games.csv").string())));
+  HardChaserScene::Tables chaser;
+  chaser.InitMasterData(2);
+  using Gauge = MiniGame::HardChaserGauge;
+  // Level 1, no tap yet, from the normal condition of an attempt's start.
+  const auto normal = static_cast<size_t>(HardChaserScene::GameCondition::NORMAL);
+  std::array<double, Gauge::kPatterns> odds{};
+  for (size_t condition = 0; condition < 3; ++condition) {
+    for (size_t pattern = 0; pattern < Gauge::kPatterns; ++pattern)
+      odds[pattern] += double(chaser.ConditionChanger[0][normal * 3 + condition]) *
+                       double(chaser.GaugeTypeLottery[condition][pattern]);
+  }
+  const auto likeliest = size_t(std::ranges::max_element(odds) - odds.begin());
+
+  const std::string picture =
+      platform::ReadFile((platform::SourceFolder() / "assets/Scene/DailyTraining/Sprite/TrPic02_1.svg").string());
+  const auto hex = [](const Color& color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", int(std::lround(color.r * 255)), int(std::lround(color.g * 255)),
+                  int(std::lround(color.b * 255)));
+    return std::string(text);
+  };
+  std::vector<int> drawn;
+  const std::string cell = "height=\"28\" fill=\"";
+  for (size_t at = picture.find(cell); at != std::string::npos; at = picture.find(cell, at + 1)) {
+    const std::string fill = picture.substr(at + cell.size(), 7);
+    int grade = -1;
+    for (size_t index = 0; index < Gauge::GaugePartsColor.size(); ++index)
+      if (hex(Gauge::GaugePartsColor[index]) == fill) grade = int(index);
+    drawn.push_back(grade);
+  }
+  const auto& shown = Gauge::GaugeTypeParam[likeliest];
+  EXPECT_EQ(drawn, std::vector<int>(shown.begin(), shown.end())) << "pattern " << likeliest;
 }
 
 // Without the table's rows the built-in weights hold: every draw is whole, and the first gauge of a game is easy.
