@@ -1,9 +1,12 @@
 // The login bonus: a five-day cycle, with extras for a streak of days and for coming back after a break.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "api/command.h"
 #include "api/login_bonus_records.h"
 #include "masterdata/language_data.h"
 #include "platform/base/files.h"
@@ -21,6 +24,12 @@ SCHEMA(R"(
 SCHEMA(R"(
   CREATE TABLE IF NOT EXISTS login_bonuses (
     user_id INTEGER PRIMARY KEY, last_day INTEGER NOT NULL, received INTEGER NOT NULL, streak INTEGER NOT NULL))");
+
+// What the day's log-in granted, kept until the club has gone on past the log-in's own requests: a game closed before
+// it showed the bonuses hears of them again at its next log-in of the day, granted once.
+SCHEMA(R"(
+  CREATE TABLE IF NOT EXISTS login_bonus_untold (
+    user_id INTEGER PRIMARY KEY, login_day INTEGER NOT NULL, told TEXT NOT NULL))");
 
 constexpr int kCycleDays = 5;
 constexpr int kRewardsPerBonus = 2;
@@ -112,9 +121,39 @@ std::vector<LoginBonusSpecial> SpecialBonuses(Club& club) {
   return specials;
 }
 
+constexpr std::string_view kToldKeys[] = {"login_bonuses", "login_continues", "login_comebacks", "login_specials"};
+
+// A log-in of the day whose bonuses were granted but never shown: the reply tells them again, as they were.
+void TellUntold(Request& request) {
+  Club& club = request.club();
+  const SqlValue kept = club.db.Value("SELECT told FROM login_bonus_untold WHERE user_id = ? AND login_day = ?",
+                                      club.id(), club.LoginDay(Now()));
+  if (kept.IsNull()) return;
+  const std::optional<platform::Json> told = platform::Json::Parse(kept.Text());
+  if (!told || !told->IsObject()) return;
+  for (const auto& [key, value] : told->members()) request.reply[key] = value;
+}
+
+void KeepUntold(Request& request) {
+  platform::Json told = platform::Json::Object();
+  for (const std::string_view key : kToldKeys) {
+    if (request.reply.Has(key)) told[key] = request.reply[key];
+  }
+  Club& club = request.club();
+  club.db.Run("INSERT OR REPLACE INTO login_bonus_untold VALUES (?, ?, ?)", club.id(), club.LoginDay(Now()),
+              told.Dump());
+}
+
+// The requests that a log-in's own sequence sends before its bonuses are shown: none of them says they were seen.
+bool IsPartOfTheLogIn(Network::Command command) {
+  using enum Network::Command;
+  return command == Login || command == SocialLogin || command == GetUserItemStacks || command == GetMasterVersions ||
+         command == GetMasterPacks || command == GetApplicationStatus || command == GetURLRedirect;
+}
+
 HOOK(OnLogin, Request& request) {
   Club& club = request.club();
-  if (!IsDue(club)) return;
+  if (!IsDue(club)) return TellUntold(request);
   const Progress before = ProgressOf(club);
   const int64_t today = club.LoginDay(Now());
   const Progress now{today, before.received + 1, today == before.last_day + 1 ? before.streak + 1 : 1};
@@ -135,11 +174,16 @@ HOOK(OnLogin, Request& request) {
     request.Reply("login_comebacks", LoginComebacks{0, Grant(club, Rewards("COMEBACK"))});
   }
   if (auto specials = SpecialBonuses(club); !specials.empty()) request.Reply("login_specials", specials);
+  KeepUntold(request);
 }
 
-// A day that begins during play sends the client back for its bonus.
+// A day that begins during play sends the client back for its bonus. A request past the log-in's own shows that the
+// game went on from its bonuses.
 HOOK(OnReply, Request& request) {
-  if (request.HasClub() && IsDue(request.club())) request.common["unreceived_loginbonus"] = 1;
+  if (!request.HasClub()) return;
+  if (IsDue(request.club())) request.common["unreceived_loginbonus"] = 1;
+  if (request.status == StatusCode::SUCCESS && !IsPartOfTheLogIn(request.command))
+    request.club().db.Run("DELETE FROM login_bonus_untold WHERE user_id = ?", request.club().id());
 }
 
 HOOK(OnSeasonedClub, Club& club) { Store(club, {club.LoginDay(Now()), 41, 6}); }

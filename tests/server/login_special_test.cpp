@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "api/command.h"
 #include "api/login_bonus_records.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
@@ -33,9 +37,41 @@ TEST_F(LoginSpecialTest, EachDayOfPlayIsTheCampaignsNextDay) {
   EXPECT_EQ(dates, std::vector<std::string>(3, dates[0])) << "the campaign's dates stay put from day to day";
   EXPECT_GT(std::stoi(server.Control("user game_point")), money) << "day 1 gave club money";
 
-  const auto again = LogIn();  // The same day: nothing more.
+  // The same day, once the game has gone on from the log-in: nothing more.
+  EXPECT_EQ(StatusOf(Network::Command::GetBadge), Network::StatusCode::SUCCESS);
+  const auto again = LogIn();
   ASSERT_TRUE(again && again->mLoginBonusAll);
   EXPECT_TRUE(!again->mLoginBonusAll->mSpecial || again->mLoginBonusAll->mSpecial->login_specials.empty());
+}
+
+// A game closed before it showed what the day's log-in granted hears of it at its next log-in of the day, as it was,
+// and it is granted once; once the game has gone on past the log-in's own requests, a later log-in tells nothing more.
+TEST_F(LoginSpecialTest, ADaysBonusesAreToldAgainUntilTheGameGoesOnFromThem) {
+  ASSERT_TRUE(LogInToSeasonedClub());
+  EXPECT_EQ(StatusOf(Network::Command::GetBadge), Network::StatusCode::SUCCESS);
+  server.Control("clock +1d");
+  const int money = std::stoi(server.Control("user game_point"));
+  const auto first = LogIn();
+  ASSERT_TRUE(first && first->mLoginBonusAll && first->mLoginBonusAll->mNormal && first->mLoginBonusAll->mSpecial);
+  const int granted = std::stoi(server.Control("user game_point"));
+  EXPECT_GT(granted, money);
+  // The log-in's own sequence reads the items before the bonuses show; the game is closed there.
+  EXPECT_EQ(StatusOf(Network::Command::GetUserItemStacks), Network::StatusCode::SUCCESS);
+  const auto told = LogIn();
+  ASSERT_TRUE(told && told->mLoginBonusAll && told->mLoginBonusAll->IsTodayFirstPlay());
+  ASSERT_TRUE(told->mLoginBonusAll->mNormal && told->mLoginBonusAll->mSpecial);
+  EXPECT_EQ(told->mLoginBonusAll->mNormal->get_login_bonus_day, first->mLoginBonusAll->mNormal->get_login_bonus_day);
+  ASSERT_EQ(told->mLoginBonusAll->mSpecial->login_specials.size(), 1u);
+  EXPECT_EQ(told->mLoginBonusAll->mSpecial->login_specials[0].login_day,
+            first->mLoginBonusAll->mSpecial->login_specials[0].login_day);
+  EXPECT_EQ(std::stoi(server.Control("user game_point")), granted) << "told again, not granted again";
+
+  EXPECT_EQ(StatusOf(Network::Command::GetBadge), Network::StatusCode::SUCCESS);
+  const auto later = LogIn();
+  ASSERT_TRUE(later && later->mLoginBonusAll);
+  EXPECT_FALSE(later->mLoginBonusAll->IsTodayFirstPlay());
+  EXPECT_FALSE(later->mLoginBonusAll->mSpecial && !later->mLoginBonusAll->mSpecial->login_specials.empty());
+  EXPECT_EQ(std::stoi(server.Control("user game_point")), granted);
 }
 
 // The campaign speaks the club's language.
