@@ -1,5 +1,7 @@
 #include "formation/formation_scene.h"
 
+#include <utility>
+
 #include "avatar/ambient_light_manager.h"
 #include "avatar/render_player.h"
 #include "core/game_state_manager.h"
@@ -57,8 +59,7 @@ void FormationScene::init() {
        .m_SceneRoot = this,
        .m_MenuRoot = eFormationMenu ? eFormationMenu->Get<FormationMenu::FormationEditMenu>() : nullptr,
        .m_TutorialCanvas = TutorialCanvas::Load(node())});
-  if (!m_tutorial && !m_hasTheGame)
-    SimpleTutorialManager::CheckShow(SimpleTutorialManager::Mode::StartingMember, nullptr);
+  m_guideDue = !m_tutorial && !m_hasTheGame;
 }
 
 void FormationScene::OnStep() {
@@ -93,6 +94,9 @@ Task FormationScene::entryRoutine() {
   menu->SetActive(true);
   m_current = menu->Get<FormationMenu::Base>();
   if (m_current) m_current->Init();
+  // Asked once the menu's load has put up its picture, so that the guide waits for the screen it explains.
+  if (std::exchange(m_guideDue, false))
+    SimpleTutorialManager::CheckShow(SimpleTutorialManager::Mode::StartingMember, nullptr);
   // The menu's load, under its loading picture, takes longer than any wait behind the black would be worth: its
   // footballers leave the pitch for a quarter of a second before its panels fill. The screen fades in at once, and the
   // picture fades away over it once the load is done.

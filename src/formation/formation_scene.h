@@ -67,6 +67,8 @@ class FormationScene : public SceneBaseInMenuCommon {
 
   Ref<FormationMenu::Base> m_current;
   bool m_hasTheGame = false;
+  // The one-page guide to the screen, shown once on this entry when its first load is under way.
+  bool m_guideDue = false;
   std::shared_ptr<class FormationTutorial> m_tutorial;  // The first match's lesson, while it runs.
 
   COMPONENT(FormationScene, FIELDS(eFormationMenu))

@@ -1,8 +1,11 @@
 #include "title/simple_tutorial_manager.h"
 
 #include "core/save_data_manager.h"
+#include "core/scene_changer.h"
 #include "core/tutorial_data.h"
+#include "platform/scene/task.h"
 #include "ui/dialog_manager.h"
+#include "ui/now_loading_image.h"
 
 namespace {
 
@@ -15,6 +18,21 @@ bool HasOwnGuide(SimpleTutorialManager::Mode mode) {
 TutorialData::EventData* Progress() {
   const auto saved = SaveDataManager::Data();
   return saved ? saved->m_TutorialEventData.get() : nullptr;
+}
+
+// A screen asks for its guide as it is entered, while its loading picture may still stand over it: the guide opens
+// once that picture has gone, on the same screen, so that it explains what it lies over. A screen left meanwhile keeps
+// its guide for the next visit.
+platform::Task OpenOnceLoaded(Group group, SimpleTutorialManager::Mode mode, SimpleTutorialManager::Callback callback) {
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  // A screen asks as it is set up, before the switch to it has ended.
+  const SceneName screen = changer->IsSceneChanging() ? changer->GetNextScene() : changer->GetNowScene();
+  co_await platform::Until(
+      [changer] { return !changer || (!NowLoadingImage::IsShown() && !changer->IsSceneChanging()); });
+  if (!changer || changer->GetNowScene() != screen) co_return;
+  DialogManager::GetInstance()->CallSimpleTutorialDialog(group, [mode, callback](Ref<Dialog>, int) {
+    if (callback) callback(mode);
+  });
 }
 
 }  // namespace
@@ -30,6 +48,10 @@ bool SimpleTutorialManager::CheckShow(Mode mode, Callback callback) {
 
 void SimpleTutorialManager::Show(Mode mode, Callback callback) {
   if (!HasOwnGuide(mode)) return;
+  if (NowLoadingImage::IsShown() && SceneChanger::IsInstance()) {
+    DialogManager::GetInstance()->StartTask(OpenOnceLoaded(ToGroupID(mode), mode, std::move(callback)));
+    return;
+  }
   DialogManager::GetInstance()->CallSimpleTutorialDialog(ToGroupID(mode), [mode, callback](Ref<Dialog>, int) {
     if (callback) callback(mode);
   });
