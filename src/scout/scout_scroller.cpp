@@ -8,6 +8,7 @@
 
 #include "platform/scene/world.h"
 #include "platform/ui/auto_layout.h"
+#include "platform/ui/input.h"
 #include "platform/ui/scroll_view.h"
 
 using platform::ScrollView;
@@ -84,6 +85,7 @@ void ScoutScroller::ScrollTo(int index, bool is_animation) {
     m_isAnimation = false;
     node()->SetAnchoredPosition({node()->anchored_position().x, GetPositionByIndex(index).y});
     Clamp();
+    m_restY = node()->anchored_position().y;
     return;
   }
   if (m_scrollArea) m_scrollArea->StopMovement();
@@ -100,6 +102,7 @@ int ScoutScroller::NearestIndex() const {
 
 void ScoutScroller::OnStep() {
   const bool dragging = m_scrollArea && m_scrollArea->IsDragging();
+  if (!dragging) TakeTheWheel();
   if (dragging) m_isAnimation = m_settle = false;
   if (std::exchange(m_wasDragging, dragging) && !dragging) m_settle = true;
   if (m_settle && !m_isAnimation && m_scrollArea && !m_scrollArea->IsDragging() &&
@@ -133,7 +136,29 @@ void ScoutScroller::Clamp() {
   }
 }
 
-void ScoutScroller::OnLateStep() { Clamp(); }
+void ScoutScroller::OnLateStep() {
+  Clamp();
+  m_restY = node()->anchored_position().y;
+}
+
+// The row at the mark is the lottery that the page shows beside the list, so the wheel goes from row to row, as a touch
+// on a row does: the view's own step would leave the list between two rows.
+void ScoutScroller::TakeTheWheel() {
+  const float notches = platform::Input::Wheel().y;
+  if (notches == 0 || m_count <= 0 || !m_scrollArea) return;
+  const Vec2 position = node()->anchored_position();
+  const float step = -notches * m_scrollArea->wheel_step;
+  // Another wheel, or a list that code has put elsewhere, is left alone.
+  if (std::abs(position.y - m_restY - step) > 0.5f) return;
+  node()->SetAnchoredPosition({position.x, m_restY});
+  m_scrollArea->StopMovement();
+  m_wheelCarry -= notches;
+  const float turns = std::trunc(m_wheelCarry);
+  m_wheelCarry -= turns;
+  if (turns == 0) return;
+  const int from = m_isAnimation ? m_targetIndex : NearestIndex();
+  ScrollTo(std::clamp(from + static_cast<int>(turns), 0, m_count - 1), true);
+}
 
 Ref<Node> ScoutScroller::GetCloseChild() {
   Clamp();

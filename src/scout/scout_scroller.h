@@ -25,7 +25,7 @@ class ScoutScrollItemController : public DynamicScrollItemController {
 
 // On the list's content, beside its DynamicScrollList: keeps the content between the first and the last row standing
 // at the centre mark, scrolls a row there, and lights the arrows while more rows lie above or below. A drag that
-// comes to rest between two rows settles on the nearer one.
+// comes to rest between two rows settles on the nearer one, and a notch of the wheel brings the next row to the mark.
 class ScoutScroller : public platform::Component {
  public:
   void SetArrow(const Ref<Node>& up, const Ref<Node>& down);
@@ -57,6 +57,9 @@ class ScoutScroller : public platform::Component {
   void Clamp();
   float Pitch() const;
   int NearestIndex() const;
+  // The list's view has moved the content by its own step for a turn of the wheel over it: the content goes back and
+  // the next row comes to the mark in its place.
+  void TakeTheWheel();
 
   Ref<platform::ScrollView> m_scrollArea;
   Ref<Node> m_layoutRect;
@@ -70,6 +73,10 @@ class ScoutScroller : public platform::Component {
   Ref<Node> m_DownArrow;
   int m_targetIndex = 0;
   bool m_isAnimation = false;
+  // Where the content stood after the last frame's clamping.
+  float m_restY = 0;
+  // The parts of a notch that a touchpad sends, until they make a whole one.
+  float m_wheelCarry = 0;
 
   COMPONENT(ScoutScroller, FIELDS(e_ItemBase, e_CenterTransform, e_ScrollList),
             OPTIONAL(e_SmoothDumpTime, e_NeerDistance, e_SettleSpeed))

@@ -15,6 +15,8 @@
 #include "platform/render/texture.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/node.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/input.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -239,6 +241,35 @@ TEST_F(ScoutScrollerTest, ARowComesToTheCentreByItsPlaceAndTheContentStaysBetwee
   driver.Step(90);
   EXPECT_EQ(std::fmod(Named("Content")->anchored_position().y, 100.f), 0) << "on a row";
   EXPECT_GT(Named("Content")->anchored_position().y, -100) << "after the first";
+}
+
+// The row at the mark is the lottery the page shows beside the list: the wheel brings the rows there one a notch and
+// rests on each, wherever over the list it is turned, and goes no further than the last.
+TEST_F(ScoutScrollerTest, EachNotchOfTheWheelBringsTheNextRowToTheMark) {
+  harness::LoadSampleTables();
+  Fill();
+  scroller->ScrollTo(0, false);
+  const auto turn = [&](Vec2 at, float notches) {
+    platform::Input::FeedMove(platform::Input::kMouse, at);
+    platform::Input::FeedWheel({0, notches});
+    driver.Step(60);
+    return Centred();
+  };
+  const platform::Rect list = platform::ScreenRect(*Named("Scroll"));
+  const Vec2 row = platform::ScreenRect(*Named("Content")->Children().front()).center();
+  // Below every row once the last stands at the mark.
+  const bool top_is_min = std::abs(row.y - list.min().y) < std::abs(row.y - list.max().y);
+  const Vec2 low = {list.center().x, top_is_min ? list.max().y - 20 : list.min().y + 20};
+  EXPECT_EQ(turn(row, -1), 2);
+  EXPECT_FLOAT_EQ(Named("Content")->anchored_position().y, 0) << "on the second row";
+  EXPECT_EQ(turn(row, -0.5f), 2) << "half a notch waits for the other half";
+  EXPECT_EQ(turn(row, -0.5f), 3);
+  EXPECT_EQ(turn(low, -1), 5) << "turned over the foot of the list";
+  EXPECT_EQ(turn(low, -3), 5) << "held at the last";
+  EXPECT_FLOAT_EQ(Named("Content")->anchored_position().y, 200);
+  EXPECT_FALSE(Named("Down")->active());
+  EXPECT_EQ(turn(low, 2), 2);
+  EXPECT_FLOAT_EQ(Named("Content")->anchored_position().y, 0);
 }
 
 }  // namespace
