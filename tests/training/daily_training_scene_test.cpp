@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/layout.h"
+#include "platform/scene/node.h"
+#include "platform/ui/auto_layout.h"
+#include "tests/support/game_test.h"
+
 namespace {
 
 using Define = DailyTrainingDefine;
@@ -21,6 +26,22 @@ TEST(DailyTrainingScene, TheInstructionsTurnToTheSecondPageAtThreeSecondsIntoThe
   EXPECT_EQ(DailyTrainingScene::PageAt(2.999f), DailyTrainingScene::TEXT01);
   EXPECT_EQ(DailyTrainingScene::PageAt(3.f), DailyTrainingScene::TEXT02);
   EXPECT_EQ(DailyTrainingScene::PageAt(5.9f), DailyTrainingScene::TEXT02);
+}
+
+// The day's award list shows three rows whole and pages only past three, so the card holds three rows with the
+// video's button shown beneath it too, which comes once every award is cleared: the third stood cut under it.
+using DailyTrainingLayoutTest = GameTest;
+
+TEST_F(DailyTrainingLayoutTest, TheAwardCardHoldsThreeRowsWithTheVideosButtonShown) {
+  const Ref<Node> root = platform::Instantiate("Scenes/DailyTraining");
+  root->FindDeep("Ad")->SetActive(true);
+  platform::RebuildLayout(root);
+  const Ref<Node> list = root->FindDeep("Prizes");
+  const Ref<Node> row = root->FindDeep("Prize");
+  ASSERT_TRUE(list && row);
+  EXPECT_GE(list->size().y, 3 * row->size().y + 2 * 8) << "three rows and the two gaps between them";
+  const Ref<Node> start = root->FindDeep("Start");
+  EXPECT_GT(start->size().y, 0);
 }
 
 }  // namespace
