@@ -144,11 +144,15 @@ void KeepUntold(Request& request) {
               told.Dump());
 }
 
-// The requests that a log-in's own sequence sends before its bonuses are shown: none of them says they were seen.
+// The requests that a log-in's own sequence sends before its bonuses are shown: none of them says they were seen. Among
+// them, those that deliver a coin purchase the store held and read the club's records of the deals whose answers never
+// came, which the log-in tells before the first screen.
 bool IsPartOfTheLogIn(Network::Command command) {
   using enum Network::Command;
   return command == Login || command == SocialLogin || command == GetUserItemStacks || command == GetMasterVersions ||
-         command == GetMasterPacks || command == GetApplicationStatus || command == GetURLRedirect;
+         command == GetMasterPacks || command == GetApplicationStatus || command == GetURLRedirect ||
+         command == PurchaseMoneyGoogleplay || command == PurchaseMoneyAppstore || command == GetGachaHistories ||
+         command == GetShopHistories || command == GetExchangeHistories || command == GetTrade;
 }
 
 HOOK(OnLogin, Request& request) {
