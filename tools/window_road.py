@@ -25,9 +25,9 @@ ANALYSIS_RATE = 11025
 IDLE_SECONDS = 10
 
 # (what, action, arguments, seconds to wait after it). Actions: click, type, drag, size, shot, cpu, which counts
-# the processor time that the game takes over those seconds, and click-until, which clicks there again and again, as a
-# person taps the secretary's words away, until the window shows what it names (SIGNS): a slow machine plays a match
-# for longer than any fixed wait.
+# the processor time that the game takes over those seconds, click-until, which clicks there again and again, as a
+# person taps the secretary's words away, until the window shows what it names (SIGNS), and wait-until, which waits
+# without a click until it shows it: a slow machine plays a match for longer than any fixed wait.
 ROAD = [
     ("wait for the language", "wait", (), 5),
     ("", "shot", ("01-language",), 0),
@@ -88,6 +88,9 @@ ROAD = [
     ("", "shot", ("13-first-half",), 0),
     ("the first half", "cpu", (), 10),
     ("the first half", "wait", (), 35),
+    # A slow machine plays the first half for longer than that: the secretary is tapped at half-time, and not on the
+    # black between the last chances, which belongs to the match.
+    ("the first half", "wait-until", ("the half-time break",), 0),
     ("", "shot", ("14-half-time",), 0),
     ("secretary", "click-until", (840, 610, "the half-time drag arrow"), 3),
     ("swap the tired player", "drag", (957, 495, 782, 310), 2),
@@ -145,10 +148,20 @@ def formation_pitch(pixels):
     return bool((np.abs(pixels[560:640, 50:180].reshape(-1, 3).mean(axis=0) - (31, 138, 73)) < 6).all())
 
 
-# What click-until waits for, from the pixels of the window.
+def half_time_pitch(pixels):
+    """The formation screen's pitch to the right of the secretary, flat green whether or not her talk dims it: a match's
+    grass is never one colour over a stretch of it. Its colour, to be seen again a moment later: grass that a fade
+    darkens all but flat changes its colour as it goes."""
+    box = pixels[580:640, 600:720].reshape(-1, 3)
+    red, green, blue = box.mean(axis=0)
+    return (red, green, blue) if box.std(axis=0).max() < 0.5 and green > red + 20 and green > blue + 5 else None
+
+
+# What click-until and wait-until wait for, from the pixels of the window.
 SIGNS = {
     # The lesson's yellow arrow from the tired player's substitute on the bench to him on the pitch.
     "the half-time drag arrow": lambda pixels: formation_pitch(pixels) and yellow_in(pixels, 780, 320, 900, 460) > 500,
+    "the half-time break": half_time_pitch,
 }
 
 # The longest black after a click that a player should meet: a scene change's fades, and no wait behind them.
@@ -253,6 +266,30 @@ class Window:
                 black_since = None
             time.sleep(0.05)
         return stretches
+
+    def blacks_until(self, sign, limit):
+        """Watches the window until it shows `sign`, up to `limit` seconds, and returns each stretch in which it stayed
+        all but black meanwhile (None when the sign never came)."""
+        stretches, black_since, seen = [], None, None
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            at = time.monotonic()
+            pixels = self.picture()
+            if np.asarray(pixels.convert("L").resize((333, 187)), dtype=np.float32).mean() < 8:
+                black_since, seen = black_since or at, None
+                continue
+            if black_since:
+                stretches.append(at - black_since)
+                black_since = None
+            shown = sign(np.asarray(pixels.convert("RGB"), dtype=np.int16))
+            if shown is None:
+                seen = None
+            elif seen is None or np.abs(np.subtract(shown, seen[1])).max() >= 1:
+                seen = (at, shown)
+            elif at - seen[0] >= 0.3:
+                return stretches
+            time.sleep(0.05)
+        return None
 
     def settle(self, limit):
         """Waits, up to `limit` seconds, until the window has stopped changing on a picture that is not black: the black
@@ -446,6 +483,16 @@ def main():
             before = processor_seconds(options.pid)
             time.sleep(wait)
             loads.append((what, (processor_seconds(options.pid) - before) / wait))
+            continue
+        if action == "wait-until":
+            found = window.blacks_until(SIGNS[args[0]], UNTIL_SECONDS)
+            if found is None:
+                sys.exit(f"window-road: no sign of {args[0]} after {UNTIL_SECONDS} s of '{what}'")
+            if waits and waits[-1][0] == what:
+                waits[-1][1].extend(found)
+            else:
+                waits.append((what, found))
+            window.settle(60)
             continue
         if action == "wait" and what:
             waits.append((what, pending + window.blacks(wait)))
