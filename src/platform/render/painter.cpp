@@ -260,14 +260,19 @@ void Painter::Polygon(std::span<const Vec2> corners, std::span<const Color> colo
 void Painter::Picture(const Rect& rect, const Texture& texture, const Rect& uv, const Paint& paint, Pixel veil) {
   if (!HasArea(rect)) return;
   const Vec2 scale = context.placement.Scale() * rect.size() / glm::abs(uv.size() * texture.size());
-  const Texture& sized = texture.AtScaleInTime(std::max(scale.x, scale.y));
+  const float wanted = std::max(scale.x, scale.y);
+  const Texture* sized = &texture.AtScaleInTime(wanted);
   // Under the black, a picture still in making is not waited for, and one that gave back its pixels is made again
   // aside: the screen fades in once they are there.
-  if (Compositor::RecordsHidden() && !sized.ReadyToBind()) {
+  if (Compositor::RecordsHidden() && !sized->ReadyToBind()) {
     texture.MakeReadyAside();
     return;
   }
-  const Texture& sharp = sized.Veiled(veil);
+  // Shown, a picture that gave back its own pixels would be rasterised whole on this thread to stand in for the size
+  // that a worker is making, as the first frame of a screen asks for its backdrop at a scale that the black did not
+  // make ahead: that size is waited for instead, which is no larger and on its way.
+  if (sized == &texture && !texture.ReadyToBind() && wanted <= 1) sized = &texture.AtScale(wanted);
+  const Texture& sharp = sized->Veiled(veil);
   const auto place = PictureSheet::Shared().Find(sharp, uv);
   Brush brush{paint, rect, {.source = Source::Texture, .texture = place ? place->page : &sharp}};
   // Blending would only read back pixels that are about to be covered.

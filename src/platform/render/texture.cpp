@@ -342,6 +342,29 @@ struct Texture::Decoding {
   std::vector<Pixel> pixels;
 };
 
+// A size of an SVG picture that a worker thread is rasterising.
+struct Texture::SizeInMaking {
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  std::shared_ptr<Texture> made;
+  std::pair<std::int64_t, std::int64_t> asked_in = DrawingRound();
+  // The last frame that asked for it.
+  std::int64_t wanted_in = Time::Frame();
+
+  // Made, and asked for in an earlier round than this.
+  bool IsReady() { return asked_in != DrawingRound() && IsDone(); }
+  bool IsDone() {
+    const std::lock_guard lock(mutex);
+    return done;
+  }
+  std::shared_ptr<Texture> Await() {
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return done; });
+    return made;
+  }
+};
+
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   const std::lock_guard lock(loaded_mutex);
   if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
@@ -509,7 +532,10 @@ void Texture::LetGoOfUndrawn(std::int64_t frames, bool at_change) {
     // One that was never drawn may be on its way to the next screen, unless it was made before the screen that is
     // left now came, as the hidden parts of a screen are, such as another day's picture: an SVG picture is
     // rasterised again if it shows after all.
-    const std::int64_t last = texture.LastDrawn();
+    // A size that is being made for a screen on its way, which the black of a change asks for ahead, is as good as
+    // drawn: were it let go of, the first frame of that screen would rasterise the whole picture on its own thread.
+    std::int64_t last = texture.LastDrawn();
+    for (const auto& entry : texture.svg_making_) last = std::max(last, entry.second->wanted_in);
     if (last < 0) {
       if (!at_change || texture.made_in_ < 0 || texture.made_in_ >= change_before || texture.svg_.empty()) return;
     } else if (last >= since || texture.decoding_) {
@@ -746,29 +772,6 @@ void Texture::Bind(int unit) const {
     pixels_on_card_ = true;
   }
 }
-
-// A size of an SVG picture that a worker thread is rasterising.
-struct Texture::SizeInMaking {
-  std::mutex mutex;
-  std::condition_variable finished;
-  bool done = false;
-  std::shared_ptr<Texture> made;
-  std::pair<std::int64_t, std::int64_t> asked_in = DrawingRound();
-  // The last frame that asked for it.
-  std::int64_t wanted_in = Time::Frame();
-
-  // Made, and asked for in an earlier round than this.
-  bool IsReady() { return asked_in != DrawingRound() && IsDone(); }
-  bool IsDone() {
-    const std::lock_guard lock(mutex);
-    return done;
-  }
-  std::shared_ptr<Texture> Await() {
-    std::unique_lock lock(mutex);
-    finished.wait(lock, [this] { return done; });
-    return made;
-  }
-};
 
 std::shared_ptr<Texture> Texture::Rasterise(const std::string& svg, Vec2 size, Vec2 wanted, bool repeat) {
   // The picture must reach both far edges, so its longer side may come out a little larger than asked for.

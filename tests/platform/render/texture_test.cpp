@@ -454,6 +454,27 @@ TEST(Texture, AHiddenPictureIsLetGoOfOnceTheScreenThatItCameWithIsLeft) {
   EXPECT_EQ(hidden->pixels(), drawn);
 }
 
+TEST(Texture, ASizeMadeAheadBehindAChangesBlackOutlastsWhatTheChangeLetsGoOf) {
+  const auto backdrop = Texture::DecodeInBackground(*Resources::Read("Drawing/Stripes.svg"));
+  ASSERT_EQ(backdrop->AtScale(4).width(), 64);
+  backdrop->AtScale(4).Bind();
+  // Shown on a screen left long ago: its size went with that screen, and its own pixels, which it drew at no scale.
+  for (int frame = 0; frame < 40; ++frame) World::Step(0.02f);
+  Texture::LetGoOfUndrawn(30);
+  ASSERT_EQ(backdrop->bytes_in_memory(), 0u);
+  // A screen that shows it comes: as the screen left fades out, its size is made ahead on a worker thread, and as the
+  // screen that comes replaces it, what no frame drew of late is let go of.
+  backdrop->MakeReadyAside();
+  World::Step(0.02f);
+  Texture::LetGoOfUndrawn(30);
+  Texture::AwaitSizesInMaking();
+  World::Step(0.02f);
+  // The first frame that shows it draws that size, and rasterises nothing itself, neither that size nor its own.
+  const Texture& drawn = backdrop->AtScaleInTime(4);
+  EXPECT_EQ(drawn.width(), 64);
+  EXPECT_EQ(backdrop->bytes_in_memory(), 0u);
+}
+
 TEST(Texture, WhatIsNoPictureGivesNull) {
   for (const std::string& bytes : {std::string(), std::string("text"), Texture::White()->EncodePng().substr(0, 30)}) {
     EXPECT_FALSE(Texture::Decode(bytes));

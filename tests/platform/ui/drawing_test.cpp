@@ -927,6 +927,28 @@ TEST_F(Drawing, AnOpaquePictureThatMeetsThePixelsOneToOneIsCopiedAsItIs) {
   EXPECT_EQ(gl::DrawCalls(), 1);
 }
 
+// The first frame of a screen that shows a picture drawn long ago at a smaller size, whose own pixels and sizes are
+// gone, waits for the size that a worker makes, and does not rasterise the whole picture on its own to stand in.
+TEST_F(Drawing, APictureShownAgainIsDrawnFromTheSizeInMakingAndNotRasterisedWholeToStandIn) {
+  const std::shared_ptr<Texture> picture = Texture::DecodeInBackground(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400"><rect width="400" height="200" fill="#f00"/>)"
+      R"(<rect y="200" width="400" height="200" fill="#00f"/></svg>)");
+  const Ref<Node> root = Show(R"(<node name="backdrop" size="100 100"><RawImage/></node>)");
+  root->Find("backdrop")->Get<RawImage>()->texture = picture;
+  for (int frame = 0; frame < 3; ++frame) App::StepDrawn(1 / 60.f);
+  Texture::AwaitSizesInMaking();
+  App::StepDrawn(1 / 60.f);
+  root->Find("backdrop")->SetActive(false);
+  for (int frame = 0; frame < 40; ++frame) App::StepDrawn(1 / 60.f);
+  Texture::LetGoOfUndrawn(30);
+  ASSERT_EQ(picture->bytes_in_memory() + picture->bytes_on_card(), 0u);
+  root->Find("backdrop")->SetActive(true);
+  App::StepDrawn(1 / 60.f);
+  EXPECT_EQ(picture->bytes_in_memory() + picture->bytes_on_card(), 0u);
+  EXPECT_EQ(At(0, -20), kBlue);
+  EXPECT_EQ(At(0, 20), kRed);
+}
+
 // A picture taken between frames drawn without a window is drawn into the screen that those frames are drawn into. A
 // second screen with its depth, made and let go of for each picture, held 7.6 MB more at the window's size until the
 // next frame. Taken otherwise, it lets go of its own screen at once. Its PNG is the picture that it hands over.
