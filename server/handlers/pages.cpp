@@ -69,8 +69,6 @@ std::string Escaped(const std::string& text) { return Replace(Replace(text, "&",
 // The words that the server writes into a page, in the page's language.
 struct Words {
   const char* code;
-  const char* date;
-  const char* day;
   const char* no_campaigns;
   const char* campaign;
   const char* from;
@@ -94,8 +92,7 @@ struct Words {
   const char* grade;
 };
 constexpr Words kWords[] = {
-    {"en",         "d MMMM yyyy",
-     "d MMM",      "There are no campaigns just now. The career is always open.",
+    {"en",         "There are no campaigns just now. The career is always open.",
      "Campaign",   "From",
      "Until",      "Footballer",
      "Stars",      "This raid is over.",
@@ -106,8 +103,7 @@ constexpr Words kWords[] = {
      "Entries",    "Phase",
      "Matches",    "Places that go on",
      "Places",     "Grade"},
-    {"fr",           "dd/MM/yyyy",
-     "dd/MM",        "Aucune campagne pour le moment. La carrière est toujours ouverte.",
+    {"fr",           "Aucune campagne pour le moment. La carrière est toujours ouverte.",
      "Campagne",     "Du",
      "Au",           "Footballeur",
      "Étoiles",      "Ce raid est terminé.",
@@ -130,11 +126,18 @@ struct Page {
     return time_zone_type == GameStateManager::UTC ? written.AddMinutes(minutes) : written;
   }
   // A day ("13 May"), or a day and its hour ("13 May 06:00"), written as one word, so that a narrow column of a table
-  // never breaks it over two lines.
+  // never breaks it over two lines. Days and dates take the forms of the game's own texts in the page's language, so
+  // that a page dates as the screens around it do ("4 Jan 2027", "04/01/2027").
   std::string Day(DateTime time, bool with_hour = false) const {
-    return Unbroken(time.ToString(words.day) + (with_hour ? " " + time.ToString("HH:mm") : ""));
+    return Unbroken(time.ToString(GameText("MSG_COMMON_DAYS_02")) + (with_hour ? " " + time.ToString("HH:mm") : ""));
   }
-  std::string Date(DateTime time) const { return Unbroken(time.ToString(words.date)); }
+  std::string Date(DateTime time) const { return Unbroken(time.ToString(GameText("MSG_COMMON_DAYS_01"))); }
+  std::string GameText(const std::string& key) const {
+    for (const catalog::Row& row : Content().Rows("text_resources", words.code)) {
+      if (row.at("text_key") == key) return row.at("text");
+    }
+    return TextIn(0, key);
+  }
   static std::string Unbroken(const std::string& text) { return Replace(text, " ", "\u00A0"); }
   // The texts of the rows of a per-language table in that language, by the rows' ids.
   std::string Text(const std::string& table, int id, const std::string& column, const std::string& english) const {

@@ -99,6 +99,13 @@ TEST_F(PagesTest, DatesAreInTheRegionsTime) {
   EXPECT_THAT(Read("cup_info/1/1/1/1?region_id=1"), HasSubstr("13:00"));
 }
 
+// A page writes its date in the form of the game's own dates in its language, as the screens around it do.
+TEST_F(PagesTest, APageIsDatedAsTheGamesScreensAre) {
+  server.Control("clock 2030-01-16 12:00:00");
+  EXPECT_THAT(Read("news?language_id=2&region_id=1"), AllOf(HasSubstr("16 Jan 2030"), Not(HasSubstr("January"))));
+  EXPECT_THAT(Read("news?language_id=8&region_id=1"), HasSubstr("16/01/2030"));
+}
+
 // A cup's pages: its phases with their windows, and its awards by place for the grade and phase asked for.
 TEST_F(PagesTest, ACupsPagesListItsPhasesAndItsAwardsByPlace) {
   const std::string schedule = Read("cup_info/1/1/1/1");
