@@ -88,6 +88,13 @@ void Memory::ReturnFree() {
 
 void Memory::AddOccasionalCode(std::string library) { Occasional().push_back({std::move(library), {}}); }
 
+void Memory::GiveBackPages(void* begin, std::size_t bytes) {
+  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(begin) + bytes) / page * page;
+  if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
 void Memory::Holding::Add(const std::string& name, std::size_t size) {
   ++count;
   bytes += size;

@@ -146,6 +146,9 @@ void SealCutEdges(std::vector<Pixel>& pixels, int width, int height) {
 }
 
 // `drawing` is set for a rasterised SVG.
+// How much of a decoded picture is copied before its pages go back to the system.
+constexpr std::size_t kPagesGivenBackAtOnce = 256 * 1024;
+
 std::shared_ptr<Texture> FromSurface(SDL_Surface* decoded, bool drawing = false) {
   Surface rgba(decoded, SDL_FreeSurface);
   if (!rgba || rgba->w < 1 || rgba->h < 1 || std::max(rgba->w, rgba->h) > kLargestSide) return nullptr;
@@ -154,10 +157,21 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* decoded, bool drawing = false)
     rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return nullptr;
   }
-  std::vector<Pixel> pixels(PixelCount(rgba->w, rgba->h));
-  for (int row = 0; row < rgba->h; ++row) {
-    std::memcpy(&pixels[(rgba->h - 1 - row) * rgba->w], static_cast<const char*>(rgba->pixels) + row * rgba->pitch,
-                rgba->w * sizeof(Pixel));
+  // Ours holds the rows from the bottom up, so it takes the decoded ones from the last, and the pages of those taken
+  // go back to the system a few at a time: a picture as large as the screen is held about once while it is copied,
+  // not twice, and ours is not filled with zeros first.
+  std::vector<Pixel> pixels;
+  pixels.reserve(PixelCount(rgba->w, rgba->h));
+  auto* const decoded_rows = static_cast<char*>(rgba->pixels);
+  std::size_t taken_from = static_cast<std::size_t>(rgba->h) * rgba->pitch;
+  for (int row = rgba->h - 1; row >= 0; --row) {
+    const std::size_t at = static_cast<std::size_t>(row) * rgba->pitch;
+    const auto* first = reinterpret_cast<const Pixel*>(decoded_rows + at);
+    pixels.insert(pixels.end(), first, first + rgba->w);
+    if (taken_from - at >= kPagesGivenBackAtOnce || row == 0) {
+      Memory::GiveBackPages(decoded_rows + at, taken_from - at);
+      taken_from = at;
+    }
   }
   if (drawing) SealCutEdges(pixels, rgba->w, rgba->h);
   return std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));

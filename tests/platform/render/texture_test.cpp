@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 
 #include "platform/base/resources.h"
 #include "platform/render/gl.h"
@@ -535,6 +536,32 @@ TEST(Texture, PicturesOfEveryPixelOrderDecodedSideBySideHaveThePixelsOfOnesDecod
     const auto at_once = Texture::Decode(png);
     ASSERT_TRUE(at_once && later);
     EXPECT_EQ(later->pixels(), at_once->pixels());
+  }
+}
+
+// A large picture, decoded or drawn, is held about once while it becomes a texture: the decoder's copy goes as ours
+// grows, where both were whole at once, twice the picture for a moment, which set the game's peak.
+TEST(Texture, ALargePictureIsHeldAboutOnceWhileItIsDecoded) {
+  constexpr int kSide = 2048;
+  constexpr std::size_t kBytes = std::size_t{kSide} * kSide * sizeof(Pixel);
+  std::vector<Pixel> gradient(std::size_t{kSide} * kSide);
+  for (std::size_t index = 0; index < gradient.size(); ++index) {
+    gradient[index] = {static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index / kSide), 90, 255};
+  }
+  const std::string png = Texture::EncodePng(kSide, kSide, std::move(gradient));
+  const std::string side = std::to_string(kSide);
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + side + R"(" height=")" + side +
+                          R"("><rect width="100%" height="100%" fill="#3a6"/></svg>)";
+  for (const std::string* bytes : {&png, &svg}) {
+    const std::size_t before = Memory::Resident().first;
+    // The most that the process holds from here on.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const auto texture = Texture::Decode(*bytes);
+    ASSERT_TRUE(texture);
+    ASSERT_EQ(texture->width(), kSide);
+    const std::size_t peak = Memory::Resident().second;
+    EXPECT_LT(peak, before + kBytes * 3 / 2) << (bytes == &png ? "png" : "svg") << ": " << ((peak - before) >> 20)
+                                             << " MB more at most, for a picture of " << (kBytes >> 20) << " MB";
   }
 }
 
