@@ -381,6 +381,17 @@ def processor_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def peak_megabytes(pid):
+    """The most memory that the process has held so far."""
+    status = Path(f"/proc/{pid}/status").read_text()
+    return int(next(line.split()[1] for line in status.splitlines() if line.startswith("VmHWM"))) // 1024
+
+
+def step_name(index):
+    what, action, args, _ = ROAD[index]
+    return f"{index}: {what or ' '.join(map(str, (action, *args)))}"
+
+
 def median(values):
     values = sorted(values)
     middle = len(values) // 2
@@ -427,6 +438,10 @@ def medians(records):
               f"{'' if len(seen) == len(runs) else f'  ({len(seen)} of the runs)'}")
     print(f"clicks behind more than {BLACK_SECONDS} s of black: median {median([run['dark'] for run in runs]):g} "
           f"({', '.join(str(run['dark']) for run in runs)})")
+    peaks = [run["peak"] for run in runs if "peak" in run]
+    if peaks:
+        print(f"peak memory: median {median(peaks):g} MB ({', '.join(map(str, peaks))}), reached during steps "
+              + "; ".join(run["peak_step"] for run in runs if "peak" in run))
     for what in dict.fromkeys(what for run in runs for what, _ in run["waits"]):
         stretches = [stretch for run in runs for name, found in run["waits"] if name == what for stretch in found]
         if stretches:
@@ -454,9 +469,15 @@ def main():
     # The black stretches seen while the road waited, as (what, seconds of each), and those that came after a tap once
     # its screen had come, which the next wait counts as its own: the kick-off's watch lasts into the second chance.
     waits, pending = [], []
-    for what, action, args, wait in ROAD:
+    # The steps during which the game's peak memory rose, as (step, the peak after it in MB).
+    rises = []
+    for index, (what, action, args, wait) in enumerate(ROAD):
         if not Path(f"/proc/{options.pid}").exists():
             sys.exit(f"window-road: the game stopped before '{what or action}'")
+        if index:
+            peak = peak_megabytes(options.pid)
+            if not rises or peak > rises[-1][1]:
+                rises.append((step_name(index - 1), peak))
         if action == "click-until":
             x, y, sign = args
             given_up = time.monotonic() + UNTIL_SECONDS
@@ -508,12 +529,17 @@ def main():
     if pending:
         waits.append(("the screens after the last wait", pending))
 
+    if (peak := peak_megabytes(options.pid)) > rises[-1][1]:
+        rises.append((step_name(len(ROAD) - 1), peak))
     # The home screen, left alone: an idle menu sleeps between its frames.
     before = processor_seconds(options.pid)
     time.sleep(IDLE_SECONDS)
     loads.append(("the idle home screen", (processor_seconds(options.pid) - before) / IDLE_SECONDS))
-    status = Path(f"/proc/{options.pid}/status").read_text()
-    peak = next(line.split()[1] for line in status.splitlines() if line.startswith("VmHWM"))
+    if (peak := peak_megabytes(options.pid)) > rises[-1][1]:
+        rises.append(("the idle home screen", peak))
+    # The steps that raised the peak most, and the one that set it.
+    raised = sorted(((after - before, step) for (_, before), (step, after) in zip(rises, rises[1:])),
+                    reverse=True)[:3]
 
     heard = effects_heard(recording, options.sounds)
     silent, slow, dark = 0, 0, 0
@@ -537,10 +563,11 @@ def main():
     print(music(recording, heard))
     for what, share in loads:
         print(f"{what}: {share * 100:.1f} % of a processor")
-    print(f"peak memory {int(peak) // 1024} MB")
+    print(f"peak memory {rises[-1][1]} MB, reached during step {rises[-1][0]}; the steps that raised it most: "
+          + ", ".join(f"{step} (+{rise} MB)" for rise, step in raised))
     (options.out / "figures.json").write_text(json.dumps({
         "clicks": [(what, first, black, back) for _, what, first, black, back in clicks], "dark": dark,
-        "waits": waits}))
+        "waits": waits, "peak": rises[-1][1], "peak_step": rises[-1][0]}))
 
 
 if __name__ == "__main__":
