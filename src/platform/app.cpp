@@ -63,16 +63,24 @@ double frame_began = 0;
 // drawing that they need: its code, handed back at each scene change, would stay until the next one. It goes once the
 // screen has kept its size this many frames.
 constexpr int kFramesAfterAResize = 31;
+// A screen also builds kinds of drawing that no list names and no change of screen follows, as the title does as it
+// first shows: the compiler's code goes once it has not grown between two looks this many frames apart.
+constexpr int kFramesBetweenLooksAtTheCompiler = 31;
 
 void StepWorld(float seconds, const std::function<void()>& draw) {
   static Vec2 last_size = Screen::Size();
   static int frames_since_resize = -1;
+  static int frames_since_look = 0;
   if (const Vec2 size = Screen::Size(); size != std::exchange(last_size, size)) frames_since_resize = 0;
   frame_due = std::numeric_limits<double>::infinity();
   World::Step(seconds, draw);
   if (frames_since_resize >= 0 && ++frames_since_resize > kFramesAfterAResize) {
     frames_since_resize = -1;
     Memory::ReturnFree();
+  }
+  if (++frames_since_look >= kFramesBetweenLooksAtTheCompiler) {
+    frames_since_look = 0;
+    Memory::HandBackRestingCode();
   }
 }
 

@@ -45,6 +45,8 @@ struct OccasionalCode {
   std::string library;
   bool looked = false;
   std::vector<std::pair<std::uintptr_t, std::uintptr_t>> code;
+  // The pages of it that the process held at the last look for resting code.
+  std::size_t held = 0;
 };
 std::vector<OccasionalCode>& Occasional() {
   static auto* occasional = new std::vector<OccasionalCode>;
@@ -68,13 +70,30 @@ std::vector<std::pair<std::uintptr_t, std::uintptr_t>> CodeOf(std::string_view l
   return code;
 }
 
+void HandBack(OccasionalCode& occasional) {
+  for (const auto& [start, end] : occasional.code) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  occasional.held = 0;
+}
+
 void HandBackOccasionalCode() {
   for (OccasionalCode& occasional : Occasional()) {
     // It is named once it is loaded, and stays where it is.
     if (!std::exchange(occasional.looked, true)) occasional.code = CodeOf(occasional.library);
-    for (const auto& [start, end] : occasional.code)
-      madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    HandBack(occasional);
   }
+}
+
+// The pages of its code that the process holds.
+std::size_t HeldPages(const OccasionalCode& occasional) {
+  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  std::size_t held = 0;
+  std::vector<unsigned char> resident;
+  for (const auto& [start, end] : occasional.code) {
+    resident.resize((end - start + page - 1) / page);
+    if (mincore(reinterpret_cast<void*>(start), end - start, resident.data()) != 0) continue;
+    held += static_cast<std::size_t>(std::ranges::count_if(resident, [](unsigned char bits) { return bits & 1; }));
+  }
+  return held;
 }
 
 }  // namespace
@@ -87,6 +106,18 @@ void Memory::ReturnFree() {
 }
 
 void Memory::AddOccasionalCode(std::string library) { Occasional().push_back({std::move(library), {}}); }
+
+void Memory::HandBackRestingCode() {
+  for (OccasionalCode& occasional : Occasional()) {
+    if (!std::exchange(occasional.looked, true)) occasional.code = CodeOf(occasional.library);
+    const std::size_t held = HeldPages(occasional);
+    if (held > 0 && held == occasional.held) {
+      HandBack(occasional);
+    } else {
+      occasional.held = held;
+    }
+  }
+}
 
 void Memory::GiveBackPages(void* begin, std::size_t bytes) {
   static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));

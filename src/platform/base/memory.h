@@ -22,6 +22,10 @@ class Memory {
   // A library, by a part of its file's path, whose code runs only now and then, such as a compiler: the pages of its
   // code that the process holds are handed back with the free ones, to be read again from its file when it next runs.
   static void AddOccasionalCode(std::string library);
+  // Hands back the code of those libraries where the process held as much of it at the last call as now: they ran
+  // only as far as they had run already since, so they are most likely done for a while. For now and then, such as
+  // every second, where a screen builds kinds of drawing that no change of screen follows.
+  static void HandBackRestingCode();
   // Hands the whole pages within `bytes` from `begin` back to the system, as a block whose contents are wanted no more,
   // such as a picture once copied: the block stays the caller's, to be freed as it was allocated, and reads as zeros.
   static void GiveBackPages(void* begin, std::size_t bytes);

@@ -101,32 +101,47 @@ TEST_F(Drawing, ImagesCoverWhatTheyShould) {
   }
 }
 
+// The kilobytes of the renderer's compiler's code that the process holds.
+std::size_t CompilerPages() {
+  std::ifstream maps("/proc/self/smaps");
+  std::size_t kilobytes = 0;
+  bool code = false;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(" r-xp ") != std::string::npos || line.find(" r--p ") != std::string::npos ||
+        line.find(" rw-p ") != std::string::npos || line.find(" ---p ") != std::string::npos) {
+      code = line.find(" r-xp ") != std::string::npos && line.find("/libLLVM") != std::string::npos;
+    } else if (code && line.starts_with("Rss:")) {
+      kilobytes += std::stoul(line.substr(4));
+    }
+  }
+  return kilobytes;
+}
+
 // A screen made larger or smaller has what it draws made again, and the renderer's compiler built its kinds of drawing:
 // its code, which scene changes hand back, goes once the screen has kept its new size for a moment, scene or none.
 TEST_F(Drawing, TheCompilersCodeIsHandedBackOnceAResizedScreenHasRested) {
-  const auto compiler_pages = [] {
-    std::ifstream maps("/proc/self/smaps");
-    std::size_t kilobytes = 0;
-    bool code = false;
-    for (std::string line; std::getline(maps, line);) {
-      if (line.find(" r-xp ") != std::string::npos || line.find(" r--p ") != std::string::npos ||
-          line.find(" rw-p ") != std::string::npos || line.find(" ---p ") != std::string::npos) {
-        code = line.find(" r-xp ") != std::string::npos && line.find("/libLLVM") != std::string::npos;
-      } else if (code && line.starts_with("Rss:")) {
-        kilobytes += std::stoul(line.substr(4));
-      }
-    }
-    return kilobytes;
-  };
   const Ref<Node> root = Show("<node size='100 100'><Image radius='20'/></node>");
   for (int frame = 0; frame < 3; ++frame) App::StepDrawn(1 / 60.f);
   App::Resize(300, 240);
   App::StepDrawn(1 / 60.f);
-  ASSERT_GT(compiler_pages(), 0u) << "the compiler ran";
+  ASSERT_GT(CompilerPages(), 0u) << "the compiler ran";
   for (int frame = 2; frame <= 31; ++frame) App::StepDrawn(1 / 60.f);
-  EXPECT_GT(compiler_pages(), 0u) << "handed back too soon";
+  EXPECT_GT(CompilerPages(), 0u) << "handed back too soon";
   App::StepDrawn(1 / 60.f);
-  EXPECT_EQ(compiler_pages(), 0u);
+  EXPECT_EQ(CompilerPages(), 0u);
+}
+
+// A screen that builds a kind of drawing of its own, with no change of screen or size after it, hands back the
+// compiler's code too once the compiler has rested for a while.
+TEST_F(Drawing, TheCompilersCodeIsHandedBackOnceItHasRested) {
+  const Ref<Node> root = Show("<node size='100 100'><Image radius='20'/></node>");
+  App::StepDrawn(1 / 60.f);
+  root->DestroyNow();
+  Show("<node size='100 100'><Image color='#00ff0080' radius='7'/></node>");
+  App::StepDrawn(1 / 60.f);
+  ASSERT_GT(CompilerPages(), 0u) << "the compiler ran";
+  for (int frame = 0; frame < 62; ++frame) App::StepDrawn(1 / 60.f);
+  EXPECT_EQ(CompilerPages(), 0u);
 }
 
 // The line that names a kind that a list drew builds that kind into another target without touching a pixel, so that
