@@ -311,7 +311,12 @@ Aim AimAt(const Target& target, AimFor purpose) {
   Aim first;
   for (const Ref<Node>& node : nodes) {
     if (target.text && purpose == AimFor::Press && answers(node) != answers(nodes.front())) break;
-    if (const auto link = target.text ? AimAtLink(node, *target.text, tester) : std::nullopt) return {link};
+    if (const auto link = target.text ? AimAtLink(node, *target.text, tester) : std::nullopt) {
+      // A link on a page that has only just come is waited for too, as a player waits to see it.
+      if (Input::WouldBeAimedAtWhatWent(*link) || Input::WouldMeetWhatCameInFrontTooSoon(*link))
+        return {.obstacle = node->Path() + " has only just come into sight", .passing = true};
+      return {link};
+    }
     const Aim aim = AimAtNode(node, purpose, tester);
     // One that has just come is waited for, as a player waits to see it, and not passed over for the next.
     if (aim.position || aim.passing) return aim;
