@@ -284,6 +284,55 @@ TEST_F(Lint, EachModeHasOneNameOfItsOwnInEveryLanguage) {
   }
 }
 
+// A thing has one name wherever the game writes it. A product of the shop or of the ticket exchange that gives one
+// of an item is named as that item, in every language; and in French the union cup is "Coupe des unions", as its menu
+// and its screens title it, in every sentence too.
+TEST_F(Lint, AThingHasOneNameInEveryText) {
+  const fs::path tables = SourceFolder() / "content/tables";
+  const auto names_in = [](const fs::path& file) {
+    std::map<std::string, std::string> names;
+    if (!fs::exists(file)) return names;
+    const auto rows = harness::ReadCsv(file);
+    if (rows.empty()) return names;
+    const auto name = std::ranges::find(rows[0], "name");
+    const size_t column = name == rows[0].end() ? 1 : static_cast<size_t>(name - rows[0].begin());
+    for (size_t i = 1; i < rows.size(); ++i)
+      if (rows[i].size() > column) names[rows[i][0]] = rows[i][column];
+    return names;
+  };
+  for (const std::string suffix : {"", ".fr"}) {
+    std::map<std::string, std::string> items;
+    for (const fs::path& file : FilesUnder(tables / ("items" + suffix), ".csv")) items.merge(names_in(file));
+    for (const char* table : {"shop_items", "exchange_tickets"}) {
+      const auto rows = harness::ReadCsv(tables / (std::string(table) + ".csv"));
+      const auto named = names_in(tables / (std::string(table) + suffix + ".csv"));
+      for (size_t i = 1; i < rows.size(); ++i) {
+        for (const std::string& cell : rows[i]) {
+          if (!cell.starts_with("[{") || cell.find("target_type") == std::string::npos) continue;
+          const platform::Json contents = platform::Json::Parse(cell);
+          if (contents.size() != 1) continue;
+          const platform::Json& content = contents.At(size_t{0});
+          if (content["target_type"].AsInt() != 2 || content["cnt"].AsInt() != 1) continue;
+          const auto item = items.find(std::to_string(content["target_value"].AsInt()));
+          const auto name = named.find(rows[i][0]);
+          if (item != items.end() && name != named.end() && name->second != item->second)
+            Report(std::string(table) + suffix + " " + rows[i][0] + ": \"" + name->second + "\" gives \"" +
+                   item->second + "\"");
+        }
+      }
+    }
+  }
+  for (const fs::path& folder : {SourceFolder() / "content/texts/fr", SourceFolder() / "content/built_in_texts/fr",
+                                 tables, SourceFolder() / "content/pages/fr"}) {
+    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
+      if (!file.string().ends_with(".csv") && !file.string().ends_with(".html")) continue;
+      if (folder == tables && file.string().find(".fr") == std::string::npos) continue;
+      static const std::regex lower("\\bcoupes? des unions");
+      if (std::regex_search(platform::ReadFile(file), lower)) Report(Relative(file) + ": \"coupe des unions\"");
+    }
+  }
+}
+
 // A footballer's level reads one way wherever a screen puts its label before the number: "Lv 5", and "Lv 5/30" with
 // a cap, as the clubs' levels read beside their label.
 TEST_F(Lint, AFootballersLevelReadsOneWayInEveryLanguage) {

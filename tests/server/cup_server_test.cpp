@@ -386,6 +386,44 @@ TEST_F(CupServerTest, TheRivalsPlayTheMatchesThatThePhasesTimeBrings) {
   EXPECT_EQ(games(), evening) << "nothing more until the time brings it";
 }
 
+// Every match among the rivals is one match for both sides, with one score: at every look through a phase, each
+// table's wins are its defeats, its draws come in pairs and its goal differences add up to nothing, in the in-country
+// cup, the regulation cups and the challenge cup alike.
+TEST_F(CupServerTest, EachTableCountsEveryMatchOnceForBothSidesAtEveryLook) {
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  const auto check = [this](int type, int schedule, const std::string& when) {
+    int wins = 0, defeats = 0, draws = 0, difference = 0, pages = 1;
+    for (int page = 1; page <= pages; ++page) {
+      const auto [status, ranking] =
+          Send(Command::GetCupRankUsers, R"({"cup_type": )" + std::to_string(type) + R"(, "target_schedule_value": )" +
+                                             std::to_string(schedule) + R"(, "page": )" + std::to_string(page) + "}");
+      if (status != StatusCode::SUCCESS) return;
+      pages = ranking["ranking_total_page"].AsInt();
+      for (const Json& row : ranking["cup_rankings"].items()) {
+        wins += row["other_result"]["win_count"].AsInt();
+        defeats += row["other_result"]["lose_count"].AsInt();
+        draws += row["other_result"]["draw_count"].AsInt();
+        difference += row["other_result"]["score_diff"].AsInt();
+      }
+    }
+    const std::string cup = "cup " + std::to_string(type) + "/" + std::to_string(schedule) + " " + when;
+    EXPECT_EQ(wins, defeats) << cup;
+    EXPECT_EQ(draws % 2, 0) << cup;
+    EXPECT_EQ(difference, 0) << cup;
+  };
+  // Looks a few hours apart, and jumps of a day and more, over which several rounds are played at one look.
+  int hour = 0;
+  for (const int step : {2, 3, 16, 30, 48}) {
+    server.Control("clock +" + std::to_string(step) + "h");
+    hour += step;
+    const std::string when = "after " + std::to_string(hour) + "h";
+    check(1, 1, when);
+    check(2, 1, when);
+    check(2, 3, when);
+    check(3, 1, when);
+  }
+}
+
 // A club that comes to the Lantern Continental without a grade from its series starts at the stage's lowest, F.
 TEST_F(CupServerTest, AContinentCupIsEnteredAtTheGradeThatTheSeriesGaveOrItsLowest) {
   ASSERT_EQ(Enter(1, 6), StatusCode::SUCCESS) << "its entries are open";
