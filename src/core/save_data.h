@@ -253,7 +253,11 @@ class SaveData : public ArrayElementCounter {
   struct TradeDecision {
     int trade_id = 0;
     std::string club_name;  // The other club's, for the telling.
-    RECORD(TradeDecision, FIELDS(trade_id, club_name))
+    // Not the player's decision but the other club's, which the trade waits for: a game closed before the club's
+    // answer is told it at the next start, unless a trade window has told it first.
+    bool awaits_other = false;
+    int club_id = 0;
+    RECORD(TradeDecision, FIELDS(trade_id, club_name, awaits_other, club_id))
   };
   TradeDecision m_UnansweredTradeDecision;
   // Cup campaigns that a match's answer brought, which its result or the next start tells: the cup's next

@@ -19,6 +19,7 @@
 #include "masterdata/text_data.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "social/trade.h"
 #include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
@@ -39,6 +40,7 @@ void OpenScreenOf(const UserNotice& notice, MenuCommon& menu) {
         IsNoticeOfKind(notice, {"FRIEND_PROPOSE"}) ? Entry::NEWS_FRIEND_PROPOSE : Entry::NEWS_FRIEND_ACCEPT;
     menu.OnButtonClickCommunity(Community::FRIENDSHIP);
   } else if (IsNoticeOfKind(notice, {"TRADE_PROPOSE", "TRADE_REPLY"})) {
+    TradeScene::sClubOfNews = notice.target_user_id;
     menu.OnButtonClickTrade();
   } else if (IsNoticeOfKind(notice, {"DISCIPLES_PROPOSE", "DISCIPLES_CANCEL", "DISCIPLES_LEVELUP", "DISCIPLES_GRADUATE",
                                      "DISCIPLES_CHEERING"})) {

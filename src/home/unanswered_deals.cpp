@@ -30,6 +30,7 @@
 #include "shop/exchange/exchange_messages.h"
 #include "shop/exchange/medal_trade_dialog.h"
 #include "shop/item_messages.h"
+#include "social/trade.h"
 #include "social/trade_messages.h"
 #include "social/trade_records.h"
 #include "ui/dialogs/award_param.h"
@@ -74,25 +75,33 @@ std::string PriceName(const AwardItem& price) {
   return KeloUtility::GetAwardItemName(price);
 }
 
-}  // namespace
-
-bool UnansweredDeals::Any() {
-  const auto& save = SaveDataManager::Data();
-  return save && (!save->m_UnansweredDeals.empty() || save->m_UnansweredTradeDecision.trade_id != 0);
+// A trade that waits for the other club is read only at the start.
+bool TradeNoteToRead(const SaveData::TradeDecision& note, bool at_start) {
+  return note.trade_id != 0 && (at_start || !note.awaits_other);
 }
 
-void UnansweredDeals::Read(std::function<void(std::string told)> done) {
+}  // namespace
+
+bool UnansweredDeals::Any(bool at_start) {
+  const auto& save = SaveDataManager::Data();
+  return save && (!save->m_UnansweredDeals.empty() || TradeNoteToRead(save->m_UnansweredTradeDecision, at_start));
+}
+
+void UnansweredDeals::Read(std::function<void(std::string told)> done, bool at_start) {
   const auto reader = std::make_shared<UnansweredDeals>();
   reader->m_done = std::move(done);
+  reader->m_atStart = at_start;
   reader->Step();
 }
 
-Task UnansweredDeals::ReadInto(std::shared_ptr<std::string> told) {
+Task UnansweredDeals::ReadInto(std::shared_ptr<std::string> told, bool at_start) {
   const auto read = std::make_shared<bool>(false);
-  Read([told, read](std::string text) {
-    *told = std::move(text);
-    *read = true;
-  });
+  Read(
+      [told, read](std::string text) {
+        *told = std::move(text);
+        *read = true;
+      },
+      at_start);
   co_await platform::Until([read] { return *read; });
 }
 
@@ -110,7 +119,7 @@ std::function<bool(Message&)> UnansweredDeals::Reply(bool (UnansweredDeals::*met
 void UnansweredDeals::Step() {
   const auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   for (;;) {
-    if (deals.empty() && SaveDataManager::Data()->m_UnansweredTradeDecision.trade_id != 0)
+    if (deals.empty() && TradeNoteToRead(SaveDataManager::Data()->m_UnansweredTradeDecision, m_atStart))
       return AskWhetherTradeWasMade();
     if (deals.empty()) return Finish();
     const auto command = static_cast<Command>(deals.front().command);
@@ -135,6 +144,25 @@ void UnansweredDeals::AskWhetherTradeWasMade() { Send<MessageGetTrade>(Reply(&Un
 
 bool UnansweredDeals::OnTrade(Message& message) {
   const auto reply = message.As<MessageGetTrade>();
+  const SaveData::TradeDecision& note = SaveDataManager::Data()->m_UnansweredTradeDecision;
+  if (message.mIsSuccess && reply && note.awaits_other) {
+    // The trade still waits for the other club, which the next start asks again. Another trade that runs was started
+    // once this one was over, which the player has met. Else the window with the club would tell how it ended: it is
+    // told now, in its place.
+    if (reply->mTrade && reply->mTrade->id == note.trade_id) {
+      Finish();
+      return true;
+    }
+    const SaveData::TradeDecision awaited = std::exchange(SaveDataManager::Data()->m_UnansweredTradeDecision, {});
+    SaveDataManager::Save();
+    if (reply->mTrade || awaited.club_id == 0) {
+      Finish();
+      return true;
+    }
+    m_awaitedClub = awaited.club_name;
+    Send<MessageGetTrade>(Reply(&UnansweredDeals::OnTradeEnd), awaited.club_id);
+    return true;
+  }
   if (message.mIsSuccess && reply) {
     const SaveData::TradeDecision sent = std::exchange(SaveDataManager::Data()->m_UnansweredTradeDecision, {});
     SaveDataManager::Save();
@@ -148,6 +176,19 @@ bool UnansweredDeals::OnTrade(Message& message) {
   Finish();
   // A failed read is the request layer's to tell, and the trade is asked about at the next visit.
   return message.mIsSuccess;
+}
+
+bool UnansweredDeals::OnTradeEnd(Message& message) {
+  const auto reply = message.As<MessageGetTrade>();
+  const auto& notice = reply ? reply->mTradeNotify : nullptr;
+  const bool ended = notice && (notice->type == Constant("TRADE_NOTIFY_TYPE_COMPLETE") ||
+                                notice->type == Constant("TRADE_NOTIFY_TYPE_CANCELED_DEAD") ||
+                                notice->type == Constant("TRADE_NOTIFY_TYPE_BACK_TRADE_TICKET"));
+  if (message.mIsSuccess && ended && notice->target_club_name == m_awaitedClub)
+    m_untoldSkills.push_back(TradeUtil::NotifyText(*notice));
+  Finish();
+  // The club trading with another now is no fault of the start's: nothing is told, and its inbox keeps the news.
+  return message.mIsSuccess || message.mStatusCode == StatusCode::TRADE_ALREADY_OTHER_USER;
 }
 
 struct UnansweredDeals::DealPages {

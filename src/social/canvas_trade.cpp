@@ -58,6 +58,21 @@ void ForgetTradeDecision() {
   SaveDataManager::Save();
 }
 
+// The trade waits for the other club's answer: the next start tells it if no window has by then. The player's own
+// decision, once sent, is the note that counts.
+void AwaitOtherClub(int trade_id, const std::shared_ptr<OtherUser>& club) {
+  auto& note = SaveDataManager::Data()->m_UnansweredTradeDecision;
+  if (trade_id == 0 || !club || (note.trade_id != 0 && !note.awaits_other)) return;
+  note = {trade_id, club->club_name, true, club->user_id};
+  SaveDataManager::Save();
+}
+
+// The other club's answer has been told, or the player acts on it now.
+void ForgetAwaitedClub() {
+  if (!SaveDataManager::Data()->m_UnansweredTradeDecision.awaits_other) return;
+  ForgetTradeDecision();
+}
+
 }  // namespace
 
 // Opening
@@ -107,6 +122,9 @@ void CanvasTrade::Open(int ticket_num, const std::shared_ptr<TradeNotify>& trade
   m_tradeNotify = trade_notify;
   m_otherUser = other_user;
   m_tradeTicketNum = ticket_num;
+  // No trade runs: the window with the awaited club tells how its trade ended.
+  if (other_user && other_user->user_id == SaveDataManager::Data()->m_UnansweredTradeDecision.club_id)
+    ForgetAwaitedClub();
   RefreshAll();
   m_state = State::NOTIFY_CHECK;
 }
@@ -124,6 +142,10 @@ void CanvasTrade::Open(int ticket_num, const std::shared_ptr<TradeNotify>& trade
   const bool proposed = trade_info->advance == ConstantOf("TRADE_ADVANCE_PROPOSE");
   m_mode = proposer ? (proposed ? Mode::FROM_USER_WAIT : Mode::FROM_USER_DECIDE)
                     : (proposed ? Mode::TO_USER_REPLY : Mode::TO_USER_WAIT);
+  if (m_mode == Mode::FROM_USER_WAIT || m_mode == Mode::TO_USER_WAIT)
+    AwaitOtherClub(m_tradeId, m_otherUser);
+  else
+    ForgetAwaitedClub();
   for (const auto& footballer : trade_info->user_footballers)
     AddSendPlayer(std::make_shared<TradePlayerInfo>(footballer));
   // The user's present-box footballers in the trade, as records of his own club.
@@ -519,6 +541,7 @@ void CanvasTrade::OnStep() {
       return;
     case State::REPLY_START:
       m_state = State::NONE;
+      AwaitOtherClub(m_tradeId, m_otherUser);
       Network::Send<Network::MessageAcceptTrade>(
           Bind([this](Network::Message& message) { return OnAccept(message, false); }), m_tradeId, Offer());
       return;
@@ -564,7 +587,9 @@ void CanvasTrade::OnStep() {
 bool CanvasTrade::OnPropose(Network::Message& message) {
   using Network::StatusCode;
   if (message.mIsSuccess) {
-    GameStateManager::OwnedFootballerDataReSetup(message.As<Network::MessageProposeTrade>()->mUserFootballers);
+    const auto& proposed = *message.As<Network::MessageProposeTrade>();
+    GameStateManager::OwnedFootballerDataReSetup(proposed.mUserFootballers);
+    if (proposed.mTrade) AwaitOtherClub(proposed.mTrade->id, m_otherUser);
     ShowResult("MSG_TRADE_D_TRADEAPPLYCOMPLETION");
     return true;
   }
@@ -604,6 +629,7 @@ bool CanvasTrade::OnAccept(Network::Message& message, bool decision) {
 
 bool CanvasTrade::OnCancel(Network::Message& message) {
   if (!message.mIsSuccess) return false;
+  ForgetAwaitedClub();
   GameStateManager::OwnedFootballerDataReSetup(message.As<Network::MessageCancelTrade>()->mUserFootballers);
   ShowResult("MSG_TRADE_D_TRADECANCELREPORT2");
   return true;

@@ -56,31 +56,36 @@ int TradeUtil::CalcItemTotalNum(const std::vector<UserItemStack>& item_list) {
 
 int TradeUtil::GetTradeFootballerMax() { return GameConstantDataManager::Get("MAX_TRADE_FOOTBALLER")->intValue; }
 
-void TradeUtil::DispNotify(const std::shared_ptr<TradeNotify>& trade_notify) {
-  if (!trade_notify) return;
+std::string TradeUtil::NotifyText(const TradeNotify& trade_notify) {
   struct Notice {
     const char* type;
     const char* key;
     bool names_club;
+    // The same news naming the club, when the notice carries its name.
+    const char* key_with_club = nullptr;
   };
   static constexpr Notice kNotices[] = {
-      {"TRADE_NOTIFY_TYPE_REQUEST", "MSG_TRADE_D_ANNOUNCE02", false},
-      {"TRADE_NOTIFY_TYPE_RESPONSE", "MSG_TRADE_D_ANNOUNCE03", false},
+      {"TRADE_NOTIFY_TYPE_REQUEST", "MSG_TRADE_D_ANNOUNCE02", false, "MSG_TRADE_D_ANNOUNCE02_CLUB"},
+      {"TRADE_NOTIFY_TYPE_RESPONSE", "MSG_TRADE_D_ANNOUNCE03", false, "MSG_TRADE_D_ANNOUNCE03_CLUB"},
       {"TRADE_NOTIFY_TYPE_CANCELED_DEAD", "MSG_TRADE_D_TRADECANCELREPORT", false},
       {"TRADE_NOTIFY_TYPE_COMPLETE", "MSG_TRADE_D_TRADECOMPLETION", true},
       {"TRADE_NOTIFY_TYPE_BACK_TRADE_TICKET", "MSG_TRADE_D_ANNOUNCE01", true},
   };
-  std::string text;
   for (const Notice& notice : kNotices) {
     const auto constant = GameConstantDataManager::Get(notice.type);
-    if (!constant || constant->intValue != trade_notify->type) continue;
-    text = notice.names_club
-               ? Utility::StringFormat(TextDataManager::Change(notice.key), trade_notify->target_club_name)
-               : TextDataManager::Change(notice.key);
-    break;
+    if (!constant || constant->intValue != trade_notify.type) continue;
+    if (notice.key_with_club && !trade_notify.target_club_name.empty())
+      return Utility::StringFormat(TextDataManager::Change(notice.key_with_club), trade_notify.target_club_name);
+    return notice.names_club ? Utility::StringFormat(TextDataManager::Change(notice.key), trade_notify.target_club_name)
+                             : TextDataManager::Change(notice.key);
   }
-  DialogManager::GetInstance()->CallAppliDialogBase(text, BaseDialog::ButtonType::Ok, nullptr, true, {}, false,
-                                                    platform::TextAlign::Top);
+  return "";
+}
+
+void TradeUtil::DispNotify(const std::shared_ptr<TradeNotify>& trade_notify) {
+  if (!trade_notify) return;
+  DialogManager::GetInstance()->CallAppliDialogBase(NotifyText(*trade_notify), BaseDialog::ButtonType::Ok, nullptr,
+                                                    true, {}, false, platform::TextAlign::Top);
 }
 
 std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(

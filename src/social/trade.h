@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/item_stack.h"
@@ -32,6 +34,8 @@ class TradeUtil {
   static int GetTradeFootballerMax();
   // Tells the user of what happened to his trades since he last looked; nothing for none.
   static void DispNotify(const std::shared_ptr<TradeNotify>& trade_notify);
+  // What the notice says; empty for a kind the game does not know.
+  static std::string NotifyText(const TradeNotify& trade_notify);
   // A footballer record for showing a reward-style target: of the user's own club at the target's level, or of another
   // club at level 1. Null for a target that is no footballer, or without the club.
   static std::shared_ptr<OwnedFootballerData> CreateOwnedFootballerData(int target_type, int target_value, int cnt,
@@ -64,6 +68,9 @@ class TradeScene : public SceneBaseInMenuCommon {
   enum class State { NONE, GET_TRADE_START, NUM };
 
   static inline OPEN_TYPE mOpenType = OPEN_TYPE::FROM_TOP;
+  // The club whose trade news the inbox leads to: the screen opens straight on the trade with it, whose window tells
+  // the news, where the list of clubs would leave the player to guess which one holds it. Once only.
+  static inline std::optional<int> sClubOfNews;
 
   void OnWake() override;
   void init() override;

@@ -329,11 +329,15 @@ void TradeListClubHouse::SetClubHouse(const Ref<CanvasTrade>& canvas_trade, cons
   m_canvasTrade = canvas_trade;
   const int stock_max = Constant("MAX_FOOTBALLER_STOCK");
   platform::SetText(eTextTitle, Text("MSG_COMMON_T_CLUBHOUSE"));
-  setCount(Format("MSG_TRADE_T_CLUBHOUSEPLAYERNUM", 0, stock_max), false);
+  // The house's room is told as room, beside what it holds: "30 shown / 300" read as 300 held.
+  const auto count = [&](int shown) {
+    return is_filtering ? Format("MSG_TRADE_T_CLUBHOUSEPLAYERNUM", shown, total)
+                        : Format("MSG_TRADE_T_CLUBHOUSEPLAYERNUM_HELD", shown, total, stock_max);
+  };
+  setCount(count(0), false);
   for (const auto& player : players) addPanel(player, &selects, nullptr, static_cast<int>(ProfileType::TRADE), nullptr);
   scroll_set();
-  setCount(Format("MSG_TRADE_T_CLUBHOUSEPLAYERNUM", static_cast<int>(players.size()), is_filtering ? total : stock_max),
-           is_filtering);
+  setCount(count(static_cast<int>(players.size())), is_filtering);
 }
 
 void TradeListClubHouse::SetPresentBox(const Ref<CanvasTrade>& canvas_trade, const TradePlayerPanel::Owneds& players,

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "home/menu_common.h"
@@ -10,6 +13,7 @@
 #include "social/friend_image_window.h"
 #include "social/trade.h"
 #include "social/trade_messages.h"
+#include "social/trade_records.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 
@@ -60,6 +64,7 @@ bool TradeScene::OnGetTrade(Network::Message& message) {
     }
   }
   const int tickets = TradeUtil::CalcItemTotalNum(reply.mUserItemStacks);
+  const std::optional<int> news_club = std::exchange(sClubOfNews, std::nullopt);
   if (reply.mTrade) {
     e_CanvasTrade->Open(tickets, reply.mTradeNotify, reply.mTrade);
     return true;
@@ -67,6 +72,13 @@ bool TradeScene::OnGetTrade(Network::Message& message) {
   e_CanvasFriend->Init(FriendList::CanvasFriend::Mode::TRADE, reply.mTradeNotify);
   e_CanvasFriend->SetFriendList(reply.mFriends);
   e_CanvasFriend->SetCanvasTrade(e_CanvasTrade);
+  // News of a trade that is over: the window with its club tells it, as its Trade button on the list would.
+  if (news_club) {
+    const auto club = std::ranges::find_if(reply.mFriends, [&](const std::shared_ptr<Friend>& entry) {
+      return entry && entry->other_user && entry->other_user->user_id == *news_club;
+    });
+    if (club != reply.mFriends.end()) e_CanvasFriend->TradeFriendship((*club)->other_user);
+  }
   return true;
 }
 

@@ -197,9 +197,9 @@ platform::Task TitleScene::DeliverHeldPurchases() {
   const auto purchases = std::make_shared<std::string>();
   co_await InAppPurchaseManager::GetInstance()->DeliverHeldAtStart(purchases);
   co_await TellAndWait(*purchases);
-  if (UnansweredDeals::Any()) {
+  if (UnansweredDeals::Any(true)) {
     const auto deals = std::make_shared<std::string>();
-    co_await UnansweredDeals::ReadInto(deals);
+    co_await UnansweredDeals::ReadInto(deals, true);
     co_await TellAndWait(*deals);
   }
   dialogs->AddNetworkAccess();

@@ -298,7 +298,7 @@ TEST_F(TradeServerTest, TheEndOfATradeThatTheFriendMadeIsNewInTheInbox) {
 // The trade window tells one notice as it opens, and only one of the trade that it shows: what became of the last
 // trade with a club is told by the next window with that club, and never by a window with another club nor in front
 // of a newer trade, which has overtaken it. The proposal that a window shows is not told again by the next window,
-// as "A club proposed a trade to you." over the same proposal.
+// as "Ashby Wanderers proposed a trade to you." over the same proposal.
 TEST_F(TradeServerTest, AWindowTellsOnlyTheNoticeOfItsOwnTradeAndOnce) {
   const int ashby = BefriendAshby();
   server.Control("club ashby total_login_day 30");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
@@ -83,20 +85,21 @@ TEST_F(TradeWindowDialogTest, TheOfferedMarkIsTheLanguageBundlesPictureElseTheLa
 
 }  // namespace
 
-// A trade notice tells what happened by its type, naming the other club where the text does, at the top of an OK
-// dialog; a type the game does not know opens the dialog empty.
+// A trade notice tells what happened by its type, naming the other club where the notice carries its name, at the top
+// of an OK dialog; a type the game does not know opens the dialog empty.
 TEST_F(TradeWindowDialogTest, ATradeNoticeTellsWhatHappenedByItsType) {
   const auto text = [](const char* key) { return TextDataManager::Change(key); };
   const auto named = [](const char* key) { return Utility::StringFormat(TextDataManager::Change(key), "Rovers"); };
-  const std::pair<int, std::string> cases[] = {
-      {1, text("MSG_TRADE_D_ANNOUNCE02")},       {2, text("MSG_TRADE_D_ANNOUNCE03")},
-      {3, named("MSG_TRADE_D_TRADECOMPLETION")}, {4, text("MSG_TRADE_D_TRADECANCELREPORT")},
-      {5, named("MSG_TRADE_D_ANNOUNCE01")},      {9, ""}};
-  for (const auto& [type, expected] : cases) {
+  const std::tuple<int, std::string, std::string> cases[] = {
+      {1, "Rovers", "Rovers proposed a trade to you."},    {1, "", text("MSG_TRADE_D_ANNOUNCE02")},
+      {2, "Rovers", "Rovers replied to your trade."},      {2, "", text("MSG_TRADE_D_ANNOUNCE03")},
+      {3, "Rovers", named("MSG_TRADE_D_TRADECOMPLETION")}, {4, "Rovers", text("MSG_TRADE_D_TRADECANCELREPORT")},
+      {5, "Rovers", named("MSG_TRADE_D_ANNOUNCE01")},      {9, "Rovers", ""}};
+  for (const auto& [type, club, expected] : cases) {
     SCOPED_TRACE(type);
     auto notice = std::make_shared<TradeNotify>();
     notice->type = type;
-    notice->target_club_name = "Rovers";
+    notice->target_club_name = club;
     TradeUtil::DispNotify(notice);
     Step(2);
     ASSERT_TRUE(OpenDialog());

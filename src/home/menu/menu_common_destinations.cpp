@@ -221,7 +221,10 @@ void MenuCommon::OnButtonClickOthers(int index) {
 
 void MenuCommon::OnButtonClickTrade() {
   Sound::PlayDecideSE();
-  if (!TradeUtil::CheckMyTotalLoginDay(true)) return;
+  if (!TradeUtil::CheckMyTotalLoginDay(true)) {
+    TradeScene::sClubOfNews = std::nullopt;
+    return;
+  }
   TradeScene::mOpenType = TradeScene::OPEN_TYPE::FROM_OTHER_SCENE;
   CheckMasters(SceneName::TRADE);
 }
