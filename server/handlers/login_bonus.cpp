@@ -157,7 +157,12 @@ bool IsPartOfTheLogIn(Network::Command command) {
 
 HOOK(OnLogin, Request& request) {
   Club& club = request.club();
-  if (!IsDue(club)) return TellUntold(request);
+  // A log-in made again in play, for a session that ran out, resends what the game was doing: the game that runs has
+  // its bonuses or shows them, and only a start tells them again.
+  if (!IsDue(club)) {
+    if (!request.OptionalArg("is_relogin").has_value()) TellUntold(request);
+    return;
+  }
   const Progress before = ProgressOf(club);
   const int64_t today = club.LoginDay(Now());
   const Progress now{today, before.received + 1, today == before.last_day + 1 ? before.streak + 1 : 1};

@@ -57,6 +57,12 @@ TEST_F(LoginSpecialTest, ADaysBonusesAreToldAgainUntilTheGameGoesOnFromThem) {
   EXPECT_GT(granted, money);
   // The log-in's own sequence reads the items before the bonuses show; the game is closed there.
   EXPECT_EQ(StatusOf(Network::Command::GetUserItemStacks), Network::StatusCode::SUCCESS);
+  // A log-in made again in play, for a session that ran out, is no start: it tells nothing again, and keeps them.
+  const auto again = Call<Network::MessageLogin>(TakeResult, std::optional<int>(0));
+  ASSERT_TRUE(again && again->mIsSuccess && again->mLoginBonusAll);
+  EXPECT_FALSE(again->mLoginBonusAll->mNormal);
+  EXPECT_FALSE(again->mLoginBonusAll->mSpecial && !again->mLoginBonusAll->mSpecial->login_specials.empty());
+  NetworkManager::mInstance()->StartSession(again->mSessionId);
   const auto told = LogIn();
   ASSERT_TRUE(told && told->mLoginBonusAll && told->mLoginBonusAll->IsTodayFirstPlay());
   ASSERT_TRUE(told->mLoginBonusAll->mNormal && told->mLoginBonusAll->mSpecial);
