@@ -69,7 +69,8 @@ class TradeScene : public SceneBaseInMenuCommon {
 
   static inline OPEN_TYPE mOpenType = OPEN_TYPE::FROM_TOP;
   // The club whose trade news the inbox leads to: the screen opens straight on the trade with it, whose window tells
-  // the news, where the list of clubs would leave the player to guess which one holds it. Once only.
+  // the news, where the list of clubs would leave the player to guess which one holds it; with a club that is a
+  // friend no more, whose window cannot open, the list tells it. Once only.
   static inline std::optional<int> sClubOfNews;
 
   void OnWake() override;
@@ -83,6 +84,7 @@ class TradeScene : public SceneBaseInMenuCommon {
 
  private:
   bool OnGetTrade(Network::Message& message);
+  bool OnNewsOfPastFriend(Network::Message& message);
 
   Ref<FriendList::CanvasFriend> e_CanvasFriend;
   Ref<CanvasTrade> e_CanvasTrade;

@@ -51,10 +51,10 @@ void TradeScene::OnStep() {
   });
 }
 
-bool TradeScene::OnGetTrade(Network::Message& message) {
-  m_isGetTradeEnded = true;
-  if (!message.mIsSuccess) return false;
-  const auto& reply = *message.As<Network::MessageGetTrade>();
+namespace {
+
+// Every trade reply brings the club's footballers as they now stand.
+void TakeFootballers(const Network::MessageGetTrade& reply) {
   GameStateManager::OwnedFootballerDataReSetup(reply.mUserFootballers);
   if (TeamManager::IsExistInstance()) {
     const auto manager = TeamManager::GetInstance();
@@ -63,6 +63,15 @@ bool TradeScene::OnGetTrade(Network::Message& message) {
       manager->RemovePlayerReserves(manager->mEditTeam->mReserves, true);
     }
   }
+}
+
+}  // namespace
+
+bool TradeScene::OnGetTrade(Network::Message& message) {
+  m_isGetTradeEnded = true;
+  if (!message.mIsSuccess) return false;
+  const auto& reply = *message.As<Network::MessageGetTrade>();
+  TakeFootballers(reply);
   const int tickets = TradeUtil::CalcItemTotalNum(reply.mUserItemStacks);
   const std::optional<int> news_club = std::exchange(sClubOfNews, std::nullopt);
   if (reply.mTrade) {
@@ -77,8 +86,23 @@ bool TradeScene::OnGetTrade(Network::Message& message) {
     const auto club = std::ranges::find_if(reply.mFriends, [&](const std::shared_ptr<Friend>& entry) {
       return entry && entry->other_user && entry->other_user->user_id == *news_club;
     });
-    if (club != reply.mFriends.end()) e_CanvasFriend->TradeFriendship((*club)->other_user);
+    if (club != reply.mFriends.end())
+      e_CanvasFriend->TradeFriendship((*club)->other_user);
+    else
+      Network::Send<Network::MessageGetTrade>(Bind(&TradeScene::OnNewsOfPastFriend), *news_club);
   }
+  return true;
+}
+
+// The trade with a club that has since ended the friendship: no trade with it can start, so no window opens on it, and
+// the list of clubs tells what its window would have told, once.
+bool TradeScene::OnNewsOfPastFriend(Network::Message& message) {
+  // A club trading with another now is asked in vain: its news waits in the inbox until that trade is over.
+  if (message.mStatusCode == Network::StatusCode::TRADE_ALREADY_OTHER_USER) return true;
+  if (!message.mIsSuccess) return false;
+  const auto& reply = *message.As<Network::MessageGetTrade>();
+  TakeFootballers(reply);
+  TradeUtil::DispNotify(reply.mTradeNotify);
   return true;
 }
 
