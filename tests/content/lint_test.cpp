@@ -240,6 +240,32 @@ TEST_F(Lint, TheHeadersTicketsShowThePictureOfTheTicketTheyCount) {
       << picture[1] << " is not the picture of the Premium Scout Ticket, " << image;
 }
 
+// A home banner that shows a secretary shows the club's own, the one who greets every club that has chosen none
+// other: the one that a new club starts with and that every region stands in with. Another would read as a guest
+// that no campaign brings.
+TEST_F(Lint, AHomeBannersSecretaryIsTheClubsOwn) {
+  const fs::path tables = SourceFolder() / "content/tables";
+  const auto rows = harness::ReadCsv(tables / "top_banners.csv");
+  const auto column = [&](const std::string& name) { return std::ranges::find(rows[0], name) - rows[0].begin(); };
+  std::map<std::string, std::string> assistants;  // Row id to item id.
+  for (const auto& row : harness::ReadCsv(tables / "assistants.csv")) assistants[row[0]] = row[1];
+  std::set<std::string> greeting;
+  for (const fs::path& file : FilesUnder(tables / "game_constants", ".csv")) {
+    for (const auto& row : harness::ReadCsv(file))
+      if (row[0] == "INIT_ASSISTANT_ITEM_ID") greeting.insert(row[1]);
+  }
+  const auto regions = harness::ReadCsv(tables / "regions.csv");
+  const auto region_assistant = std::ranges::find(regions[0], "assistant_item_id") - regions[0].begin();
+  for (size_t i = 1; i < regions.size(); ++i) greeting.insert(regions[i][region_assistant]);
+  ASSERT_EQ(greeting.size(), 1u) << "new clubs and the regions start with different secretaries";
+  for (size_t i = 1; i < rows.size(); ++i) {
+    if (rows[i][column("display_type")] != "3") continue;
+    const std::string shown = assistants[rows[i][column("display_target_id")]];
+    if (shown != *greeting.begin())
+      Report("top_banners " + rows[i][0] + " \"" + rows[i][column("text")] + "\" shows the secretary of item " + shown);
+  }
+}
+
 // The built-in texts and the downloaded ones share one catalogue, so a key may be in only one of them.
 TEST_F(Lint, EveryTextKeyHasOneText) {
   std::map<std::string, std::string> files_by_key;
@@ -265,7 +291,9 @@ TEST_F(Lint, EachModeHasOneNameOfItsOwnInEveryLanguage) {
       {"MSG_TOP_MENU_T_DAILY", "MSG_DAILY_T_DAILYTRAINING"},
       {"MSG_TOP_MENU_T_COACH", "MSG_COACHING_T_TITLE", "MSG_COACHING_T_RESULT_TITLE"},
       {"MSG_TOP_MENU_T_ABROAD", "MSG_STUDYABROAD_T_TITLE"},
-      {"MSG_ARENA_B_PRACTICE_MATCH", "MSG_ARENA_B_MATCH_RECORD_PRACTICE"}};
+      {"MSG_ARENA_B_PRACTICE_MATCH", "MSG_ARENA_B_MATCH_RECORD_PRACTICE"},
+      // The union lobby's cup button leads into the union cup, its menu or the ceremony of the cup just played.
+      {"MSG_TOP_MENU_T_GUILD_CUP", "MSG_GUILD_T_UNIONCUP_TITLE", "MSG_MATCH_BEFORE_T_EXPLAIN_07"}};
   for (const fs::path& folder : fs::directory_iterator(SourceFolder() / "content/texts")) {
     std::map<std::string, std::string> texts;
     for (const fs::path& file : FilesUnder(folder, ".csv")) {
@@ -285,8 +313,8 @@ TEST_F(Lint, EachModeHasOneNameOfItsOwnInEveryLanguage) {
 }
 
 // A thing has one name wherever the game writes it. A product of the shop or of the ticket exchange that gives one
-// of an item is named as that item, in every language; and in French the union cup is "Coupe des unions", as its menu
-// and its screens title it, in every sentence too.
+// of an item is named as that item, in every language, and so is a sum that the club holds where a screen lists it;
+// and in French the union cup is "Coupe des unions", as its menu and its screens title it, in every sentence too.
 TEST_F(Lint, AThingHasOneNameInEveryText) {
   const fs::path tables = SourceFolder() / "content/tables";
   const auto names_in = [](const fs::path& file) {
@@ -300,9 +328,33 @@ TEST_F(Lint, AThingHasOneNameInEveryText) {
       if (rows[i].size() > column) names[rows[i][0]] = rows[i][column];
     return names;
   };
+  // The labels of the sums that the club information, coaching, the squad and the union cup list, by the constant of
+  // the item that the club's sum is counted as.
+  const std::vector<std::pair<std::string, std::vector<std::string>>> held = {
+      {"GAME_POINT_ITEM_ID", {"MSG_CLUBINFO_T_CLUBMONEY", "MSG_COACHING_T_CLUBMONEY", "MSG_PLAYERLIST_T_STATUS_01"}},
+      {"MEDAL_ITEM_ID", {"MSG_CLUBINFO_T_MEDAL", "MSG_PLAYERLIST_T_STATUS_01_MEDAL"}},
+      {"GUILD_POINT_ITEM_ID",
+       {"MSG_CLUBINFO_T_UNIONPENNANT", "MSG_CLUBINFO_T_UNIONPENNANT_OPPONENT", "MSG_GUILDCUP_T_UNIONPENNANT"}}};
+  std::map<std::string, std::string> constants;
+  for (const fs::path& file : FilesUnder(tables / "game_constants", ".csv")) {
+    for (const auto& row : harness::ReadCsv(file))
+      if (row.size() > 1) constants[row[0]] = row[1];
+  }
   for (const std::string suffix : {"", ".fr"}) {
     std::map<std::string, std::string> items;
     for (const fs::path& file : FilesUnder(tables / ("items" + suffix), ".csv")) items.merge(names_in(file));
+    std::map<std::string, std::string> texts;
+    for (const fs::path& file : FilesUnder(SourceFolder() / "content/texts" / (suffix.empty() ? "en" : "fr"), ".csv")) {
+      for (const auto& row : harness::ReadCsv(file))
+        if (row.size() > 1) texts[row[0]] = row[1];
+    }
+    for (const auto& [constant, keys] : held) {
+      const std::string& name = items[constants[constant]];
+      for (const std::string& key : keys) {
+        if (texts[key] != name)
+          Report("texts" + suffix + " " + key + ": \"" + texts[key] + "\" names \"" + name + "\"");
+      }
+    }
     for (const char* table : {"shop_items", "exchange_tickets"}) {
       const auto rows = harness::ReadCsv(tables / (std::string(table) + ".csv"));
       const auto named = names_in(tables / (std::string(table) + suffix + ".csv"));

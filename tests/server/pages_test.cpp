@@ -61,7 +61,7 @@ TEST_F(PagesTest, ACampaignAndTheNoticeThatAnnouncesItAreListedOnce) {
     const std::string page = Read(path);
     EXPECT_THAT(page, AllOf(HasSubstr("<tr><td>Career wins bring double Club Money!</td><td>13 May</td><td>19 May"
                                       "</td></tr>"),
-                            Not(HasSubstr("Double club money week"))))
+                            Not(HasSubstr("Double Club Money week"))))
         << page;
     // The scout's notice announces no campaign of the list: it runs as long as the new stars that its banner shows.
     EXPECT_THAT(page, HasSubstr("<tr><td>New stars in the scout</td><td>12 May</td><td>13 Jul</td></tr>")) << page;
