@@ -33,6 +33,9 @@ struct Parts {
   double draw_calls = 0, filled_pixels = 0;
 };
 
+// Apart, so that a count of instructions can tell the renderer's filling of pixels from the drawing thread's work.
+[[gnu::noinline]] void AwaitPixels() { glFinish(); }
+
 void Frame(Compositor& compositor, Parts& parts) {
   gl::DrawCalls() = 0;
   DrawList::FilledPixels() = 0;
@@ -42,7 +45,7 @@ void Frame(Compositor& compositor, Parts& parts) {
   Compositor::DrawTextures();
   compositor.DrawScreen();
   const double submitted = Seconds(CLOCK_MONOTONIC);
-  glFinish();
+  AwaitPixels();
   parts.step += stepped - start;
   parts.submit += submitted - stepped;
   parts.wait += Seconds(CLOCK_MONOTONIC) - submitted;
