@@ -158,11 +158,12 @@ bool IsPartOfTheLogIn(Network::Command command) {
 HOOK(OnLogin, Request& request) {
   Club& club = request.club();
   // A log-in made again in play, for a session that ran out, resends what the game was doing: the game that runs has
-  // its bonuses or shows them, and only a start tells them again.
-  if (!IsDue(club)) {
-    if (!request.OptionalArg("is_relogin").has_value()) TellUntold(request);
-    return;
-  }
+  // its bonuses or shows them, and only a start tells them again. Nor does it grant a day that began meanwhile: the
+  // request it resends would count as the game going on from bonuses it never showed, and a game closed before the
+  // home showed them would never tell them. The reply's envelope sends the game home for them, whose own log-in grants
+  // them as a start's does.
+  if (request.OptionalArg("is_relogin").has_value()) return;
+  if (!IsDue(club)) return TellUntold(request);
   const Progress before = ProgressOf(club);
   const int64_t today = club.LoginDay(Now());
   const Progress now{today, before.received + 1, today == before.last_day + 1 ? before.streak + 1 : 1};

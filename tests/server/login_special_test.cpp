@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,31 @@ TEST_F(LoginSpecialTest, ADaysBonusesAreToldAgainUntilTheGameGoesOnFromThem) {
   EXPECT_FALSE(later->mLoginBonusAll->IsTodayFirstPlay());
   EXPECT_FALSE(later->mLoginBonusAll->mSpecial && !later->mLoginBonusAll->mSpecial->login_specials.empty());
   EXPECT_EQ(std::stoi(server.Control("user game_point")), granted);
+}
+
+// A day that begins while the game plays, found as its session ran out: the log-in made again grants nothing, and the
+// request it resends sends the game home for the day's bonuses, which the home's own log-in grants and tells. A game
+// closed before it went home hears of them at its next start, granted then: nothing was granted without a word.
+TEST_F(LoginSpecialTest, ADayFoundByALogInMadeAgainIsGrantedByTheNextLogInOfItsOwn) {
+  ASSERT_TRUE(LogInToSeasonedClub());
+  EXPECT_EQ(StatusOf(Network::Command::GetBadge), Network::StatusCode::SUCCESS);
+  server.Control("clock +1d");
+  const int money = std::stoi(server.Control("user game_point"));
+  const auto again = Call<Network::MessageLogin>(TakeResult, std::optional<int>(0));
+  ASSERT_TRUE(again && again->mIsSuccess && again->mLoginBonusAll);
+  EXPECT_FALSE(again->mLoginBonusAll->mNormal);
+  EXPECT_FALSE(again->mLoginBonusAll->mSpecial && !again->mLoginBonusAll->mSpecial->login_specials.empty());
+  EXPECT_EQ(std::stoi(server.Control("user game_point")), money) << "nothing granted that the game would not show";
+  NetworkManager::mInstance()->StartSession(again->mSessionId);
+  GameStateManager::mUnreceivedLoginBonus = false;
+  EXPECT_EQ(StatusOf(Network::Command::GetBadge), Network::StatusCode::SUCCESS);
+  EXPECT_TRUE(GameStateManager::mUnreceivedLoginBonus) << "the resent request's reply sends the game home for them";
+
+  const auto start = LogIn();
+  ASSERT_TRUE(start && start->mLoginBonusAll && start->mLoginBonusAll->IsTodayFirstPlay());
+  ASSERT_TRUE(start->mLoginBonusAll->mNormal && start->mLoginBonusAll->mSpecial);
+  EXPECT_EQ(start->mLoginBonusAll->mSpecial->login_specials.size(), 1u);
+  EXPECT_GT(std::stoi(server.Control("user game_point")), money);
 }
 
 // The campaign speaks the club's language.
