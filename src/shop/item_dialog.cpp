@@ -409,7 +409,7 @@ void ItemDialog::CommonEnd(const Rows& rows, const std::string& description) {
       eButtonItem->SetParamItemStack(mItemStack, ButtonItem::Type::Select);
     }
     eButtonItem->mIsPreview = !m_noRoom;
-    eButtonItem->SetBuyNumLimit(m_noRoom ? 0 : mInputNumber);
+    eButtonItem->SetBuyNumLimit(m_noRoom || m_cannotPay ? 0 : mInputNumber);
   }
   if (m_buttonType != ButtonType::SellClose || !mItemStack) {
     SetMessage(description, rows);
@@ -548,22 +548,25 @@ void ItemDialog::ShopItemRows() {
   }
   const bool multiple =
       offer->category_type != ShopItemCategoryId::AVATAR_SET && offer->shop_item_contents_list.size() > 1;
+  // What the club would hold after a purchase it cannot make is not said.
+  const bool cannot = m_noRoom || m_cannotPay;
   Rows rows{.label1 = label(0),
             .number1 = Number(total),
             .label2 = label(1),
             .number2 = Number(held),
-            // What the club would hold after a purchase it cannot make is not said.
-            .label3 = m_noRoom ? "" : label(2),
-            .number3 = m_noRoom ? "" : Number(after),
+            .label3 = cannot ? "" : label(2),
+            .number3 = cannot ? "" : Number(after),
             .label4 = items_label,
             .number4 = mItemNum < 0 ? ""
                        : multiple   ? ITEM_NUM_MULTIPLE_TEXT
                                     : Number(mItemNum)};
-  // An offer the club has no room for says why on the window itself, and its Buy takes the locked look.
+  // An offer the club has no room for, or cannot pay for, says why on the window itself, and its Buy takes the locked
+  // look.
   if (m_noRoom) description += (description.empty() ? "" : "\n") + NoRoomText();
+  if (m_cannotPay && !m_noRoom) description += (description.empty() ? "" : "\n") + ShortageText();
   SetMessage(description, rows);
-  SetMessageColor(false, false, after < 0);
-  if (eBuyLock) eBuyLock->mLocked(m_noRoom || (offer->cost_type == 5 && after < 0));
+  SetMessageColor(false, false, !cannot && after < 0);
+  if (eBuyLock) eBuyLock->mLocked(cannot || after < 0);
 }
 
 void ItemDialog::FillShopItem() {
@@ -579,11 +582,15 @@ void ItemDialog::FillShopItem() {
   const ItemRoom fits = RoomForOne(offer->shop_item_contents_list, true);
   m_noRoom = !fits.room;
   m_heldAll = m_noRoom && fits.held_all;
+  // As many as the club can pay for, has room for and may still buy; one, locked, where it cannot take one.
   const int limit = mInputNumberMax;
-  mInputNumberMax = limit >= 0 && limit < room ? limit : room;
-  if (mInputNumberMax <= 0) mInputNumberMax = 1;
-  // An offer that the club has no room for is shown as it stands, not as a purchase would leave it.
-  if (eButtonItem) eButtonItem->mIsPreview = !m_noRoom;
+  const bool priced = offer->cost_type == 1 || offer->cost_type == 2 || offer->cost_type == 3 || offer->cost_type == 5;
+  const int64_t unit = priced ? UnitPrice() : 0;
+  mInputNumberMax =
+      MostQuantity(ShopItemHeld(), offer->category_type == ShopItemCategoryId::KPX_COIN ? 0 : unit, {limit, room});
+  m_cannotPay = !PaysForOne(ShopItemHeld(), unit);
+  // An offer that the club has no room for or cannot pay for is shown as it stands, not as a purchase would leave it.
+  if (eButtonItem) eButtonItem->mIsPreview = !m_noRoom && !m_cannotPay;
   if (eButtonItem) eButtonItem->SetParamShopItem(offer, m_userShop, ButtonItem::Type::Select);
   mItemNum = HaveItemStack(offer->id);
   if (offer->category_type == ShopItemCategoryId::KPX_COIN) {
@@ -593,7 +600,7 @@ void ItemDialog::FillShopItem() {
     ShowQuantity();
   }
   ButtonUpdate();
-  if (eButtonItem) eButtonItem->SetBuyNumLimit(m_noRoom ? 0 : mInputNumber);
+  if (eButtonItem) eButtonItem->SetBuyNumLimit(m_noRoom || m_cannotPay ? 0 : mInputNumber);
   ShopItemRows();
 }
 
@@ -714,7 +721,7 @@ void ItemDialog::UpdateText() {
       break;
   }
   ButtonUpdate();
-  if (eButtonItem) eButtonItem->SetBuyNumLimit(m_noRoom ? 0 : mInputNumber);
+  if (eButtonItem) eButtonItem->SetBuyNumLimit(m_noRoom || m_cannotPay ? 0 : mInputNumber);
 }
 
 // Life
@@ -748,6 +755,22 @@ std::string ItemDialog::NoRoomText() const {
                     : GetPurchaseType() == 5 ? "MSG_TICKET_D_ITEMOVER"
                                              : "MSG_SHOP_D_ITEMOVER";
   return Formatted(key, GetShopItemName());
+}
+
+std::string ItemDialog::ShortageText() const {
+  switch (GetPurchaseType()) {
+    case 1:
+      return Text("MSG_COMMON_D_SHORTAGE_MONEY");
+    case 2:
+      return Text("MSG_COMMON_D_SHORTAGE_COIN");
+    case 3:
+      return Text("MSG_COMMON_D_SHORTAGE_MEDAL");
+    default: {
+      const auto offer = ShopItemDataManager::Get(mShopItemID);
+      const auto paid = offer ? ItemDataManager::Get(offer->cost_target_value) : nullptr;
+      return Formatted("MSG_COMMON_D_SHORTAGE01", paid ? paid->name : "");
+    }
+  }
 }
 
 void ItemDialog::OnButtonClickPurchase() {

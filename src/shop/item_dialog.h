@@ -53,6 +53,8 @@ class ItemDialog : public Dialog {
   int GetPurchaseType() const;
   std::string GetShopItemName() const;
   std::string NoRoomText() const;
+  // What the club lacks to pay for one, in the words of the shop's shortage message.
+  std::string ShortageText() const;
   std::string GetInputText() const;
 
   void SetButtonType(ButtonType type);
@@ -88,6 +90,8 @@ class ItemDialog : public Dialog {
   bool m_noRoom = false;
   // The club holds all it may keep of an item of the offer.
   bool m_heldAll = false;
+  // What the club holds of the offer's currency does not pay for one.
+  bool m_cannotPay = false;
 
  private:
   enum class Noise { None, Decide, Cancel };

@@ -81,6 +81,8 @@ class ItemShopDialog : public ShopBase {
   void ConfirmContents();
   void ConfirmExchange();
   void PurchaseCheck();
+  // What the club holds does not pay for the purchase chosen.
+  bool IsShort() const;
   void SendPurchase();
   void ShortageDialog();
   void StartStorePurchase();

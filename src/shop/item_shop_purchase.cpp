@@ -107,8 +107,11 @@ void ItemShopDialog::OnItemDialogAnswer(int result, Ref<Dialog> dialog) {
       if (IsOverMaxMoney()) return Message(Text("MSG_ERROR_79"), ButtonType::Ok);
       return PurchaseCheck();
     case DrawType::SPIRIT_EXCHANGE:
+      // What the club cannot pay for is told before any question, as the window's locked Buy said.
+      if (IsShort()) return ShortageDialog();
       return ConfirmExchange();
     default:
+      if (IsShort()) return ShortageDialog();
       return ConfirmContents();
   }
 }
@@ -183,18 +186,31 @@ void ItemShopDialog::ConfirmExchange() {
           }));
 }
 
+bool ItemShopDialog::IsShort() const {
+  const auto& user = GameStateManager::mUserData.mValue();
+  if (!user) return false;
+  switch (m_purchaseType) {
+    case 1:
+      return user->game_point < m_totalPurchase;
+    case 2:
+      return static_cast<int64_t>(user->free_money) + user->toll_money < m_totalPurchase;
+    case 3:
+      return user->medal < m_totalPurchase;
+    case 5:
+      return m_shopItemData && GameStateManager::HaveItemStack(m_shopItemData->cost_target_value) < m_totalPurchase;
+    default:
+      return false;
+  }
+}
+
 void ItemShopDialog::PurchaseCheck() {
   const auto& user = GameStateManager::mUserData.mValue();
   if (!user) return;
   switch (m_purchaseType) {
     case 1:
-      if (user->game_point < m_totalPurchase) return ShortageDialog();
-      break;
     case 2:
-      if (static_cast<int64_t>(user->free_money) + user->toll_money < m_totalPurchase) return ShortageDialog();
-      break;
     case 3:
-      if (user->medal < m_totalPurchase) return ShortageDialog();
+      if (IsShort()) return ShortageDialog();
       break;
     case 4:
       return StartStorePurchase();
@@ -240,6 +256,8 @@ void ItemShopDialog::ShortageDialog() {
   }
   // Medals are earned, not bought: the player is only told why nothing was bought.
   if (m_purchaseType == 3) Message(Text("MSG_COMMON_D_SHORTAGE_MEDAL"), ButtonType::Ok);
+  if (m_purchaseType == 5 && m_shopItemData)
+    Message(Formatted("MSG_COMMON_D_SHORTAGE01", ItemName(m_shopItemData->cost_target_value)), ButtonType::Ok);
 }
 
 void ItemShopDialog::StartStorePurchase() {

@@ -75,6 +75,86 @@ TEST_F(ExchangeTest, TheCountIsBoundByStackRoomMedalsAndQuotaButNeverBelowOne) {
   EXPECT_EQ(Open(kRedwick, 0)->GetMaximum(), 1);  // A footballer comes one at a time.
 }
 
+// Every deal with a count stops at what the club can pay, in each currency, as at the room and the quota left: its
+// "after" figure never reads below zero, and one that cannot be paid once locks its button, which says why, where the
+// shop's stepper went on to "Medals after -100" with Buy live.
+TEST_F(ExchangeTest, TheCountStopsAtWhatTheClubCanPayInEveryCurrency) {
+  constexpr int kMoneyDrink = 101, kCoinDrinks = 102, kFlame = 701, kSpark = 31, kStar = 91, kGoldCoachOffer = 101;
+  const auto text = [](const char* key) { return TextDataManager::Change(key); };
+  struct Case {
+    const char* deal;
+    int held, most;
+    std::string reason;  // Empty where one can be paid.
+  };
+  const Case cases[] = {
+      {"shop, club money", 10000, 3, ""},
+      {"shop, club money", 2000, 1, text("MSG_COMMON_D_SHORTAGE_MONEY")},
+      {"shop, coins", 120, 2, ""},
+      {"shop, coins", 40, 1, text("MSG_COMMON_D_SHORTAGE_COIN")},
+      {"shop, medals", 800, 2, ""},
+      {"shop, medals", 100, 1, text("MSG_COMMON_D_SHORTAGE_MEDAL")},
+      {"shop, item", 12, 2, ""},
+      {"shop, item", 3, 1, Utility::StringFormat(text("MSG_COMMON_D_SHORTAGE01"), "Spark of Talent")},
+      {"medal exchange", 12, 2, ""},
+      {"medal exchange", 3, 1, text("MSG_COMMON_D_SHORTAGE_MEDAL")},
+      {"ticket exchange", 7, 2, ""},
+      {"ticket exchange", 2, 1, Utility::StringFormat(text("MSG_COMMON_D_SHORTAGE01"), "Star Ticket")},
+  };
+  for (const Case& test : cases) {
+    const std::string deal = test.deal;
+    SCOPED_TRACE(fmt::format("{} with {} held", deal, test.held));
+    Hold(0, 0);
+    const auto& user = GameStateManager::mUserData.mValue();
+    Ref<Node> window;
+    if (deal == "shop, club money") user->game_point = test.held;
+    if (deal == "shop, coins") user->free_money = test.held;
+    if (deal == "shop, medals" || deal == "medal exchange") user->medal = test.held;
+    if (deal == "shop, item")
+      GameStateManager::mItemStack.UpdateData(ItemStackList{std::make_shared<ItemStack>(kSpark, 2, test.held)});
+    if (deal == "ticket exchange")
+      GameStateManager::mItemStack.UpdateData(ItemStackList{std::make_shared<ItemStack>(kStar, 2, test.held)});
+    if (deal.starts_with("shop")) {
+      const int offer = deal == "shop, club money" ? kMoneyDrink
+                        : deal == "shop, coins"    ? kCoinDrinks
+                        : deal == "shop, medals"   ? kLuckyBandOffer
+                                                   : kFlame;
+      DialogManager::GetInstance()->CallItemShop(ItemDialogButtonType::PurchaseClose, offer, 0, -1, "", nullptr, {},
+                                                 nullptr);
+    } else if (deal == "medal exchange") {
+      DialogManager::GetInstance()->CallExchangeMedalDialog(
+          ExchangeDialogButtonType::ChangeClose,
+          std::const_pointer_cast<ExchangeMedalData>(ExchangeMedalDataManager::Get(kDrink)), 0, nullptr);
+    } else {
+      DialogManager::GetInstance()->CallExchangeTicketsDialog(
+          ExchangeTicketsExchangeDialogButtonType::ChangeClose,
+          std::const_pointer_cast<ExchangeTicketsData>(ExchangeTicketsDataManager::Get(kGoldCoachOffer)), 0, nullptr);
+    }
+    Step(2);
+    const Ref<ItemDialog> shop = platform::World::Find<ItemDialog>();
+    const Ref<ExchangeCountDialog> exchange = platform::World::Find<ExchangeCountDialog>();
+    window = shop ? shop->node() : exchange ? exchange->node() : nullptr;
+    ASSERT_TRUE(window);
+    for (int tap = 0; tap < 5; ++tap) shop ? shop->OnButtonClickRight() : exchange->OnButtonClickRight();
+    Step(2);
+    EXPECT_EQ(shop ? shop->GetInputValue() : exchange->GetInputValue(), test.most);
+    std::string texts;
+    for (const Ref<platform::Text>& shown : window->GetAllInChildren<platform::Text>()) texts += shown->text() + "|";
+    EXPECT_THAT(texts, testing::Not(testing::HasSubstr("-"))) << "no figure below zero";
+    const Ref<LockButton> button = window->FindDeep(shop ? "Purchase" : "Change")->Get<LockButton>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->mLocked(), !test.reason.empty());
+    if (!test.reason.empty()) {
+      EXPECT_THAT(texts, testing::HasSubstr(test.reason)) << "the window says why";
+      // The locked button answers a tap with the reason, the shop's with its own shortage message.
+      shop ? shop->OnButtonClickPurchase() : exchange->OnButtonClickChange();
+      Step(3);
+      if (exchange) EXPECT_EQ(DialogText(), test.reason);
+    }
+    DialogManager::GetInstance()->AllClose();
+    Step(2);
+  }
+}
+
 // The exchanges and the shop ask "how many" with one control: the same buttons with the same captions around the same
 // field, and the count beside them said the same way.
 TEST_F(ExchangeTest, TheExchangeAndTheShopAskHowManyWithOneStepper) {

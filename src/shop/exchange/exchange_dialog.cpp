@@ -106,6 +106,7 @@ void ExchangeCountDialog::Fill(int button_type, const std::shared_ptr<const Exch
   Show(e_TimeBase, false);
   mInputNumberMax = 1;
   m_noRoom = false;
+  m_cannotPay = false;
   m_labelConsumption = m_labelPossession = m_labelAfter = m_labelItems = "";
   if (button_type == kChangeClose) {
     mInputNumberMax = 0;
@@ -135,7 +136,8 @@ void ExchangeCountDialog::Fill(int button_type, const std::shared_ptr<const Exch
         const auto item = ItemDataManager::Get(id);
         if (mItemNum == -1 || mItemNum > held) {
           mItemNum = held;
-          mInputNumberMax = static_cast<int>(Divide((item ? item->max_stack : 0) - held, prize.cnt));
+          mInputNumberMax =
+              static_cast<int>(std::max<int64_t>(Divide((item ? item->max_stack : 0) - held, prize.cnt), 0));
         }
         Show(eBaseItems, true);
         const ItemCategoryId category = item ? item->category : ItemCategoryId::NONE;
@@ -146,25 +148,23 @@ void ExchangeCountDialog::Fill(int button_type, const std::shared_ptr<const Exch
     }
     m_heldAll = false;
     m_noRoom = !HasRoomForOne(*offer, &m_heldAll);
+    m_cannotPay = !PaysForOne(Held(), offer->exchange_num);
     m_labelConsumption = Text(text.change_rate);
     m_labelPossession = Text(text.possession);
     // What the club would hold after an exchange it cannot make is not said.
-    m_labelAfter = m_noRoom ? "" : Text(text.change_after);
+    m_labelAfter = m_noRoom || m_cannotPay ? "" : Text(text.change_after);
     m_labelItems = mItemNum >= 0 ? Text("MSG_SHOP_T_ITEMNUM") : "";
   }
   SetButtonType(kChangeClose);
   if (!mInput) mInput = eInputField->GetInChildren<platform::InputField>(platform::Include::Inactive);
   mInputNumber = INIT_INPUT_NUM;
   ShowCount();
-  if (button_type == kChangeClose) {
-    const int64_t affordable = Divide(Held(), offer->exchange_num);
-    if (affordable < mInputNumberMax) mInputNumberMax = static_cast<int>(affordable);
-    if (offer->limit_number > 0) {
-      const int rest = offer->limit_number - now_exchange_count;
-      if (rest < mInputNumberMax) mInputNumberMax = rest;
-    }
-    mInputNumberMax = std::clamp(mInputNumberMax, 1, kMostAtOnce);
-  }
+  // As many as the medals or tickets held pay for, the room for the prize and the quota left allow; one, locked, where
+  // none can be made.
+  if (button_type == kChangeClose)
+    mInputNumberMax = MostQuantity(
+        Held(), offer->exchange_num,
+        {mInputNumberMax, offer->limit_number > 0 ? offer->limit_number - now_exchange_count : -1, kMostAtOnce});
   ShowChosenPreview();
   m_isTimeLimit = false;
   platform::TimeSpan remaining;
@@ -185,12 +185,13 @@ std::string ExchangeCountDialog::Description() const {
   std::string description = m_offer->description;
   if (!m_offer->exchange_item.empty()) {
     const ExchangeItem& prize = m_offer->exchange_item.front();
-    if (IsFootballerPrize(prize.target_type)) return "";
+    // A footballer has no description: his card says who he is.
+    if (IsFootballerPrize(prize.target_type)) description.clear();
     if (prize.target_type == Constant("TARGET_TYPE_ITEM") && description.empty()) {
       if (const auto item = ItemDataManager::Get(PrizeId(prize.target_value, false))) description = item->description;
     }
   }
-  if (m_noRoom) description += (description.empty() ? "" : "\n") + NoRoomText();
+  if (const std::string why = WhyNotText(); !why.empty()) description += (description.empty() ? "" : "\n") + why;
   return description;
 }
 
@@ -204,8 +205,9 @@ void ExchangeCountDialog::UpdateText() {
   const int64_t cost = int64_t{m_offer->exchange_num} * mInputNumber;
   const int64_t held = Held();
   const int64_t after = held - cost;
-  // An exchange the club has no room for takes the locked look, where it looked live and refused only when tapped.
-  if (eLockButtonChange) eLockButtonChange->mLocked(after < 0 || m_noRoom);
+  // An exchange the club has no room for or cannot pay for takes the locked look, where it looked live and refused
+  // only when tapped.
+  if (eLockButtonChange) eLockButtonChange->mLocked(after < 0 || m_noRoom || m_cannotPay);
   SetMessage(Description(), m_labelConsumption, cost, m_labelPossession, held, m_labelAfter, after, m_labelItems,
              mItemNum);
   UpdateStepLocks();
@@ -316,16 +318,23 @@ std::string ExchangeCountDialog::NoRoomText() const {
   return Utility::StringFormat(m_heldAll ? Text("MSG_SHOP_D_ITEMHELD") : Text(keys().item_over), GetName());
 }
 
+// The screen's own shortage message, in the window before any question.
+std::string ExchangeCountDialog::WhyNotText() const {
+  if (m_noRoom) return NoRoomText();
+  if (m_cannotPay) return ShortageText();
+  return "";
+}
+
 void ExchangeCountDialog::OnButtonClickChange() {
-  if (eLockButtonChange && eLockButtonChange->mLocked()) return;
-  Sound::PlayDecideSE();
-  // Without its lock, a club that has no room for the prize is told so here, not after the question and the server's
-  // refusal.
-  if (m_noRoom) {
-    DialogManager::GetInstance()->CallAppliDialogBase(NoRoomText(), BaseDialog::ButtonType::Ok,
-                                                      [](Ref<Dialog>, int) {});
+  // A locked exchange says why when it is tapped, as the shop's locked Buy does: a club that has no room for the prize
+  // or cannot pay for one is told so here, not after the question and the server's refusal.
+  if (const std::string why = WhyNotText(); !why.empty()) {
+    Sound::PlayDecideSE();
+    DialogManager::GetInstance()->CallAppliDialogBase(why, BaseDialog::ButtonType::Ok, [](Ref<Dialog>, int) {});
     return SetResult(static_cast<int>(Result::Close));
   }
+  if (eLockButtonChange && eLockButtonChange->mLocked()) return;
+  Sound::PlayDecideSE();
   SetResult(static_cast<int>(Result::Change));
 }
 
@@ -423,6 +432,8 @@ int64_t ExchangeDialog::Held() const {
   return user ? user->medal : 0;
 }
 
+std::string ExchangeDialog::ShortageText() const { return Text("MSG_COMMON_D_SHORTAGE_MEDAL"); }
+
 int ExchangeDialog::PrizeId(int id, bool footballer) const {
   return footballer ? SubstituteFootballerDataManager::Substitute(id, true)
                     : SubstituteItemDataManager::Substitute(id, true);
@@ -430,7 +441,7 @@ int ExchangeDialog::PrizeId(int id, bool footballer) const {
 
 void ExchangeDialog::ShowPreview(int count) {
   if (!eButtonItem || !mExchangeMedalData) return;
-  eButtonItem->mIsPreview = !m_noRoom;
+  eButtonItem->mIsPreview = !CannotExchange();
   eButtonItem->SetParamMedal(mExchangeMedalData);
   eButtonItem->SetParamMedalExchangeCount(count);
 }
@@ -467,6 +478,11 @@ int64_t ExchangeTicketsExchangeDialog::Held() const {
   return m_exchangeTicketsData ? GameStateManager::HaveItemStack(m_exchangeTicketsData->exchange_ticket_item_id) : 0;
 }
 
+std::string ExchangeTicketsExchangeDialog::ShortageText() const {
+  const auto ticket = ItemDataManager::Get(GetTicketId());
+  return Utility::StringFormat(Text("MSG_COMMON_D_SHORTAGE01"), ticket ? ticket->name : "");
+}
+
 int ExchangeTicketsExchangeDialog::GetTicketId() const {
   return m_exchangeTicketsData ? m_exchangeTicketsData->exchange_ticket_item_id : 0;
 }
@@ -480,7 +496,7 @@ Ref<ButtonItem> ExchangeTicketsExchangeDialog::Preview() const { return Exchange
 void ExchangeTicketsExchangeDialog::ShowPreview(int count) {
   const Ref<ExchangeButtonItem> preview = ExchangeButton();
   if (!preview || !m_exchangeTicketsData) return;
-  preview->mIsPreview = !m_noRoom;
+  preview->mIsPreview = !CannotExchange();
   preview->SetParamTicketData(m_exchangeTicketsData);
   preview->SetParamExchangeCount(count);
 }

@@ -58,12 +58,13 @@ class ExchangeCountDialog : public Dialog {
     const char* item_over;  // No room for the prize beside what the club holds; {0} the prize.
   };
   virtual const Keys& keys() const = 0;
-  // The currency that the club holds.
+  // The currency that the club holds, and what it says when that does not pay for one exchange.
   virtual int64_t Held() const = 0;
+  virtual std::string ShortageText() const = 0;
   // The prize's footballer or item as this exchange shows it.
   virtual int PrizeId(int id, bool footballer) const = 0;
-  // The preview row shows the offer as if `count` exchanges were done; where none can be made (`m_noRoom`), as it
-  // stands, in the list's words.
+  // The preview row shows the offer as if `count` exchanges were done; where none can be made (`CannotExchange`), as
+  // it stands, in the list's words.
   virtual void ShowPreview(int count) = 0;
   virtual Ref<ButtonItem> Preview() const = 0;
 
@@ -75,6 +76,9 @@ class ExchangeCountDialog : public Dialog {
   bool m_noRoom = false;
   // And the club holds all it may keep of a prize.
   bool m_heldAll = false;
+  // What the club holds of the currency does not pay for one exchange.
+  bool m_cannotPay = false;
+  bool CannotExchange() const { return m_noRoom || m_cannotPay; }
 
  private:
   void SetButtonType(int type);
@@ -86,11 +90,13 @@ class ExchangeCountDialog : public Dialog {
   void SetResult(int result);
   std::string Description() const;
   std::string NoRoomText() const;
+  // Why the exchange cannot be made, if it cannot.
+  std::string WhyNotText() const;
   // Whether one exchange fits; `held_all` is set when the club holds all it may keep of a prize.
   bool HasRoomForOne(const ExchangeProductData& offer, bool* held_all = nullptr) const;
   void UpdateText();
   // The preview as the count chosen would leave the offer.
-  void ShowChosenPreview() { ShowPreview(m_noRoom ? mNowExchangeCount : mInputNumber + mNowExchangeCount); }
+  void ShowChosenPreview() { ShowPreview(CannotExchange() ? mNowExchangeCount : mInputNumber + mNowExchangeCount); }
   void UpdateStepLocks();
   void InputLimitText();
   void SetPlayerParam(const std::shared_ptr<OwnedFootballerData>& footballer, int level);
@@ -149,6 +155,7 @@ class ExchangeDialog : public ExchangeCountDialog {
  protected:
   const Keys& keys() const override;
   int64_t Held() const override;
+  std::string ShortageText() const override;
   int PrizeId(int id, bool footballer) const override;
   void ShowPreview(int count) override;
   Ref<ButtonItem> Preview() const override { return eButtonItem; }
@@ -171,6 +178,7 @@ class ExchangeTicketsExchangeDialog : public ExchangeCountDialog {
  protected:
   const Keys& keys() const override;
   int64_t Held() const override;
+  std::string ShortageText() const override;
   int PrizeId(int id, bool /*footballer*/) const override { return id; }
   void ShowPreview(int count) override;
   Ref<ButtonItem> Preview() const override;

@@ -1,6 +1,7 @@
 #include "ui/controls/quantity_field.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/base/text.h"
@@ -15,4 +16,11 @@ int TypedQuantity(platform::InputField& field, int most) {
   if (field.IsEditing() && !(read && typed > most)) return count;
   if (field.text() != std::to_string(count)) field.SetTextSilently(std::to_string(count));
   return count;
+}
+
+int MostQuantity(int64_t held, int64_t unit, std::initializer_list<int64_t> bounds) {
+  int64_t most = unit > 0 ? std::max<int64_t>(held, 0) / unit : INT32_MAX;
+  for (const int64_t bound : bounds)
+    if (bound >= 0) most = std::min(most, bound);
+  return static_cast<int>(std::clamp<int64_t>(most, 1, INT32_MAX));
 }
