@@ -23,6 +23,7 @@
 #include "shop/shop_base.h"
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
+#include "ui/wait_mark.h"
 
 REGISTER_COMPONENT(ButtonItem);
 
@@ -495,6 +496,8 @@ void ButtonItem::DrawAd() {
 
 void ButtonItem::OnButtonClick() {
   Sound::PlayDecideSE();
+  // A wait that the card's deal leads to shows its mark over the card.
+  wait_mark::StandOver(node());
   if (mItemScene && m_itemStack) mItemScene->OnButtonClick(m_itemStack);
   if (mShopScene) {
     if (e_LockImage && e_LockImage->mLocked()) {

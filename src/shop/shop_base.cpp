@@ -15,6 +15,7 @@
 #include "ui/controls/whole_cell_row.h"
 #include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
+#include "ui/wait_mark.h"
 
 REGISTER_COMPONENT(ShopBase);
 
@@ -55,6 +56,8 @@ Ref<ButtonItem> ShopBase::AddObjectItem() {
 }
 
 void ShopBase::AllHideObject() {
+  // The row is filled anew: a card tapped before may come back with another offer.
+  wait_mark::Forget();
   for (const Ref<ButtonItem>& button : m_buttonItemList) {
     if (!button) continue;
     button->DeleteTexture();

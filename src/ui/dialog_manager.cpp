@@ -16,6 +16,7 @@
 #include "ui/back_button_manager.h"
 #include "ui/dialog_kind.h"
 #include "ui/now_loading_image.h"
+#include "ui/wait_mark.h"
 
 REGISTER_COMPONENT(DialogManager);
 
@@ -335,6 +336,9 @@ void DialogManager::HideRequestMark(bool hidden) {
 
 void DialogManager::OnStep() {
   FollowRequestWait();
+  if (objectMarkNetworkAccess)
+    wait_mark::Place(*objectMarkNetworkAccess, objectMarkNetworkAccess->IsActiveInTree(),
+                     IsModal() || m_isLoadingCircleAsked);
   mIsThisFrameInExistedSecretary = IsExistSecretaryDialog();
   // A tap turns her page or ends her talk, and sounds as a button's does.
   if (platform::Input::PointerPressed() && IsExistSecretaryDialog()) {

@@ -33,6 +33,7 @@
 #include "ui/controls/lock_base.h"
 #include "ui/controls/remaining_time.h"
 #include "ui/dialog_manager.h"
+#include "ui/wait_mark.h"
 
 REGISTER_COMPONENT(PossessionExchangeTicketsItem);
 REGISTER_COMPONENT(ExchangeButtonItem);
@@ -229,6 +230,7 @@ void ExchangeButtonItem::OnButtonClick() {
                                                       [](Ref<Dialog>, int) {});
     return;
   }
+  wait_mark::StandOver(node());
   if (m_buttonClickCallback) m_buttonClickCallback(m_exchangeTicketsData);
 }
 
