@@ -362,7 +362,7 @@ TEST_F(TradeServerTest, AnOfferTakenBackIsNotToldInFrontOfTheNextOne) {
   ASSERT_FALSE(opened["trade"].IsNull());
   EXPECT_EQ(opened["trade"]["id"].AsInt(), 2);
   EXPECT_EQ(opened["trade_notify"]["type"].AsInt(), constant("TRADE_NOTIFY_TYPE_REQUEST"))
-      << "not \"The other club has cancelled the trade.\" of the first offer";
+      << "not \"Ashby Wanderers has cancelled the trade.\" of the first offer";
   EXPECT_TRUE(Post(Command::GetTrade)["trade_notify"].IsNull());
 }
 

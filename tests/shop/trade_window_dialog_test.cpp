@@ -90,11 +90,15 @@ TEST_F(TradeWindowDialogTest, TheOfferedMarkIsTheLanguageBundlesPictureElseTheLa
 TEST_F(TradeWindowDialogTest, ATradeNoticeTellsWhatHappenedByItsType) {
   const auto text = [](const char* key) { return TextDataManager::Change(key); };
   const auto named = [](const char* key) { return Utility::StringFormat(TextDataManager::Change(key), "Rovers"); };
-  const std::tuple<int, std::string, std::string> cases[] = {
-      {1, "Rovers", "Rovers proposed a trade to you."},    {1, "", text("MSG_TRADE_D_ANNOUNCE02")},
-      {2, "Rovers", "Rovers replied to your trade."},      {2, "", text("MSG_TRADE_D_ANNOUNCE03")},
-      {3, "Rovers", named("MSG_TRADE_D_TRADECOMPLETION")}, {4, "Rovers", text("MSG_TRADE_D_TRADECANCELREPORT")},
-      {5, "Rovers", named("MSG_TRADE_D_ANNOUNCE01")},      {9, "Rovers", ""}};
+  const std::tuple<int, std::string, std::string> cases[] = {{1, "Rovers", "Rovers proposed a trade to you."},
+                                                             {1, "", text("MSG_TRADE_D_ANNOUNCE02")},
+                                                             {2, "Rovers", "Rovers replied to your trade."},
+                                                             {2, "", text("MSG_TRADE_D_ANNOUNCE03")},
+                                                             {3, "Rovers", named("MSG_TRADE_D_TRADECOMPLETION")},
+                                                             {4, "Rovers", "Rovers has cancelled the trade."},
+                                                             {4, "", text("MSG_TRADE_D_TRADECANCELREPORT")},
+                                                             {5, "Rovers", named("MSG_TRADE_D_ANNOUNCE01")},
+                                                             {9, "Rovers", ""}};
   for (const auto& [type, club, expected] : cases) {
     SCOPED_TRACE(type);
     auto notice = std::make_shared<TradeNotify>();
