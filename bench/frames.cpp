@@ -29,7 +29,7 @@ double Seconds(clockid_t clock) {
 // Seconds on the wall of the timed frames so far: stepping the world, handing every drawing to the renderer, and
 // waiting for the renderer's threads to fill the pixels; and the drawings and flat pixels of those frames.
 struct Parts {
-  double step = 0, submit = 0, wait = 0;
+  double step = 0, submit = 0, wait = 0, copy = 0;
   double draw_calls = 0, filled_pixels = 0;
 };
 
@@ -39,6 +39,7 @@ struct Parts {
 void Frame(Compositor& compositor, Parts& parts) {
   gl::DrawCalls() = 0;
   DrawList::FilledPixels() = 0;
+  DrawList::CopySeconds() = 0;
   const double start = Seconds(CLOCK_MONOTONIC);
   App::Step(1 / 60.f);
   const double stepped = Seconds(CLOCK_MONOTONIC);
@@ -51,6 +52,7 @@ void Frame(Compositor& compositor, Parts& parts) {
   parts.wait += Seconds(CLOCK_MONOTONIC) - submitted;
   parts.draw_calls += gl::DrawCalls();
   parts.filled_pixels += double(DrawList::FilledPixels());
+  parts.copy += DrawList::CopySeconds();
 }
 
 // Apart, so that a count of instructions can take the timed frames alone (scripts/frame-instructions).
@@ -84,6 +86,7 @@ void RunFrames(benchmark::State& state) {
     state.counters["step"] = parts.step * to_ms;
     state.counters["submit"] = parts.submit * to_ms;
     state.counters["wait"] = parts.wait * to_ms;
+    state.counters["copy"] = parts.copy * to_ms;
     state.counters["draw_calls"] = parts.draw_calls * per_frame;
     state.counters["filled_mpx"] = parts.filled_pixels * per_frame / 1e6;
   }

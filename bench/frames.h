@@ -10,7 +10,9 @@
 // the frame's flat drawings filled, say where it goes. The wall's milliseconds are split into `step`, the world's step,
 // `submit`, in which the drawing thread hands every drawing to the renderer, which shades the corners of each and sorts
 // its triangles on that thread alone, and `wait`, in which the renderer's threads fill the pixels; the CPU column is
-// the drawing thread's own processor time. While a frame submits, the renderer's threads have nothing to do.
+// the drawing thread's own processor time. While a frame submits, the renderer's threads have nothing to do. Of
+// `submit`, `copy` is the time of the opaque pictures copied onto the screen: the drawing thread moves their bytes
+// alone, once the renderer's threads have filled what was drawn before them.
 void RunFrames(benchmark::State& state);
 // The same for a scene, which is destroyed afterwards.
 void RunFrames(benchmark::State& state, const Ref<Node>& scene);

@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <compare>
 #include <cstddef>
@@ -821,6 +822,7 @@ bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode, std::
     const State& state = batches_[at].state;
     if (part.copies) {
       if (!draws(state, KindOf(state, true, depth_test, false, target))) continue;
+      const auto copying = std::chrono::steady_clock::now();
       for (const Plan::Piece& piece_of : *part.copies) {
         const Copy& copy = piece_of.copy;
         for (const PixelRect& piece : piece_of.shown) {
@@ -829,6 +831,9 @@ bool DrawList::Draw(const Mat4& to_clip_space, bool depth_test, Mode mode, std::
           if (warming) break;
         }
         if (warming) break;
+      }
+      if (mode == Mode::kDraw) {
+        CopySeconds() += std::chrono::duration<double>(std::chrono::steady_clock::now() - copying).count();
       }
       continue;
     }
@@ -903,6 +908,11 @@ bool DrawList::BuildKind(std::string_view words, SceneWarming* warming) {
   OnePixelDrawing::Scissor();
   glDepthMask(GL_TRUE);
   return true;
+}
+
+double& DrawList::CopySeconds() {
+  static double seconds = 0;
+  return seconds;
 }
 
 std::int64_t& DrawList::FilledPixels() {

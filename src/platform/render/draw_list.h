@@ -79,6 +79,10 @@ class DrawList {
   // The pixels that lists have filled, as the area of the triangles drawn, since it was last set to 0: what a software
   // renderer pays for most.
   static std::int64_t& FilledPixels();
+  // The seconds that copies of pictures onto the target took since it was last set to 0: the renderer first fills what
+  // was drawn before them, then moves their bytes on the drawing thread alone, which a count of instructions hardly
+  // shows.
+  static double& CopySeconds();
 
   // The kinds that lists have drawn in this run, in the order first drawn: one line of words each, the target's kind
   // first (Compositor::BuildAhead).
