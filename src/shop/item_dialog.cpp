@@ -561,12 +561,13 @@ void ItemDialog::ShopItemRows() {
                        : multiple   ? ITEM_NUM_MULTIPLE_TEXT
                                     : Number(mItemNum)};
   // An offer the club has no room for, or cannot pay for, says why on the window itself, and its Buy takes the locked
-  // look.
+  // look; but Club Money and Kelo Coins can be had, so there Buy stays live and leads to the way to get more.
   if (m_noRoom) description += (description.empty() ? "" : "\n") + NoRoomText();
   if (m_cannotPay && !m_noRoom) description += (description.empty() ? "" : "\n") + ShortageText();
   SetMessage(description, rows);
   SetMessageColor(false, false, !cannot && after < 0);
-  if (eBuyLock) eBuyLock->mLocked(cannot || after < 0);
+  const bool leads_to_more = m_cannotPay && !m_noRoom && (offer->cost_type == 1 || offer->cost_type == 2);
+  if (eBuyLock) eBuyLock->mLocked(!leads_to_more && (cannot || after < 0));
 }
 
 void ItemDialog::FillShopItem() {
