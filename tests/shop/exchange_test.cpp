@@ -142,7 +142,9 @@ TEST_F(ExchangeTest, TheCountStopsAtWhatTheClubCanPayInEveryCurrency) {
     EXPECT_THAT(texts, testing::Not(testing::HasSubstr("-"))) << "no figure below zero";
     const Ref<LockButton> button = window->FindDeep(shop ? "Purchase" : "Change")->Get<LockButton>();
     ASSERT_TRUE(button);
-    EXPECT_EQ(button->mLocked(), !test.reason.empty());
+    // Club Money and Kelo Coins can be had: there Buy stays live and leads to the way to get more.
+    const bool can_be_had = deal == "shop, club money" || deal == "shop, coins";
+    EXPECT_EQ(button->mLocked(), !test.reason.empty() && !can_be_had);
     if (!test.reason.empty()) {
       EXPECT_THAT(texts, testing::HasSubstr(test.reason)) << "the window says why";
       // The locked button answers a tap with the reason, the shop's with its own shortage message.
