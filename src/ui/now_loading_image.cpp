@@ -58,6 +58,11 @@ void NowLoadingImage::Enable() {
   DialogManager::mInstance()->UpdateNetworkAccess();
 }
 
+bool NowLoadingImage::InSight() {
+  if (!IsShown() || m_instance->m_disable) return false;
+  return !Fader::IsInstance() || (!Fader::Instance()->IsFade() && !Fader::Instance()->IsBlack());
+}
+
 void NowLoadingImage::Disable(bool fade) {
   if (!IsEnable()) return;
   m_disable = true;

@@ -19,6 +19,10 @@ class NowLoadingImage : public platform::Component {
   static Ref<NowLoadingImage> Instance();
   // IsEnable without making the overlay.
   static bool IsShown() { return m_instance && m_instance->IsEnable(); }
+  // Shown and wholly in sight, with no black or fade over it and not on its way out. The frame that raises it over a
+  // black draws it under that black, and its fade-in shows it dimmed: work that it covers takes long frames from then
+  // on, or the first sight of it waits for them.
+  static bool InSight();
   // How long a fading close keeps the overlay up, at most, while the faces that the screen behind it asked for are
   // taken.
   static constexpr float kLongestFaceWait = 2;

@@ -27,6 +27,8 @@ using platform::Task;
 namespace {
 
 constexpr float kFadeSeconds = 0.25f;
+// The loading sign comes quickly out of the black that opens the ceremony, since the build waits for it.
+constexpr float kSignSeconds = 0.1f;
 
 }  // namespace
 
@@ -174,8 +176,10 @@ void ChampionshipController::OnStep() {
     StartTask(enterSNSPostTrigger());
   }
   if (m_state == STATE::INIT && raiseLoadingSign()) return;
-  // The stages are built while the loading sign fades in.
-  if (Fader::Instance()->IsFade() && !(m_state == STATE::INIT && m_loadingSign)) return;
+  // The stages are built once the loading sign is wholly in sight: the frame that raised it drew it under the black,
+  // and a build in the frames of its fade-in would hold the sign back, all but black, for as long as they took.
+  const bool behind_sign = m_state == STATE::INIT && m_loadingSign && NowLoadingImage::IsShown();
+  if (behind_sign ? !NowLoadingImage::InSight() : Fader::Instance()->IsFade()) return;
   const auto changer = SceneChanger::Instance();
   switch (m_state) {
     case STATE::INIT:
@@ -271,13 +275,14 @@ void ChampionshipController::endScene() {
 
 // The screen that opens the ceremony turns black for it, and the stages' footballers, stadium and first 3D drawing take
 // frames of the game's thread that would all be black, the first of them long. Once the black is there, the loading
-// sign shows at once, in a frame that builds nothing, and the build starts behind it. True in that frame.
+// sign comes up out of it, in frames that build nothing, and the build starts behind it once it is in sight. True in
+// the frame that raises it.
 bool ChampionshipController::raiseLoadingSign() {
   if (m_loadingSign || NowLoadingImage::IsShown()) return false;
   const FaderState state = Fader::Instance()->GetState();
   if (state != FaderState::FADE_OUT_END && state != FaderState::FADE_HOLD) return false;
   NowLoadingImage::Instance()->Enable();
-  Fader::Instance()->FadeInAtOnce(kFadeSeconds);
+  Fader::Instance()->FadeInAtOnce(kSignSeconds);
   m_loadingSign = true;
   return true;
 }

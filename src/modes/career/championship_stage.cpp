@@ -131,35 +131,72 @@ void ChampionshipStage::allPause(bool is_pause) {
 void ChampionshipStage::buildPlayers(int ranking, const PosArray& pos_array, int stadium_id,
                                      std::function<void()> then) {
   m_isGuild = false;
-  m_standing = false;
   for (const auto& stand : eGuildPlayers) {
     if (stand) stand->node()->SetActive(false);
   }
-  Task task = standPlayers(ranking, pos_array, stadium_id, std::move(then));
+  const auto user = GameStateManager::mUserData.mValue();
+  const Ref<Team> team = TeamManager::FindPlayerTeam();
+  const UniformItemSet field = user && user->field_uniform_items ? *user->field_uniform_items : UniformItemSet{};
+  const UniformItemSet keeper = user && user->keeper_uniform_items ? *user->keeper_uniform_items : UniformItemSet{};
+  const Ref<ChampionshipStage> self = this;
+  startStanding(
+      ranking, pos_array, stadium_id,
+      [self, team, field, keeper](size_t i, int place) -> Stood {
+        const auto stand = self && i < self->ePlayers.size() ? self->ePlayers[i] : nullptr;
+        if (!stand) return {};
+        stand->node()->SetActive(true);
+        stand->Init(field, keeper, TeamMasterIdAt(team, place), place != 0);
+        return {stand->node(), stand->GetPlayer()};
+      },
+      std::move(then));
+}
+
+// The deck's keeper stands for place 0 and its field slot p - 1 for place p, in the union's kit; no deck, no one.
+void ChampionshipStage::buildGuildPlayers(int ranking, const PosArray& pos_array, int stadium_id, int deck_num,
+                                          const FieldGuildUniformItems& field, const KeeperGuildUniformItems& keeper,
+                                          std::function<void()> then) {
+  m_isGuild = true;
+  for (const auto& stand : ePlayers) {
+    if (stand) stand->node()->SetActive(false);
+  }
+  const auto deck = GameStateManager::GetTeamData(deck_num);
+  const Ref<ChampionshipStage> self = this;
+  startStanding(
+      ranking, pos_array, stadium_id,
+      [self, deck, field, keeper](size_t i, int place) -> Stood {
+        const auto stand = self && i < self->eGuildPlayers.size() ? self->eGuildPlayers[i] : nullptr;
+        if (!stand) return {};
+        stand->node()->SetActive(static_cast<bool>(deck));
+        if (!deck) return {};
+        stand->Init(&field, &keeper, MasterIdAt(deck, place), place != 0, -1, true);
+        return {stand->node(), stand->GetPlayer()};
+      },
+      std::move(then));
+}
+
+void ChampionshipStage::startStanding(int ranking, const PosArray& pos_array, int stadium_id, StandBuilder build,
+                                      std::function<void()> then) {
+  m_standing = false;
+  Task task = standPlayers(ranking, pos_array, stadium_id, std::move(build), std::move(then));
   if (node()->IsActiveInTree() || !m_buildHost)
     StartTask(std::move(task));
   else
     m_buildHost->StartTask(std::move(task));
 }
 
-Task ChampionshipStage::standPlayers(int ranking, PosArray pos_array, int stadium_id, std::function<void()> then) {
-  const auto user = GameStateManager::mUserData.mValue();
-  const Ref<Team> team = TeamManager::FindPlayerTeam();
-  const UniformItemSet field = user && user->field_uniform_items ? *user->field_uniform_items : UniformItemSet{};
-  const UniformItemSet keeper = user && user->keeper_uniform_items ? *user->keeper_uniform_items : UniformItemSet{};
+Task ChampionshipStage::standPlayers(int ranking, PosArray pos_array, int stadium_id, StandBuilder build,
+                                     std::function<void()> then) {
   std::vector<Ref<platform::Animator>> waiting;
   bool stadium_built = false;
+  bool built_one = false;
   double slice_start = platform::Clock::MonotonicSeconds();
   // A host may run this for a hidden stage, which can go before the build ends.
   const Ref<ChampionshipStage> self = this;
-  for (size_t i = 0; i < ePlayers.size() && i < pos_array.size(); ++i) {
-    const auto stand = ePlayers[i];
-    if (!stand) continue;
+  for (size_t i = 0; i < pos_array.size(); ++i) {
     // The stadium's first drawing is the dearest part, so it has a frame of its own after the view's first, and the
     // footballers after it are lit as they will be. They stand as many to a frame as its share allows: the black
     // lasts a few frames on a quick machine, and no frame stalls on a slow one.
-    if (!waiting.empty() &&
-        (!stadium_built || platform::Clock::MonotonicSeconds() - slice_start > kStandSecondsPerFrame)) {
+    if (built_one && (!stadium_built || platform::Clock::MonotonicSeconds() - slice_start > kStandSecondsPerFrame)) {
       co_await platform::NextFrame();
       if (!self) co_return;
       if (!std::exchange(stadium_built, true)) {
@@ -169,12 +206,13 @@ Task ChampionshipStage::standPlayers(int ranking, PosArray pos_array, int stadiu
       }
       slice_start = platform::Clock::MonotonicSeconds();
     }
-    stand->node()->SetActive(true);
     const int place = pos_array[i];
     m_positions[i] = place;
-    stand->Init(field, keeper, TeamMasterIdAt(team, place), place != 0);
-    poseStand(i, stand->node(), stand->GetPlayer(), ranking);
-    for (const auto& animator : stand->node()->GetAllInChildren<platform::Animator>(platform::Include::Inactive)) {
+    const auto [stand, player] = build(i, place);
+    if (!stand) continue;
+    built_one = true;
+    poseStand(i, stand, player, ranking);
+    for (const auto& animator : stand->GetAllInChildren<platform::Animator>(platform::Include::Inactive)) {
       animator->speed = 0.f;
       waiting.push_back(animator);
     }
@@ -189,27 +227,6 @@ Task ChampionshipStage::standPlayers(int ranking, PosArray pos_array, int stadiu
   }
   if (then) then();
   m_standing = true;
-}
-
-// The deck's keeper stands for place 0 and its field slot p - 1 for place p, in the union's kit; no deck, no one.
-void ChampionshipStage::buildGuildPlayers(int ranking, const PosArray& pos_array, int stadium_id, int deck_num,
-                                          const FieldGuildUniformItems& field, const KeeperGuildUniformItems& keeper) {
-  m_isGuild = true;
-  for (const auto& stand : ePlayers) {
-    if (stand) stand->node()->SetActive(false);
-  }
-  const auto deck = GameStateManager::GetTeamData(deck_num);
-  for (size_t i = 0; i < eGuildPlayers.size() && i < pos_array.size(); ++i) {
-    const auto stand = eGuildPlayers[i];
-    if (!stand) continue;
-    const int place = pos_array[i];
-    m_positions[i] = place;
-    stand->node()->SetActive(static_cast<bool>(deck));
-    if (!deck) continue;
-    stand->Init(&field, &keeper, MasterIdAt(deck, place), place != 0, -1, true);
-    poseStand(i, stand->node(), stand->GetPlayer(), ranking);
-  }
-  buildStadium(stadium_id);
 }
 
 // The stand's animator poses him from now on: his own clips stand still. He smiles, with his medal on.
@@ -282,8 +299,8 @@ void Championship_00_Scene::InitChamp(int ranking, const PosArray& pos_array, in
 void Championship_00_Scene::InitChampGuild(int ranking, const PosArray& pos_array, int stadium_id,
                                            const FieldGuildUniformItems& field_guild_uniform,
                                            const KeeperGuildUniformItems& keeper_guild_uniform) {
-  buildGuildPlayers(ranking, pos_array, stadium_id, 1, field_guild_uniform, keeper_guild_uniform);
-  setTrophy(ranking);
+  buildGuildPlayers(ranking, pos_array, stadium_id, 1, field_guild_uniform, keeper_guild_uniform,
+                    [this, ranking] { setTrophy(ranking); });
 }
 
 // The winners' captain lifts it; second and third get none.
@@ -378,7 +395,7 @@ void Championship_01_Scene::InitChampGuild(int ranking, const PosArray& pos_arra
                                            const FieldGuildUniformItems& field_guild_uniform,
                                            const KeeperGuildUniformItems& keeper_guild_uniform) {
   buildGuildPlayers(ranking, pos_array, stadium_id, GameStateManager::GetCurrentMainDeckNum(), field_guild_uniform,
-                    keeper_guild_uniform);
+                    keeper_guild_uniform, nullptr);
   setConfetti(ranking);
   const auto guild = UnionCupDataManager::GetInstance()->mMessanger->mGuild;
   SetText(eCupNameObj, cup_name);

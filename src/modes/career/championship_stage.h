@@ -55,13 +55,24 @@ class ChampionshipStage : public SceneBaseInMenuCommon {
   bool IsPause = false;
 
  protected:
-  // The stands show the club's own eleven in its kit, each at the place that `pos_array` gives him: one a frame, so
-  // that no frame stalls, standing still until the last is there. Then `then` runs.
+  // A footballer built on his stand; no stand where none stands.
+  struct Stood {
+    Ref<Node> stand;
+    Ref<Player> player;
+  };
+  // Builds the footballer of stand `i` at `place`.
+  using StandBuilder = std::function<Stood(size_t i, int place)>;
+  // The stands show the club's own eleven in its kit, each at the place that `pos_array` gives him.
   void buildPlayers(int ranking, const PosArray& pos_array, int stadium_id, std::function<void()> then);
-  Task standPlayers(int ranking, PosArray pos_array, int stadium_id, std::function<void()> then);
   // The same eleven of that deck in the union's kit, on the union's stands.
   void buildGuildPlayers(int ranking, const PosArray& pos_array, int stadium_id, int deck_num,
-                         const FieldGuildUniformItems& field, const KeeperGuildUniformItems& keeper);
+                         const FieldGuildUniformItems& field, const KeeperGuildUniformItems& keeper,
+                         std::function<void()> then);
+  // Either kit's eleven stand as many to a frame as its share allows, so that no frame stalls, standing still until
+  // the last is there. Then `then` runs.
+  void startStanding(int ranking, const PosArray& pos_array, int stadium_id, StandBuilder build,
+                     std::function<void()> then);
+  Task standPlayers(int ranking, PosArray pos_array, int stadium_id, StandBuilder build, std::function<void()> then);
   // The footballer on stand `i` of the ceremony being shown.
   Ref<Node> standNode(size_t i) const;
   void poseStand(size_t i, const Ref<Node>& stand, const Ref<Player>& player, int ranking);

@@ -21,6 +21,7 @@
 #include "platform/base/json_mapper.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
@@ -35,6 +36,13 @@ namespace {
 
 using Positions = ChampionshipController::PosArray;
 using SceneName = SceneChanger::SceneName;
+
+// All but black, as the window's player sees it: the mean of its channels below 8 of 255.
+bool Dark(const platform::Texture& picture) {
+  double sum = 0;
+  for (const platform::Pixel& pixel : picture.pixels()) sum += pixel.r + pixel.g + pixel.b;
+  return sum < 8.0 * 3 * static_cast<double>(picture.pixels().size());
+}
 
 bool IsOrderOfAllPlaces(Positions positions) {
   std::ranges::sort(positions);
@@ -106,6 +114,16 @@ class UnionCeremonyTest : public GameTest {
           "guild_stance_id": 1, "guild_comment": "", "guild_search_no": 900001})")));
   }
 
+  // The ceremony and its stages, loaded as they are behind the fade-out of the screen that opens it.
+  static void Load() {
+    const auto changer = SceneChanger::Instance();
+    changer->SceneLoad(SceneName::CHAMPIONSHIP_CONTROLLER);
+    for (int i = 0;
+         i < 200 && !(changer->IsLoaded(SceneName::CHAMPIONSHIP_CONTROLLER) &&
+                      changer->IsLoaded(SceneName::CHAMPIONSHIP_00) && changer->IsLoaded(SceneName::CHAMPIONSHIP_01));
+         ++i)
+      Step();
+  }
   Ref<ChampionshipController> Start() {
     const auto changer = SceneChanger::Instance();
     changer->SceneLoad(SceneName::CHAMPIONSHIP_CONTROLLER);
@@ -157,9 +175,11 @@ TEST_F(UnionCeremonyTest, TheDeckStandsInTheUnionsKitAndTheBoardNamesTheUnion) {
 }
 
 // The screen that opens the ceremony turns black for it. Its stages' footballers, stadium and first drawing take many
-// frames, so the loading sign shows first, from a frame that builds nothing, and the build goes on behind it; once
-// the eleven stand, the sign goes behind a fade-out and the ceremony fades in. Each frame is drawn as the window draws
-// it, over an opaque screen as the league result's is, and the ceremony then shows its camera's picture as it moves.
+// frames, so the loading sign shows first, in frames that build nothing, and the build goes on behind it once a frame
+// has shown it: the frame that raises it draws it under the black, and one that built in the frame after would hold
+// the first sight of it back for as long as it took. Once the eleven stand, the sign goes behind a fade-out and the
+// ceremony fades in. Each frame is drawn as the window draws it, over an opaque screen as the league result's is, and
+// the ceremony then shows its camera's picture as it moves.
 TEST_F(UnionCeremonyTest, BehindTheBlackOfItsScreenTheLoadingSignShowsWhileTheStagesAreBuilt) {
   platform::App::Resize(334, 188);
   const Ref<Node> behind =
@@ -170,6 +190,7 @@ TEST_F(UnionCeremonyTest, BehindTheBlackOfItsScreenTheLoadingSignShowsWhileTheSt
     while (platform::BusyScope::Any()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     platform::App::StepDrawn(kFrame);
   };
+  Load();
   Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0);
   step();
   const auto controller = Start();
@@ -178,7 +199,7 @@ TEST_F(UnionCeremonyTest, BehindTheBlackOfItsScreenTheLoadingSignShowsWhileTheSt
     const Ref<Node> a = Stage(SceneName::CHAMPIONSHIP_00);
     if (a && a->IsActiveInTree()) ASSERT_TRUE(sign_seen) << "a stage shows only once the sign is in sight";
     step();
-    sign_seen |= NowLoadingImage::IsShown() && !Fader::Instance()->IsBlack();
+    sign_seen |= NowLoadingImage::IsShown() && !Dark(*platform::App::Capture());
   }
   ASSERT_EQ(controller->State(), ChampionshipController::STATE::A_PART);
   ASSERT_TRUE(sign_seen) << "the loading sign, not the black, while the stages are built";
@@ -223,6 +244,24 @@ TEST_F(UnionCeremonyTest, BetweenItsTwoPartsTheBlackLastsOneFrame) {
   EXPECT_TRUE(Stage(SceneName::CHAMPIONSHIP_01)->IsActiveInTree());
   EXPECT_FALSE(Stage(SceneName::CHAMPIONSHIP_00)->IsActiveInTree());
   EXPECT_EQ(black, 1) << "frames of black between the parts";
+}
+
+// The union's eleven stand over several frames, as the club's do, so that no frame behind the sign stalls on all of
+// them: the first stands in a frame of his own, before the stadium and the rest.
+TEST_F(UnionCeremonyTest, TheUnionsElevenStandOverSeveralFrames) {
+  const auto controller = Start();
+  const auto built = [](const char* name) {
+    const Ref<Node> a = Stage(SceneName::CHAMPIONSHIP_00);
+    const Ref<Node> stand = a ? a->FindDeep(name) : nullptr;
+    const auto footballer = stand ? stand->Get<UnionClient::Footballer>() : nullptr;
+    return footballer && footballer->GetAvatar();
+  };
+  for (int i = 0; i < 400 && !built("GuildStand0"); ++i) Step();
+  ASSERT_TRUE(built("GuildStand0"));
+  EXPECT_FALSE(built("GuildStand10")) << "the last stands in a later frame";
+  EXPECT_EQ(controller->State(), ChampionshipController::STATE::IN) << "the ceremony waits for the eleven";
+  for (int i = 0; i < 400 && controller->State() != ChampionshipController::STATE::A_PART; ++i) Step();
+  EXPECT_TRUE(built("GuildStand10"));
 }
 
 // A ceremony that goes before its stages are built takes its loading sign with it.
