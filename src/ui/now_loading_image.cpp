@@ -58,9 +58,14 @@ void NowLoadingImage::Enable() {
   DialogManager::mInstance()->UpdateNetworkAccess();
 }
 
-bool NowLoadingImage::InSight() {
-  if (!IsShown() || m_instance->m_disable) return false;
+bool NowLoadingImage::Whole() const {
+  if (!IsEnable() || m_disable) return false;
   return !Fader::IsInstance() || (!Fader::Instance()->IsFade() && !Fader::Instance()->IsBlack());
+}
+
+bool NowLoadingImage::InSight() {
+  return IsShown() && m_instance->Whole() && m_instance->m_wholeFrom >= 0 &&
+         m_instance->m_wholeFrom < platform::Time::Frame();
 }
 
 void NowLoadingImage::Disable(bool fade) {
@@ -94,6 +99,11 @@ bool NowLoadingImage::FacesAwaited() const {
 }
 
 void NowLoadingImage::OnStep() {
+  if (!Whole()) {
+    m_wholeFrom = -1;
+  } else if (m_wholeFrom < 0) {
+    m_wholeFrom = platform::Time::Frame();
+  }
   if (m_dissolveSince >= 0) {
     const float shown = 1 - (platform::Time::RealNow() - m_dissolveSince) / Fader::DEFAULT_FADE_TIME;
     m_group->alpha = std::max(shown, 0.f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,9 +20,9 @@ class NowLoadingImage : public platform::Component {
   static Ref<NowLoadingImage> Instance();
   // IsEnable without making the overlay.
   static bool IsShown() { return m_instance && m_instance->IsEnable(); }
-  // Shown and wholly in sight, with no black or fade over it and not on its way out. The frame that raises it over a
-  // black draws it under that black, and its fade-in shows it dimmed: work that it covers takes long frames from then
-  // on, or the first sight of it waits for them.
+  // Shown wholly, with no black or fade over it and not on its way out, since a frame before this one: the frame that
+  // raises it over a black draws it under that black, and its fade-in shows it dimmed. Work that it covers takes long
+  // frames from then on, or the first sight of it waits for them.
   static bool InSight();
   // How long a fading close keeps the overlay up, at most, while the faces that the screen behind it asked for are
   // taken.
@@ -47,6 +48,7 @@ class NowLoadingImage : public platform::Component {
   // to black and a fade-in would black the screen out a second time, straight after the black that brought it.
   void Dissolve();
   static bool BlackBehind();
+  bool Whole() const;
   bool FacesAwaited() const;
 
   static inline Ref<NowLoadingImage> m_instance;
@@ -60,6 +62,8 @@ class NowLoadingImage : public platform::Component {
   std::shared_ptr<platform::Texture> eDefaultTexture, eTipsTexture;
 
   bool m_disable = false;  // A fading close is under way.
+  // The first frame whose step found it whole in sight; -1 while it is not.
+  std::int64_t m_wholeFrom = -1;
   // When the fading close was asked for, as Time::RealNow counts.
   float m_disableSince = 0;
   // When the overlay began to fade away, as Time::RealNow counts; below 0 while it does not.
