@@ -29,6 +29,8 @@ namespace {
 constexpr float kFadeSeconds = 0.25f;
 // The loading sign comes quickly out of the black that opens the ceremony, since the build waits for it.
 constexpr float kSignSeconds = 0.1f;
+// The longest that the build waits for the sign to be in sight, should something keep it out of sight.
+constexpr float kLongestSignWait = 1;
 
 }  // namespace
 
@@ -179,7 +181,9 @@ void ChampionshipController::OnStep() {
   // The stages are built once the loading sign is wholly in sight: the frame that raised it drew it under the black,
   // and a build in the frames of its fade-in would hold the sign back, all but black, for as long as they took.
   const bool behind_sign = m_state == STATE::INIT && m_loadingSign && NowLoadingImage::IsShown();
-  if (behind_sign ? !NowLoadingImage::InSight() : Fader::Instance()->IsFade()) return;
+  const bool sign_awaited =
+      !NowLoadingImage::InSight() && platform::Time::RealNow() - m_signRaisedAt < kLongestSignWait;
+  if (behind_sign ? sign_awaited : Fader::Instance()->IsFade()) return;
   const auto changer = SceneChanger::Instance();
   switch (m_state) {
     case STATE::INIT:
@@ -284,6 +288,7 @@ bool ChampionshipController::raiseLoadingSign() {
   NowLoadingImage::Instance()->Enable();
   Fader::Instance()->FadeInAtOnce(kSignSeconds);
   m_loadingSign = true;
+  m_signRaisedAt = platform::Time::RealNow();
   return true;
 }
 

@@ -83,6 +83,7 @@ class ChampionshipController : public SceneBaseInMenuCommon {
   bool m_isShareStarted = false;
   bool m_b_prepared = false;
   bool m_loadingSign = false;  // The ceremony raised the loading sign, and lowers it.
+  float m_signRaisedAt = 0;    // As Time::RealNow counts.
 
   COMPONENT(ChampionshipController, HANDLERS(ClickSkipButton))
 };
