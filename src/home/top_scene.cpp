@@ -39,6 +39,7 @@
 #include "home/top_banner.h"
 #include "home/top_body_button.h"
 #include "home/unanswered_deals.h"
+#include "home/unreported_match_growth.h"
 #include "home/web/web_view_dialog.h"
 #include "masterdata/game_total_data_manager.h"
 #include "masterdata/scene_define.h"
@@ -403,9 +404,13 @@ void TopScene::StepState() {
       return;
     case State::SCENE_PRE_LOAD:
       HoldScreen(false);
-      // The level-ups of a match that the game closed in come first, as its result would have brought them: what the
-      // start found to tell waits for them.
-      m_reportingGrowth = ReportUnreportedMatchGrowth([this] { m_reportingGrowth = false; });
+      // The level-ups of a match whose result never reported them, as a failure left it for the home, come first, as
+      // that result would have brought them: what was found to tell waits for them. The log-in tells those of a match
+      // that the game was closed in.
+      if (UnreportedMatchGrowth::Any()) {
+        m_reportingGrowth = true;
+        StartTask(ReportUnreportedMatchGrowth());
+      }
       StartTask(ScenePreLoader::Instance()->ScenePreLoad(SceneName::FORMATION));
       m_state = State::TOP;
       return;
@@ -578,73 +583,10 @@ bool TopScene::OnItemStacks(Message& message) {
   return message.mIsSuccess;
 }
 
-// A match's save that made the club or its footballers grow, or that granted items or reached cup campaigns, is kept on
-// the device until its result has reported the level-ups and shown the rest; when the game closed first, they are
-// reported here, from what the club and the footballers were before the match to what they are now, then the items,
-// then the campaigns.
-bool TopScene::ReportUnreportedMatchGrowth(std::function<void()> then) {
-  SaveData::MatchGrowth growth = std::exchange(SaveDataManager::Data()->m_UnreportedMatchGrowth, {});
-  if (growth.club_level == 0 && growth.campaign_items.empty() && growth.items.empty()) return false;
-  SaveDataManager::Save();
-  std::vector<std::shared_ptr<GetCampaignItem>> campaigns;
-  if (const std::optional<Json> items = Json::Parse(growth.campaign_items); items && items->IsArray()) {
-    for (const Json& item : items->items()) {
-      try {
-        campaigns.push_back(std::make_shared<GetCampaignItem>(platform::FromJson<GetCampaignItem>(item)));
-      } catch (const std::exception&) {
-        // A kept record that no longer reads is left out.
-      }
-    }
-  }
-  auto show_campaigns = [this, campaigns, then = std::move(then)]() mutable {
-    if (campaigns.empty() || !IsActiveScene()) return then();
-    StartTask(DialogManager::mInstance()->CallCampaignItemDialog(
-        std::move(campaigns), nullptr, TextDataManager::Change("MSG_MATCH_RESULT_T_DROPAWARD_01"), std::move(then)));
-  };
-  std::vector<AwardParam> items;
-  for (const AwardItem& item : growth.items) {
-    AwardParam param;
-    param.target_type = item.target_type;
-    param.target_value = item.target_value;
-    param.cnt = item.cnt;
-    items.push_back(param);
-  }
-  auto show_items = [this, items, show_campaigns = std::move(show_campaigns)]() mutable {
-    if (items.empty() || !IsActiveScene()) return show_campaigns();
-    DialogManager::mInstance()->CallAwardDialog(
-        TextDataManager::Change("MSG_MATCH_RESULT_T_DROPAWARD_01"), TextDataManager::Change("MSG_RESULT_D_GETAWARD1"),
-        items, [show_campaigns = std::move(show_campaigns)](Ref<Dialog>, int) mutable { show_campaigns(); });
-  };
-  LevelUpReportList reports;
-  if (growth.club_level != 0) {
-    const auto& now = GameStateManager::mUserData.mValue();
-    const OwnedFootballerMap& squad = GameStateManager::mOwnedFootballerData.mValue();
-    OwnedFootballerMap before;
-    for (const SaveData::FootballerKept& kept : growth.before) {
-      const auto current = squad.get(kept.user_footballer_id);
-      if (!current) continue;
-      auto was = std::make_shared<OwnedFootballerData>(*current);
-      was->level = kept.level;
-      was->level_experience = kept.level_experience;
-      was->experience = kept.experience;
-      was->limit_break = kept.limit_break;
-      before.emplace(was->id, std::move(was));
-    }
-    if (now) {
-      auto club = std::make_shared<UserData>(*now);
-      club->level = growth.club_level;
-      reports.AutoAddClubLevelUp(club, now);
-    }
-    reports.AutoAddFootballerLevelUp(&before, &squad);
-  }
-  if (reports.Count() > 0) {
-    reports.SetTitle(TextDataManager::Change("MSG_MATCH_RESULT_D_LAYOUT_02"));
-    reports.StartReport(std::move(show_items));
-    return true;
-  }
-  if (items.empty() && campaigns.empty()) return false;
-  show_items();
-  return true;
+// The level-ups of a match that the game was closed in, when the log-in has not told them.
+Task TopScene::ReportUnreportedMatchGrowth() {
+  co_await UnreportedMatchGrowth::Report([this] { return IsActiveScene(); });
+  m_reportingGrowth = false;
 }
 
 void TopScene::StepIdle() {

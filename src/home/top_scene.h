@@ -74,7 +74,7 @@ class TopScene : public SceneBaseInMenuCommon {
   void StepChatMembers();
   void StepContentUnlock();
   void StepLoginBonus();
-  bool ReportUnreportedMatchGrowth(std::function<void()> then);
+  Task ReportUnreportedMatchGrowth();
   void StepIdle();
 
   void RequestBadges(std::vector<std::string> tables);

@@ -10,6 +10,7 @@
 #include "core/user_data.h"
 #include "formation/team_messages.h"
 #include "home/unanswered_deals.h"
+#include "home/unreported_match_growth.h"
 #include "masterdata/async_asset_bundle_download.h"
 #include "masterdata/game_total_data_manager.h"
 #include "masterdata/tables/constant_tables.h"
@@ -187,13 +188,15 @@ void TitleScene::FinishAssetDownload() {
 }
 
 // What came while the game was closed is told here, at the log-in, before the first screen, as a start that follows
-// the news to the career passes the home screen by: a purchase paid for before the game closed, delivered now, then
-// the deals whose answers never came. Each is told as soon as it is known, so that a later request that sends the
-// player back to the title cannot take away what was already got. Their requests show their own wait, and the
-// messages must take taps, so the hand-over's wait is put by meanwhile.
+// the news to the career passes the home screen by: the level-ups and prizes of a match whose result the game was
+// closed before, a purchase paid for before the game closed, delivered now, then the deals whose answers never came.
+// Each is told as soon as it is known, so that a later request that sends the player back to the title cannot take away
+// what was already got. Their requests show their own wait, and the messages must take taps, so the hand-over's wait is
+// put by meanwhile.
 platform::Task TitleScene::DeliverHeldPurchases() {
   const Ref<DialogManager> dialogs = DialogManager::mInstance();
   dialogs->SubNetworkAccess();
+  co_await UnreportedMatchGrowth::Report();
   const auto purchases = std::make_shared<std::string>();
   co_await InAppPurchaseManager::GetInstance()->DeliverHeldAtStart(purchases);
   co_await TellAndWait(*purchases);

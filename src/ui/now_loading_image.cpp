@@ -116,8 +116,12 @@ void NowLoadingImage::OnStep() {
     Fader::Instance()->FadeStart(Fader::Type::FADE_IN, Fader::DEFAULT_FADE_TIME);
     if (const auto callback = std::exchange(m_callbackFadeInTiming, nullptr)) callback();
     close();
-  } else if (!m_disable && m_tips && platform::Input::PointerPressed()) {
-    NextTip();
+  } else if (!m_disable && m_tips && !m_tips_list.empty()) {
+    // What the log-in tells while the overlay stands, as a level-up, comes with her own picture, and the taps that
+    // answer it are not the player's wish for another tip.
+    const Ref<DialogManager> dialogs = DialogManager::mInstance();
+    eSecretaryObj->SetActive(!dialogs->IsExistSecretaryDialog() && !dialogs->IsExistSecretaryWindowDialog());
+    if (platform::Input::PointerPressed() && !dialogs->IsExistDialogAll()) NextTip();
   }
 }
 
