@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,6 +216,9 @@ class SaveData : public ArrayElementCounter {
   // Store purchases whose receipt went to the server while no answer has come back yet: if the game closes before it
   // comes, the player was never told what he bought, and the purchase's next delivery tells him.
   std::vector<std::string> m_UntoldPurchases;
+  // Store purchases that the server credited while the player was buying them, by transaction, with their product,
+  // until the thank-you has shown: if the game closes first, the next start tells him what had arrived.
+  std::map<std::string, std::string> m_UnthankedPurchases;
   AbroadReturn m_AbroadReturn;
   FootballerKept m_CoachedFootballer;  // A footballer sent to his coaches.
   // Scout draws, exchanges, shop purchases and skill balls sent while no answer has come back yet: if the game closes
@@ -308,6 +312,6 @@ class SaveData : public ArrayElementCounter {
                 m_FooterMenu, m_LoginCupNotice, m_ScoutUseTicket, m_IsExternalAchievementLogin,
                 m_MedalTradeLastOpenedUtcTimeStr, m_ExchangeTicketLastOpenedUtcTimeStr, m_saveMasterVersions,
                 m_displayedCampaignScheduleIds, m_CareerNewLeages, mYoungProtect, m_SentMaxTeamPower, m_UntoldPurchases,
-                m_AbroadReturn, m_CoachedFootballer, m_UnansweredDeals, m_UnreportedMatchGrowth,
+                m_UnthankedPurchases, m_AbroadReturn, m_CoachedFootballer, m_UnansweredDeals, m_UnreportedMatchGrowth,
                 m_CampaignsToldOnTheDevice, m_UnansweredTradeDecision))
 };

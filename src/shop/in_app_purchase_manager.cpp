@@ -244,9 +244,18 @@ bool InAppPurchaseManager::OnPurchaseMoney(Network::Message& message, const IapM
   const int status = static_cast<int>(message.mStatusCode);
   const bool answered = message.mIsSuccess || (status > 0 && status < static_cast<int>(StatusCode::NON));
   if (answered) MarkUntold(e.TransactionID, false);
+  // A purchase credited while the player buys it is told by the shop's thank-you; until that shows, the next start
+  // tells it, as the game may close first.
+  const auto data = SaveDataManager::Data();
+  const bool unthanked = data && data->m_UnthankedPurchases.erase(e.TransactionID) > 0;
   if (replay && answered &&
-      (message.mIsSuccess || (untold_before && message.mStatusCode == StatusCode::ALREADY_PURCHASED)))
+      (message.mIsSuccess || ((untold_before || unthanked) && message.mStatusCode == StatusCode::ALREADY_PURCHASED)))
     m_recovered.push_back({e.ProductID, message.mIsSuccess});
+  if (!replay && data && (message.mIsSuccess || message.mStatusCode == StatusCode::ALREADY_PURCHASED)) {
+    data->m_UnthankedPurchases[e.TransactionID] = e.ProductID;
+    m_awaitingThanks = e.TransactionID;
+  }
+  if (unthanked || !m_awaitingThanks.empty()) SaveDataManager::Save();
   if (message.mIsSuccess || message.mStatusCode == StatusCode::ALREADY_PURCHASED) {
     // Only a purchase that the server holds is used up at the store.
     const IapError finished = Store().FinishTransaction(
@@ -283,6 +292,13 @@ bool InAppPurchaseManager::MarkUntold(const std::string& transaction_id, bool un
   }
   SaveDataManager::Save();
   return was;
+}
+
+void InAppPurchaseManager::Thanked() {
+  const auto data = SaveDataManager::Data();
+  const std::string transaction = std::exchange(m_awaitingThanks, {});
+  if (!data || transaction.empty() || data->m_UnthankedPurchases.erase(transaction) == 0) return;
+  SaveDataManager::Save();
 }
 
 void InAppPurchaseManager::OnPurchaseFailed(const IapManager::PurchaseFailedEventArgs& e) {

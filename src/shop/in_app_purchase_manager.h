@@ -77,6 +77,8 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   // Delivers the purchase noted at the start, once, and gives what the player is to be told of it: nothing when
   // nothing was held, or nothing came that he was not told of.
   Task DeliverHeldAtStart(std::shared_ptr<std::string> told);
+  // The shop has thanked the player for the purchase that the server just credited: it is no longer told at a start.
+  void Thanked();
   // Tells whether the store holds a promo code's purchase; no purchase is sent.
   Task WaitForProductsWithoutRecovery(std::function<void(ErrorCode)> callback);
 
@@ -118,6 +120,7 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   };
   std::vector<Recovered> m_recovered;
   bool m_heldAtStart = false;
+  std::string m_awaitingThanks;  // The transaction of the purchase just credited, whose thank-you is to show.
   bool mCancelled = false;
   bool mUnanswered = false;
   std::optional<std::vector<IapShopItemAddition>> mIapShopItemAdditions;

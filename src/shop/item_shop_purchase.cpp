@@ -298,6 +298,7 @@ void ItemShopDialog::ShowSuccess() {
       if (const auto tracking = TrackingServices::TrackingManager::sInstance())
         tracking->TrackEventBilling(m_iapShopItemData->price, m_iapShopItemData->price_tier, "JPY");
     }
+    InAppPurchaseManager::GetInstance()->Thanked();
     DialogManager::GetInstance()->CallKpxCoinBuyDialog(m_shopItemName, std::to_string(m_addQuantity),
                                                        std::to_string(free_coins), Bind([this](Ref<Dialog>, int) {
                                                          SetState(State::INIT);

@@ -1,5 +1,7 @@
 // Purchases that the phone's store still holds, delivered again: at the log-in, and by the contact page's check.
 #include "core/game_hooks.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
 #include "core/scene_changer.h"
 #include "core/utility.h"
 #include "masterdata/tables/shop_tables.h"
@@ -48,18 +50,30 @@ void WebContactManager::PollRecovery() {
 // A purchase that the store still held as the game started was paid for before the game closed: the player may never
 // have been told of it, though its coins may show already. The log-in delivers it, as the shop's coin tab would, and
 // says what arrived before the first screen opens, whichever screen that is.
+// A purchase that the server credited as the player bought it, whose thank-you the game closed before showing, is
+// told too: the store has used it up, so nothing delivers it again.
 platform::Task InAppPurchaseManager::DeliverHeldAtStart(std::shared_ptr<std::string> told) {
-  if (!std::exchange(m_heldAtStart, false)) co_return;
-  if (!Initialize(false, false)) {
-    Finish();
-    co_return;
+  m_recovered.clear();
+  const bool held = std::exchange(m_heldAtStart, false);
+  if (held) {
+    if (!Initialize(false, false)) {
+      Finish();
+      co_return;
+    }
+    StartRecovery();
+    co_await platform::Until(
+        [this] { return !IsRecovery() && (GetError() != ERROR_TYPE::E_OK || !HasRemainingRecoveryApiCalls()); });
+    FinishRecovery();
   }
-  StartRecovery();
-  co_await platform::Until(
-      [this] { return !IsRecovery() && (GetError() != ERROR_TYPE::E_OK || !HasRemainingRecoveryApiCalls()); });
-  FinishRecovery();
+  const auto data = SaveDataManager::Data();
+  if (data && !data->m_UnthankedPurchases.empty()) {
+    if (!mProductDataArray) CreateProductIDs();
+    for (const auto& [transaction, product] : data->m_UnthankedPurchases) m_recovered.push_back({product, false});
+    data->m_UnthankedPurchases.clear();
+    SaveDataManager::Save();
+  }
   *told = RecoveredText();
-  Finish();
+  if (held) Finish();
 }
 
 // A request of the restore that meets a maintenance, or another error that leads to the title, never answers the

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state_manager.h"
+#include "core/save_data.h"
+#include "core/save_data_manager.h"
+#include "core/user_data.h"
 #include "masterdata/tables/shop_tables.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
+#include "shop/in_app_purchase_manager.h"
 #include "shop/item_dialog.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
@@ -48,6 +52,33 @@ TEST_F(CoinPackTest, ABonusCountdownShowsItsClockOnlyWithItsWords) {
     DialogManager::GetInstance()->AllClose();
     Step(2);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A purchase that the server credited as the player bought it, whose thank-you the game closed before showing, is
+// told at the next start, once: the store had used it up, so nothing else would deliver it again.
+TEST_F(CoinPackTest, ACreditedPurchaseWhoseThanksNeverShowedIsToldAtTheNextStartOnce) {
+  auto user = std::make_shared<UserData>();
+  user->level = 10;
+  user->AfterSetup();
+  GameStateManager::mUserData.mValue(user);
+  SaveDataManager::Data()->m_UnthankedPurchases = {{"transaction-1", "com.kelo.coins.60"}};
+  const Ref<InAppPurchaseManager> purchases = InAppPurchaseManager::GetInstance();
+  const auto told = std::make_shared<std::string>();
+  purchases->StartTask(purchases->DeliverHeldAtStart(told));
+  Step(3);
+  EXPECT_TRUE(
+      told->starts_with("A purchase paid for earlier had reached your club, but the game could not tell you then:"))
+      << *told;
+  EXPECT_NE(told->find("60 Kelo Coins"), std::string::npos) << *told;
+  EXPECT_TRUE(SaveDataManager::Data()->m_UnthankedPurchases.empty());
+  const auto again = std::make_shared<std::string>("unset");
+  purchases->StartTask(purchases->DeliverHeldAtStart(again));
+  Step(3);
+  EXPECT_EQ(*again, "");
 }
 
 }  // namespace
