@@ -812,11 +812,17 @@ namespace {
 TEST_F(CutScenes, TheNextChanceFollowsTheCurtainWithoutASecondFadeOut) {
   const Ref<SceneSkipButton> skip = OpenCross(Chance(5, Result::ShotSaved, Shot::Kick), 1);
   ASSERT_TRUE(skip);
+  // The next chance is a move of another scene.
+  game_->m_GameResult->FirstHalfResults[2] = Chance(7, Result::ShotSaved, Shot::Kick);
   const Ref<SceneChanger> changer = SceneChanger::Instance();
   const SceneName coming = skip->cutScene->SceneAfterThis(false);
+  ASSERT_EQ(coming, LTOC_CROSS_BACKPASS);
   for (int frame = 0; frame < 20 * 32 && !changer->IsSceneChanging(); ++frame) Step();
   ASSERT_TRUE(changer->IsSceneChanging());
   EXPECT_EQ(changer->GetNextScene(), coming) << "the scene made ready behind the curtain is the one that comes";
+  // The black between two chances is the exit's own wait: the next chance is in before the switch to it begins, so
+  // the switch has nothing left to load on the game's thread.
+  EXPECT_TRUE(changer->IsLoaded(coming)) << "the next chance was still to load when its switch began";
   Step();
   EXPECT_NE(Fader::Instance()->GetState(), FaderState::FADE_OUT);
   FinishSwitch();
