@@ -38,10 +38,15 @@ std::vector<Camera*> CamerasByDepth(bool into_textures) {
   return cameras;
 }
 
+glm::ivec4 ViewportPixels(const Rect& rect) { return glm::ivec4(glm::round(Vec4(rect.min(), rect.size()))); }
+
 void SetViewport(const Rect& rect) {
-  const glm::ivec4 pixels(glm::round(Vec4(rect.min(), rect.size())));
+  const glm::ivec4 pixels = ViewportPixels(rect);
   glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
 }
+
+// The most of the opaque boxes of the canvases drawn later that an earlier one goes round, the largest first.
+constexpr size_t kMostCoveredAfter = 16;
 
 // Whether the last screen drawn was hidden whole, and the cameras that have drawn since, with the renderers enabled
 // when they last did.
@@ -202,10 +207,28 @@ std::vector<Compositor::Pass> Compositor::Record(const Camera* texture_camera) {
 }
 
 void Compositor::Submit(std::span<const Pass> passes, const Camera* camera) {
-  for (const Pass& pass : passes) {
+  // The screen's own canvases are drawn last, one after another: what the opaque boxes of the later ones hide, an
+  // earlier one need not fill, nor copy.
+  std::vector<std::vector<glm::ivec4>> covered(passes.size());
+  if (!camera) {
+    std::vector<glm::ivec4> later;
+    const auto area = [](const glm::ivec4& rect) { return std::int64_t(rect.z) * rect.w; };
+    for (size_t at = passes.size(); at-- > 0;) {
+      const Pass& pass = passes[at];
+      if (pass.camera) continue;
+      covered[at] = later;
+      if (pass.depth_test) continue;
+      for (const glm::ivec4& rect : pass.list.OpaqueRects(pass.to_clip_space, ViewportPixels(pass.viewport))) {
+        later.insert(std::ranges::upper_bound(later, area(rect), std::greater{}, area), rect);
+      }
+      if (later.size() > kMostCoveredAfter) later.resize(kMostCoveredAfter);
+    }
+  }
+  for (size_t at = 0; at < passes.size(); ++at) {
+    const Pass& pass = passes[at];
     if (pass.camera != camera) continue;
     SetViewport(pass.viewport);
-    pass.list.Submit(pass.to_clip_space, pass.depth_test);
+    pass.list.Submit(pass.to_clip_space, pass.depth_test, covered[at]);
   }
 }
 

@@ -249,6 +249,9 @@ void Subtract(const PixelRect& from, const PixelRect& hole, std::vector<PixelRec
   add({hole_high.x, hole_low.y}, {high.x, hole_high.y});
 }
 
+// Only large opaque polygons repay the extra pieces that going round them takes.
+constexpr int kLeastHidden = 64 * 64;
+
 // An opaque, unmasked rectangle of whole pixels, which hides whatever was painted before its first vertex.
 struct Cover {
   unsigned first_vertex;
@@ -260,7 +263,6 @@ struct Cover {
 std::vector<Cover> CoversOf(std::span<const DrawList::Vertex> vertices,
                             std::span<const std::pair<unsigned, unsigned>> opaque, std::span<const PixelRect> after,
                             const Mat4& to_clip_space, const glm::ivec4& viewport) {
-  constexpr int kLeastHidden = 64 * 64;
   std::vector<Cover> covers;
   for (const auto& [first, count] : opaque) {
     const auto hidden = PixelsWithin(vertices.subspan(first, count), to_clip_space, viewport);
@@ -569,6 +571,15 @@ bool DrawList::CoversAll(const Mat4& to_clip_space) const {
     if (std::ranges::all_of(corners, holds)) return true;
   }
   return false;
+}
+
+std::vector<glm::ivec4> DrawList::OpaqueRects(const Mat4& to_clip_space, const glm::ivec4& viewport) const {
+  std::vector<glm::ivec4> rects;
+  for (const auto& [first, count] : opaque_polygons_) {
+    const auto pixels = PixelsWithin(std::span(vertices_).subspan(first, count), to_clip_space, viewport);
+    if (pixels && pixels->z * pixels->w >= kLeastHidden) rects.push_back(*pixels);
+  }
+  return rects;
 }
 
 bool DrawList::Uses(const Texture& texture) const {

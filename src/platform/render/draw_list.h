@@ -67,6 +67,9 @@ class DrawList {
   std::optional<Pixel> PlainColor(const Mat4& to_clip_space) const;
   // Whether any of its polygons draws or masks with the texture.
   bool Uses(const Texture& texture) const;
+  // The pixels that its large opaque, unmasked rectangles fill in a viewport of the target (from the lower left
+  // corner, with its size), each with their size: whatever was drawn before the list there is painted over.
+  std::vector<glm::ivec4> OpaqueRects(const Mat4& to_clip_space, const glm::ivec4& viewport) const;
   // Draws into the current target and viewport. What lists drawn after it cover with opaque pixels, `covered` (in the
   // target's pixels, from the lower left corner, with their sizes), it need not fill.
   void Submit(const Mat4& to_clip_space, bool depth_test, std::span<const glm::ivec4> covered = {}) const;

@@ -825,6 +825,45 @@ TEST_F(Drawing, WhatALargeOpaqueBoxDrawnAfterItHidesIsNotFilledAndTheRestLooksTh
   EXPECT_EQ(filled, 200 * 200 - 100 * 100 + 100 * 100 + 20 * 20);
 }
 
+// The canvases of the screen are drawn one after another: a lower one neither fills nor copies what the opaque boxes of
+// a higher one hide.
+TEST_F(Drawing, WhatAnOpaqueBoxOfAHigherCanvasHidesIsNeitherFilledNorCopied) {
+  std::vector<Pixel> stripes;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 120; ++x)
+      stripes.push_back({std::uint8_t(x * 2), std::uint8_t(255 - x), std::uint8_t(x ^ 7), 255});
+  }
+  // A shade over the whole screen and a picture over its left, from 0 to 120; the box of the canvas above them covers
+  // from 100 to 200 and from 50 to 150 upwards.
+  const Ref<Node> root = Show(R"(<node size="200 200"><Image color="#ff000080"/></node>
+      <node name="picture" size="120 200" pos="-40 0"><RawImage/></node>
+      <node size="100 100" pos="50 0"><Canvas order="1"/><Image color="#0000ff"/></node>)");
+  root->Find("picture")->Get<RawImage>()->texture = std::make_shared<Texture>(120, 200, stripes);
+  RenderTexture screen(200, 200);
+  {
+    const RenderTexture::Scope scope(screen);
+    Compositor compositor;
+    compositor.DrawScreen();
+    DrawList::FilledPixels() = 0;
+    compositor.DrawScreen();
+  }
+  const std::vector<Pixel> pixels = screen.TakePixels();
+  const Pixel shade = pixels[199 * 200 + 199];
+  EXPECT_NE(shade, kBlack);
+  int wrong = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const Pixel expected = x >= 100 && y >= 50 && y < 150 ? kBlue : x < 120 ? stripes[y * 120 + x] : shade;
+      wrong += pixels[y * 200 + x] != expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  // The shade where neither the picture nor the box lies, and the box; the picture's edge may fall a hair within its
+  // last column of pixels, which the shade then fills too.
+  EXPECT_GE(DrawList::FilledPixels(), 80 * 100 + 100 * 100);
+  EXPECT_LE(DrawList::FilledPixels(), 80 * 100 + 100 * 100 + 200);
+}
+
 // What it takes to draw a list where it lands is kept from frame to frame, for lists like it: one that differs in any
 // way is drawn as itself.
 TEST_F(Drawing, WhatAnOpaqueBoxHidesFollowsItFromFrameToFrame) {
