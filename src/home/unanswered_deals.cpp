@@ -149,7 +149,15 @@ bool UnansweredDeals::OnTrade(Message& message) {
     // The trade still waits for the other club, which the next start asks again. Another trade that runs was started
     // once this one was over, which the player has met. Else the window with the club would tell how it ended: it is
     // told now, in its place.
-    if (reply->mTrade && reply->mTrade->id == note.trade_id) {
+    const bool proposed = note.trade_id == TradeUtil::kProposedTrade;
+    const auto& running = reply->mTrade;
+    if (running && (running->id == note.trade_id ||
+                    (proposed && running->other_user && running->other_user->user_id == note.club_id))) {
+      // A proposal whose answer never came was made: its trade is the one that runs with the club.
+      if (proposed) {
+        SaveDataManager::Data()->m_UnansweredTradeDecision.trade_id = running->id;
+        SaveDataManager::Save();
+      }
       Finish();
       return true;
     }

@@ -536,6 +536,9 @@ void CanvasTrade::OnStep() {
                      m_mode == Mode::FROM_USER_REQUEST ? State::EXIT : State::CANCEL_START);
     case State::REQUEST_START:
       m_state = State::NONE;
+      // Kept until the answer comes: a game closed before it still waits for the other club, whose answer the next
+      // start tells.
+      AwaitOtherClub(TradeUtil::kProposedTrade, m_otherUser);
       Network::Send<Network::MessageProposeTrade>(Bind(&CanvasTrade::OnPropose), m_otherUser ? m_otherUser->user_id : 0,
                                                   Offer());
       return;
@@ -593,6 +596,8 @@ bool CanvasTrade::OnPropose(Network::Message& message) {
     ShowResult("MSG_TRADE_D_TRADEAPPLYCOMPLETION");
     return true;
   }
+  // A refused proposal made no trade, and there is nothing to wait for; one whose answer never came may have.
+  if (message.mStatusCode < StatusCode::NON) ForgetAwaitedClub();
   // An offered footballer is no longer the club's: the refusal is taken as handled and the window stays with the offer
   // as it was, where the common error for it would end the session as if the club's data were lost.
   if (message.mStatusCode == StatusCode::USER_FOOTBALLER_NOT_FOUND) return true;

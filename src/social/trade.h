@@ -32,6 +32,8 @@ class TradeUtil {
   // The number of items held in these stacks: the trade tickets of a trade reply.
   static int CalcItemTotalNum(const std::vector<UserItemStack>& item_list);
   static int GetTradeFootballerMax();
+  // The trade that a note of a proposal whose answer has not come waits on: it has no id yet.
+  static constexpr int kProposedTrade = -1;
   // Tells the user of what happened to his trades since he last looked; nothing for none.
   static void DispNotify(const std::shared_ptr<TradeNotify>& trade_notify);
   // What the notice says; empty for a kind the game does not know.
