@@ -308,7 +308,8 @@ platform::TaskHandle Message::Send() {
   };
   return NetworkManager::mInstance()->Send(type_name.substr(type_name.rfind(':') + 1), std::move(on_outcome), url,
                                            data.IsNull() ? std::nullopt : std::optional(data.Dump()), mUrlEncode,
-                                           m_ignoreTimeout);
+                                           m_ignoreTimeout,
+                                           std::exchange(m_isResendAsked, false) ? kAskedResendShown : 0.f);
 }
 
 void Message::Params(const Json& object) {

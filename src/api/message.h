@@ -233,6 +233,10 @@ class Message : public std::enable_shared_from_this<Message> {
   bool m_ignoreTimeout;
   bool m_dealNoted = false;  // Whether the device keeps a note of this deal's sending, until its answer.
   std::optional<int> m_sessionReLoginCount;
+  // A resend that the player asked for keeps its wait in sight for this long, so that a server still out of reach
+  // does not bring the question back before the player has seen that the game tried again.
+  static constexpr float kAskedResendShown = 1.0f;
+  bool m_isResendAsked = false;
   RetryCount m_timeoutRetryCount;
   RetryCount m_networkManagerRetryCount;
   RetryCount m_disableNetworkRetryCount;

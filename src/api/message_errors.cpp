@@ -115,6 +115,7 @@ void Message::AskForRetry(RetryCount& count, bool is_endless, const std::string&
   if (++count.manual < GameConstantDataManager::Get("API_MANUAL_RETRY_MAX")->intValue || is_endless) {
     const auto retry = [self, &count] {
       count.automatic = 0;
+      self->m_isResendAsked = true;
       self->Send();
     };
     OpenDialog(retry_text, true, retry, shown_status, true, TextDataManager::Change("MSG_COMMON_B_RETRY"));

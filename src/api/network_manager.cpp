@@ -20,6 +20,7 @@
 #include "platform/base/text.h"
 #include "platform/net/http.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/world.h"
 #include "ui/dialog_manager.h"
 
 REGISTER_COMPONENT(NetworkManager);
@@ -142,7 +143,8 @@ bool NetworkManager::ValidateSslServerCertificate(const std::string& host,
 std::string NetworkManager::UrlEncodeRfc3986(std::string_view text) { return platform::EscapeUriData(text); }
 
 platform::TaskHandle NetworkManager::Send(std::string idnt, Callback callback, std::string url,
-                                          std::optional<std::string> param, bool urlEncode, bool ignore_timeout) {
+                                          std::optional<std::string> param, bool urlEncode, bool ignore_timeout,
+                                          float least_wait) {
   ReqWork work;
   work.idnt = std::move(idnt);
   work.callback = std::move(callback);
@@ -150,6 +152,7 @@ platform::TaskHandle NetworkManager::Send(std::string idnt, Callback callback, s
   work.param = std::move(param);
   work.urlEncode = urlEncode;
   work.ignoreTimeout = ignore_timeout;
+  work.least_wait = least_wait;
   return StartTask(Process(std::move(work)));
 }
 
@@ -162,11 +165,14 @@ Task NetworkManager::Process(ReqWork work) {
   DialogManager::mInstance()->AddNetworkAccess();
   ++m_processCount;
   m_processIdnt = work.idnt;
+  const float sent_at = platform::Time::RealNow();
   try {
     co_await Exchange(work);
   } catch (const std::exception& error) {
     work.SetError(error.what(), StatusCode::CLIENT_NETWORK_ERROR_REQUEST);
   }
+  if (const float left = work.least_wait - (platform::Time::RealNow() - sent_at); left > 0)
+    co_await platform::RealSeconds(left);
   Finish(work);
 }
 

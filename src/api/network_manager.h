@@ -33,6 +33,8 @@ class NetworkManager : public platform::Component {
     std::optional<std::string> param;  // Without a body the request is a GET.
     bool urlEncode = true;
     bool ignoreTimeout = false;
+    // The least time that the request's wait stands on the screen, its outcome held back until then.
+    float least_wait = 0;
 
     bool is_timeout = false;
     std::optional<std::string> error;
@@ -45,7 +47,7 @@ class NetworkManager : public platform::Component {
 
   // A second request while one is in flight is refused with a logged error, and its callback never runs.
   platform::TaskHandle Send(std::string idnt, Callback callback, std::string url, std::optional<std::string> param,
-                            bool urlEncode = true, bool ignore_timeout = false);
+                            bool urlEncode = true, bool ignore_timeout = false, float least_wait = 0);
   int m_ProcessCount() const { return m_processCount; }
 
   void StartSession(std::string sessionId) { mSessionId = std::move(sessionId); }
