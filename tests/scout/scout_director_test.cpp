@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/app.h"
 #include "platform/base/memory.h"
 #include "platform/base/random.h"
+#include "platform/render/compositor.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input.h"
 #include "scout/reveal/scout_acquisition.h"
@@ -206,6 +208,23 @@ TEST_F(ScoutDirectorRunTest, TheGlowOfTheBuildUpIsHeldOnceWhateverItsSizes) {
     StepSeconds(0.4f);
     ASSERT_TRUE(platform::App::Capture());
     EXPECT_LE(glow_bytes(), 512u * 512 * 4 * 4 / 3) << "at " << director_->Time() << " s";
+  }
+}
+
+// Every kind of drawing that a reveal draws is one that the game builds ahead behind its logo: one left off the list,
+// the build-up's glow, was built at the reveal's first frames, which stalled them and brought the renderer's compiler
+// back into memory, 26 MB, as the reveal's largest pictures were being made.
+TEST_F(ScoutDirectorRunTest, ARevealDrawsOnlyKindsOfDrawingBuiltAhead) {
+  for (int frame = 0; frame < 400 && platform::Compositor::BuildAhead(); ++frame) platform::App::StepDrawn(kFrame);
+  ASSERT_FALSE(platform::Compositor::BuildAhead());
+  const std::vector<std::string> built = platform::Compositor::DrawnKinds();
+  Start({900, 901, 901});
+  for (int frame = 0; frame < 2000 && calls_ == 0; ++frame) platform::App::StepDrawn(kFrame);
+  ASSERT_EQ(calls_, 1);
+  for (const std::string& kind : platform::Compositor::DrawnKinds()) {
+    // A copy is made where its picture is shown, and cannot be built ahead.
+    if (kind.find(" paint 1 ") != std::string::npos) continue;
+    EXPECT_TRUE(std::ranges::count(built, kind)) << kind << " is built at the reveal";
   }
 }
 

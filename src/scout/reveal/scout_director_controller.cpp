@@ -391,7 +391,12 @@ void ScoutDirectorController::procAPart() {
     RegisterBackKey();
     return;
   }
-  if (!SceneChanger::Instance()->IsActive(m_partBScene)) SceneChanger::Instance()->SceneSetActive(m_partBScene, true);
+  const auto changer = SceneChanger::Instance();
+  if (!changer->IsActive(m_partBScene)) changer->SceneSetActive(m_partBScene, true);
+  // The reveal opens on a white flash that hides the build-up whole: it goes in the same frame, with its view as large
+  // as the window, rather than stand a frame under the flash beside the reveal's first pictures as they are made.
+  changer->SceneSetActive(m_partAScene, false);
+  m_scoutPartA = nullptr;
   m_state = State::B_PART;
 }
 
