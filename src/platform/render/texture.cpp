@@ -39,6 +39,9 @@ constexpr float kSvgSizesPerOctave = 4;
 // While a picture zooms, a size at hand this many times larger or smaller than the one asked for is drawn in its place,
 // scaled, rather than a size made for a scale that the next frame leaves.
 constexpr float kZoomStandIn = 1.5f;
+// The scale of a turning picture, as its drawing reads it from the turning transform, wavers in its last bits from one
+// frame to the next: scales this close, relative to their size, are one.
+constexpr float kSameScale = 4e-6f;
 constexpr const char* kExtensions[] = {".png", ".svg", ".jpg"};
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 // The machine is shared with the rest of the game's work.
@@ -926,9 +929,23 @@ const Texture* Texture::StandInWhileZooming(float scale) const {
   return nearest;
 }
 
+float Texture::KnownScale(float scale) const {
+  const auto same = [scale](float known) { return std::abs(known - scale) <= kSameScale * scale; };
+  for (const auto& entry : exact_sizes_) {
+    if (same(entry.first)) return entry.first;
+  }
+  if (same(last_scale_)) return last_scale_;
+  for (const std::vector<float>* recent : {&scales_now_, &scales_before_}) {
+    if (const auto known = std::ranges::find_if(*recent, same); known != recent->end()) return *known;
+  }
+  return scale;
+}
+
 const Texture* Texture::MakeSized(float scale, bool wait) const {
   if (svg_.empty() || !(scale > 0)) return this;
-  scale = std::min(scale, kLargestSvgSide / std::max(width_, height_));
+  // A waver of a turning picture's scale is no zoom, nor a new scale to make a size at: rays 1400 pixels wide, asked
+  // for at 1.75 and at 1.7499999 by turns, were rasterised again, 7.5 MB, at each turn.
+  scale = KnownScale(std::min(scale, kLargestSvgSide / std::max(width_, height_)));
   const std::int64_t frame = Time::Frame();
   // A picture drawn at a scale that no frame drew it at just before is zooming: it is drawn from the size at hand,
   // scaled, where one is near enough, and a size of its own is made once it rests. A size made for every step of a
@@ -963,6 +980,11 @@ const Texture* Texture::MakeSized(float scale, bool wait) const {
       stepped->second.asked_in = frame;
       made = stepped->second.texture.get();
       if (!made) return this;
+    } else if (!wait && scales_before_.empty() && std::max(width_, height_) * scale >= kExactSizeFrom) {
+      // A large picture that no frame drew just before, as one that has just come, may rest at this scale from now on,
+      // and have its exact size made from the next frame: the step's size, made meanwhile, would stand in for nothing.
+      // Rays drawn 1400 pixels wide made both as they came, 9.8 and 7.5 MB. It waits a frame to tell.
+      return nullptr;
     } else {
       wanted = step_size();
     }

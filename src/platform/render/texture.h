@@ -221,6 +221,8 @@ class Texture : public Counted<Texture> {
   // The scales asked for in this frame and in the last, to tell a picture that rests at a scale from one that zooms.
   mutable std::vector<float> scales_now_, scales_before_;
   mutable std::int64_t scales_frame_ = -1;
+  // A scale that it was asked for lately, or that a size was made at, if `scale` is all but the same; else `scale`.
+  float KnownScale(float scale) const;
   // Whether the scale was asked for in the last frame, or already in this one; notes it.
   bool RestsAt(float scale) const;
   // While a picture zooms, the size at hand nearest to that of `scale`, if one is near enough to stand in for it.

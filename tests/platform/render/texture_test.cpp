@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <fstream>
 
 #include "platform/base/resources.h"
@@ -371,6 +372,47 @@ TEST(Texture, ASizeInMakingThatAZoomNoLongerAsksForIsLetGoOf) {
   Texture::AwaitSizesInMaking();
   World::Step(0.02f);
   EXPECT_EQ(texture->AtScaleInTime(1.4f).width(), 420);
+}
+
+// A large picture that comes at a scale and rests there is made at its size alone: the size of the scale's step, made
+// for its first frame as if it zoomed, stood beside it, 9.8 MB beside 7.5 for rays 1400 pixels wide.
+TEST(Texture, APictureThatComesAtAScaleAndRestsThereIsMadeAtItsSizeAlone) {
+  const auto texture = SlowDrawing(300, 100);
+  World::Step(0.02f);
+  EXPECT_EQ(&texture->AtScaleInTime(1.9f), texture.get());
+  EXPECT_FALSE(Texture::AwaitSizesInMaking()) << "nothing is made in the frame that it comes in";
+  World::Step(0.02f);
+  EXPECT_EQ(&texture->AtScaleInTime(1.9f), texture.get());
+  EXPECT_TRUE(Texture::AwaitSizesInMaking());
+  World::Step(0.02f);
+  EXPECT_EQ(texture->AtScaleInTime(1.9f).width(), 570);
+  // One that zooms from its first frame has the sizes of its steps made from its second.
+  const auto zooming = SlowDrawing(300, 100);
+  World::Step(0.02f);
+  zooming->AtScaleInTime(2.2f);
+  EXPECT_FALSE(Texture::AwaitSizesInMaking());
+  World::Step(0.02f);
+  zooming->AtScaleInTime(2);
+  EXPECT_TRUE(Texture::AwaitSizesInMaking());
+  World::Step(0.02f);
+  EXPECT_EQ(zooming->AtScaleInTime(1.9f).width(), 600);
+}
+
+// The scale of a turning picture, read from its turning transform, wavers in its last bit from frame to frame: rays
+// asked for at 1.75 and at 1.7499999 by turns were rasterised again at each turn.
+TEST(Texture, APictureThatTurnsAtOneSizeIsMadeOnceAtIt) {
+  const auto texture = SlowDrawing(300, 100);
+  const float scale = 1.4f, wavered = std::nextafter(scale, 0.f);
+  const Texture* made = nullptr;
+  for (int frame = 0; frame < 24; ++frame) {
+    const Texture& drawn = texture->AtScaleInTime(frame / 3 % 2 ? wavered : scale);
+    Texture::AwaitSizesInMaking();
+    World::Step(0.02f);
+    if (drawn.width() != 420) continue;
+    if (!made) made = &drawn;
+    EXPECT_EQ(&drawn, made) << "made again at frame " << frame;
+  }
+  EXPECT_TRUE(made);
 }
 
 TEST(Texture, AScreenLeftBehindLetsGoOfThePicturesMadeForItsDrawingsWhileTheShownOnesKeepTheirs) {
