@@ -7,6 +7,7 @@
 #include "core/sound.h"
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "title/pass_setting.h"
@@ -38,11 +39,21 @@ void SnsChoice::SNSSelectButtonClick() {
     row->FindDeep("SelectIcon")->SetActive(entry != FB_SELECT_PASSWORD);
     m_snsSelect.push_back(row->Get<platform::Toggle>());
   }
+  if (const Ref<Node> ok = e_SnsSelectObject->FindDeep("SnsOKButton")) m_okButton = ok->Get<platform::Button>();
+  LockOkWithoutChoice();
   BackButtonManager::Instance()->AddList(node());
 }
 
 void SnsChoice::OnStep() {
-  if (!m_snsSelect.empty()) BackButtonManager::Instance()->BackButtonProc(node(), [this] { SNSSelectCloseBtn(); });
+  if (m_snsSelect.empty()) return;
+  LockOkWithoutChoice();
+  BackButtonManager::Instance()->BackButtonProc(node(), [this] { SNSSelectCloseBtn(); });
+}
+
+void SnsChoice::LockOkWithoutChoice() const {
+  if (!m_okButton) return;
+  const bool chosen = std::ranges::any_of(m_snsSelect, [](const Ref<platform::Toggle>& row) { return row->is_on(); });
+  if (m_okButton->interactable() != chosen) m_okButton->SetInteractable(chosen);
 }
 
 auto SnsChoice::TakeChoice() -> std::optional<SnsSelectState> {

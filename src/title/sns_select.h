@@ -36,9 +36,11 @@ class SnsChoice : public platform::Component {
 
  private:
   void SNSSelectCloseBtn();
+  void LockOkWithoutChoice() const;
 
   Ref<Node> e_SnsSelectObject, e_Seleect_Contents, e_RowTemplate;
   std::vector<Ref<platform::Toggle>> m_snsSelect;
+  Ref<platform::Button> m_okButton;  // Locked while no row is on, since it would do nothing.
 
   COMPONENT(SnsChoice, FIELDS(e_SnsSelectObject, e_Seleect_Contents, e_RowTemplate), HANDLERS(SNSSelectCloseBtn))
 };
