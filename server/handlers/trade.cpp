@@ -77,6 +77,8 @@ void Notify(Club& other, const Club& actor, const char* type, bool in_inbox = tr
   notice.notice_type = Constant(offer ? "NOTICE_TYPE_TRADE_PROPOSE" : "NOTICE_TYPE_TRADE_REPLY");
   notice.target_user_id = actor.id();
   notice.target_club_name = actor.user.club_name;
+  // Which news it is, so that the entry tells it when opened, though the trade window has told it already.
+  if (!offer) notice.target_value = Constant(type);
   other.AddNotice(notice);
 }
 
@@ -340,8 +342,16 @@ API_HANDLER(GetTrade) {
     notice = platform::ToJson(TradeNotify{(*row)["id"].Int(), 1, (*row)["type"].Int(), (*row)["club_name"].Text()});
   // The window shows where the trade stands: the steps that no window has told yet are told by this one, whichever
   // notice it tells, and not again by the next.
-  if (window_club)
+  if (window_club) {
+    // The end of a trade that the window tells is the news of its inbox entry, which is news no more.
+    request.db.Run(
+        "UPDATE notices SET is_read = 1 WHERE id IN (SELECT id FROM unread_notices WHERE club = ?1 AND other = ?2 AND "
+        "type = ?3) AND json_extract(record, '$.target_value') IN (SELECT type FROM trade_notices WHERE user_id = ?1 "
+        "AND club_id = ?2 AND type IN (?4, ?5))",
+        club.id(), *window_club, Constant("NOTICE_TYPE_TRADE_REPLY"), Constant("TRADE_NOTIFY_TYPE_COMPLETE"),
+        Constant("TRADE_NOTIFY_TYPE_CANCELED_DEAD"));
     request.db.Run("DELETE FROM trade_notices WHERE user_id = ? AND club_id = ?", club.id(), *window_club);
+  }
   request.Reply("trade_notify", notice);
   request.Reply("user_footballers", club.Footballers(Place::Squad));
   request.Reply("user_item_stacks", club.Items(static_cast<int>(ItemCategoryId::TRADE_TICKET)));

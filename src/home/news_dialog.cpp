@@ -20,6 +20,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "social/trade.h"
+#include "social/trade_records.h"
 #include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
 
@@ -41,6 +42,18 @@ void OpenScreenOf(const UserNotice& notice, MenuCommon& menu) {
     menu.OnButtonClickCommunity(Community::FRIENDSHIP);
   } else if (IsNoticeOfKind(notice, {"TRADE_PROPOSE", "TRADE_REPLY"})) {
     TradeScene::sClubOfNews = notice.target_user_id;
+    // An entry that tells the end of a trade tells it when opened, as often as it is opened.
+    TradeScene::sEndOfNews = nullptr;
+    const auto is_end = [&](const char* name) {
+      const auto constant = GameConstantDataManager::Get(name);
+      return constant && notice.target_value == constant->intValue;
+    };
+    if (notice.target_user_id && (is_end("TRADE_NOTIFY_TYPE_COMPLETE") || is_end("TRADE_NOTIFY_TYPE_CANCELED_DEAD"))) {
+      TradeScene::sEndOfNews = std::make_shared<TradeNotify>();
+      TradeScene::sEndOfNews->alive = 1;
+      TradeScene::sEndOfNews->type = *notice.target_value;
+      TradeScene::sEndOfNews->target_club_name = notice.target_club_name;
+    }
     menu.OnButtonClickTrade();
   } else if (IsNoticeOfKind(notice, {"DISCIPLES_PROPOSE", "DISCIPLES_CANCEL", "DISCIPLES_LEVELUP", "DISCIPLES_GRADUATE",
                                      "DISCIPLES_CHEERING"})) {

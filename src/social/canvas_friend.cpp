@@ -243,9 +243,10 @@ void CanvasFriend::Act(const std::shared_ptr<OtherUser>& club, State state) {
   m_state = state;
 }
 
-void CanvasFriend::TradeFriendship(const std::shared_ptr<OtherUser>& club) {
+void CanvasFriend::TradeFriendship(const std::shared_ptr<OtherUser>& club, std::shared_ptr<TradeNotify> told_end) {
   if (m_state != State::NONE || !club) return;
   m_targetUser = club;
+  m_toldEnd = std::move(told_end);
   if (!TradeUtil::CheckMyTotalLoginDay(true) || !TradeUtil::CheckTotalLoginDay(club, true)) return;
   m_state = State::GET_TRADE_START;
 }

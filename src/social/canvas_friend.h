@@ -142,7 +142,9 @@ class CanvasFriend : public platform::Component {
   void CompetitionFriendship(const std::shared_ptr<OtherUser>& club) {
     Act(club, State::GET_FRIEND_MATCH_OPPONENT_START);
   }
-  void TradeFriendship(const std::shared_ptr<OtherUser>& club);
+  // `told_end`: what the window tells when the server has nothing to tell and no trade runs with the club (the end of
+  // the trade that the inbox's news is of).
+  void TradeFriendship(const std::shared_ptr<OtherUser>& club, std::shared_ptr<TradeNotify> told_end = nullptr);
   // The social-network rows' buttons (canvas_friend_sns.cpp).
   void SNSDispProfileFriendship(const std::shared_ptr<OtherUser>& club, const std::shared_ptr<SnsFriend>& sns);
   void SNSApplicationFriendship(const std::shared_ptr<SnsFriend>& sns, const std::shared_ptr<OtherUser>& club);
@@ -276,6 +278,7 @@ class CanvasFriend : public platform::Component {
   SortSetting m_sortSetting;
   Ref<FriendSearchSet> m_searchSet;
   std::shared_ptr<OtherUser> m_targetUser;
+  std::shared_ptr<TradeNotify> m_toldEnd;
   std::shared_ptr<TradeNotify> m_tradeNotify;
   Ref<CanvasTrade> m_canvasTrade;
   platform::TaskHandle m_updateUserWindowListRoutine;

@@ -1,5 +1,7 @@
 // The friend list window's requests: the friendship lists, the club search and the friendly match's opponent.
 
+#include <utility>
+
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
 #include "core/scene_changer.h"
@@ -104,6 +106,7 @@ void CanvasFriend::SendGetTrade() {
 bool CanvasFriend::OnGetTrade(Network::Message& message) {
   using Network::StatusCode;
   m_state = State::NONE;
+  const std::shared_ptr<TradeNotify> told_end = std::exchange(m_toldEnd, nullptr);
   const auto reply = message.As<Network::MessageGetTrade>();
   if (!reply) return false;
   const auto show = [](const std::string& text, Dialog::Callback closed = nullptr) {
@@ -124,7 +127,7 @@ bool CanvasFriend::OnGetTrade(Network::Message& message) {
     if (reply->mTrade) {
       m_canvasTrade->Open(tickets, reply->mTradeNotify, reply->mTrade);
     } else {
-      m_canvasTrade->Open(tickets, reply->mTradeNotify, m_targetUser);
+      m_canvasTrade->Open(tickets, reply->mTradeNotify ? reply->mTradeNotify : told_end, m_targetUser);
     }
     return true;
   }

@@ -74,6 +74,9 @@ class TradeScene : public SceneBaseInMenuCommon {
   // the news, where the list of clubs would leave the player to guess which one holds it; with a club that is a
   // friend no more, whose window cannot open, the list tells it. Once only.
   static inline std::optional<int> sClubOfNews;
+  // The end of the trade that the news tells (done, or called off), told by the screen when the server has nothing
+  // left to tell of it: the start, or an earlier window with the club, told it already.
+  static inline std::shared_ptr<TradeNotify> sEndOfNews;
 
   void OnWake() override;
   void init() override;
@@ -92,6 +95,8 @@ class TradeScene : public SceneBaseInMenuCommon {
   Ref<CanvasTrade> e_CanvasTrade;
   State m_state = State::NONE;
   bool m_isGetTradeEnded = false;
+  // The end of the trade that the news of a club that is a friend no more tells, while its trade is read.
+  std::shared_ptr<TradeNotify> m_endOfNews;
 
   COMPONENT(TradeScene, FIELDS(e_CanvasFriend, e_CanvasTrade))
 };

@@ -74,6 +74,7 @@ bool TradeScene::OnGetTrade(Network::Message& message) {
   TakeFootballers(reply);
   const int tickets = TradeUtil::CalcItemTotalNum(reply.mUserItemStacks);
   const std::optional<int> news_club = std::exchange(sClubOfNews, std::nullopt);
+  std::shared_ptr<TradeNotify> news_end = std::exchange(sEndOfNews, nullptr);
   if (reply.mTrade) {
     e_CanvasTrade->Open(tickets, reply.mTradeNotify, reply.mTrade);
     return true;
@@ -86,10 +87,12 @@ bool TradeScene::OnGetTrade(Network::Message& message) {
     const auto club = std::ranges::find_if(reply.mFriends, [&](const std::shared_ptr<Friend>& entry) {
       return entry && entry->other_user && entry->other_user->user_id == *news_club;
     });
-    if (club != reply.mFriends.end())
-      e_CanvasFriend->TradeFriendship((*club)->other_user);
-    else
+    if (club != reply.mFriends.end()) {
+      e_CanvasFriend->TradeFriendship((*club)->other_user, std::move(news_end));
+    } else {
+      m_endOfNews = std::move(news_end);
       Network::Send<Network::MessageGetTrade>(Bind(&TradeScene::OnNewsOfPastFriend), *news_club);
+    }
   }
   return true;
 }
@@ -102,7 +105,7 @@ bool TradeScene::OnNewsOfPastFriend(Network::Message& message) {
   if (!message.mIsSuccess) return false;
   const auto& reply = *message.As<Network::MessageGetTrade>();
   TakeFootballers(reply);
-  TradeUtil::DispNotify(reply.mTradeNotify);
+  TradeUtil::DispNotify(reply.mTradeNotify ? reply.mTradeNotify : std::exchange(m_endOfNews, nullptr));
   return true;
 }
 
