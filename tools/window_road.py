@@ -176,8 +176,9 @@ UNTIL_SECONDS = 240
 
 
 class Window:
-    def __init__(self, display):
+    def __init__(self, display, slower=1):
         self.display = display
+        self.slower = slower
         self.env = dict(os.environ, DISPLAY=display)
 
     def xdo(self, *words):
@@ -185,7 +186,7 @@ class Window:
                               text=True).stdout
 
     def geometry(self):
-        for _ in range(100):
+        for _ in range(int(100 * self.slower)):
             found = subprocess.run(["xdotool", "search", "--name", "^Kelo$"], env=self.env, capture_output=True,
                                    text=True).stdout.split()
             if found:
@@ -455,13 +456,18 @@ def main():
     parser.add_argument("--pid", type=int)
     parser.add_argument("--out", type=Path)
     parser.add_argument("--sounds", type=Path)
+    parser.add_argument("--slower", type=float, default=1,
+                        help="how many times longer each wait is, for a game built to run slower, as with sanitizers")
+    parser.add_argument("--to", help="the picture after which the road stops, such as 09-signings to play the scout's "
+                        "reveal again and again; its figures are those of the clicks up to there")
     parser.add_argument("--medians", type=Path, nargs="+", help="the figures.json of several runs, to sum up")
     options = parser.parse_args()
     if options.medians:
         return medians(options.medians)
     if not (options.display and options.pid and options.out and options.sounds):
         parser.error("--display, --pid, --out and --sounds are needed to play the road")
-    window = Window(options.display)
+    window = Window(options.display, options.slower)
+    until_seconds = UNTIL_SECONDS * options.slower
     recording = options.out / "audio.raw"
     clicks = []
     # The share of a processor that the game took over a stretch of the road, as (what, share).
@@ -472,6 +478,7 @@ def main():
     # The steps during which the game's peak memory rose, as (step, the peak after it in MB).
     rises = []
     for index, (what, action, args, wait) in enumerate(ROAD):
+        wait *= options.slower
         if not Path(f"/proc/{options.pid}").exists():
             sys.exit(f"window-road: the game stopped before '{what or action}'")
         if index:
@@ -480,14 +487,14 @@ def main():
                 rises.append((step_name(index - 1), peak))
         if action == "click-until":
             x, y, sign = args
-            given_up = time.monotonic() + UNTIL_SECONDS
+            given_up = time.monotonic() + until_seconds
             while not SIGNS[sign](np.asarray(window.picture().convert("RGB"), dtype=np.int16)):
                 if time.monotonic() > given_up:
-                    sys.exit(f"window-road: no sign of {sign} after {UNTIL_SECONDS} s of '{what}'")
+                    sys.exit(f"window-road: no sign of {sign} after {until_seconds:g} s of '{what}'")
                 before = window.small()
                 at = recording.stat().st_size / 4 / RATE
                 window.do("click", (x, y), options.out)
-                *answer, later = window.watch(before, time.monotonic(), wait, 6)
+                *answer, later = window.watch(before, time.monotonic(), wait, 6 * options.slower)
                 clicks.append((at, what, *answer))
                 pending += later
             continue
@@ -496,7 +503,7 @@ def main():
             at = recording.stat().st_size / 4 / RATE
             window.do(action, args, options.out)
             # A drag is answered while it moves; its response is timed from the release.
-            *answer, later = window.watch(before, time.monotonic(), wait, 6)
+            *answer, later = window.watch(before, time.monotonic(), wait, 6 * options.slower)
             clicks.append((at, what, *answer))
             pending += later
             continue
@@ -506,25 +513,27 @@ def main():
             loads.append((what, (processor_seconds(options.pid) - before) / wait))
             continue
         if action == "wait-until":
-            found = window.blacks_until(SIGNS[args[0]], UNTIL_SECONDS)
+            found = window.blacks_until(SIGNS[args[0]], until_seconds)
             if found is None:
-                sys.exit(f"window-road: no sign of {args[0]} after {UNTIL_SECONDS} s of '{what}'")
+                sys.exit(f"window-road: no sign of {args[0]} after {until_seconds:g} s of '{what}'")
             if waits and waits[-1][0] == what:
                 waits[-1][1].extend(found)
             else:
                 waits.append((what, found))
-            window.settle(60)
+            window.settle(60 * options.slower)
             continue
         if action == "wait" and what:
             waits.append((what, pending + window.blacks(wait)))
             pending = []
-            window.settle(60)
+            window.settle(60 * options.slower)
             continue
         if action != "wait":
             window.do(action, args, options.out)
         time.sleep(wait)
         if action != "shot":
-            window.settle(60 if action == "wait" else 6)
+            window.settle((60 if action == "wait" else 6) * options.slower)
+        elif args[0] == options.to:
+            break
 
     if pending:
         waits.append(("the screens after the last wait", pending))
