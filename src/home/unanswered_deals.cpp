@@ -14,6 +14,7 @@
 #include "core/kelo_utility.h"
 #include "core/save_data.h"
 #include "core/save_data_manager.h"
+#include "core/user_data.h"
 #include "core/utility.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/exchange_tables.h"
@@ -153,6 +154,18 @@ bool UnansweredDeals::OnTrade(Message& message) {
     const auto& running = reply->mTrade;
     if (running && (running->id == note.trade_id ||
                     (proposed && running->other_user && running->other_user->user_id == note.club_id))) {
+      // The other club replied to the player's proposal while the game was closed: the window with it, which this
+      // reading stands for, tells it no more, and it is told now.
+      const auto& user = GameStateManager::mUserData.mValue();
+      if (user && running->from_user_id == user->user_id && running->advance != Constant("TRADE_ADVANCE_PROPOSE")) {
+        const SaveData::TradeDecision sent = std::exchange(SaveDataManager::Data()->m_UnansweredTradeDecision, {});
+        SaveDataManager::Save();
+        m_untoldSkills.push_back(TradeUtil::NotifyText(
+            reply->mTradeNotify ? *reply->mTradeNotify
+                                : TradeNotify{0, 1, Constant("TRADE_NOTIFY_TYPE_RESPONSE"), sent.club_name}));
+        Finish();
+        return true;
+      }
       // A proposal whose answer never came was made: its trade is the one that runs with the club.
       if (proposed) {
         SaveDataManager::Data()->m_UnansweredTradeDecision.trade_id = running->id;
