@@ -45,15 +45,22 @@ bool TopBodyButton::IsAnimationRunning() const {
 }
 
 void TopBodyButton::UpdateLockStatus() {
+  m_lockedImages.clear();
   ShowLock(e_EventImages, e_EventLock, KeloUtility::IsLockedEventArea());
   // A layout without an arena button leaves out both.
   if (!arena_images.empty() && arena_lock) ShowLock(arena_images, arena_lock, KeloUtility::IsLockedArena());
 }
 
-void TopBodyButton::ShowLock(const std::vector<Ref<platform::Graphic>>& images, const Ref<Node>& lock,
-                             bool locked) const {
+void TopBodyButton::ShowLock(const std::vector<Ref<platform::Graphic>>& images, const Ref<Node>& lock, bool locked) {
   for (const auto& image : images) image->SetTint(locked ? e_DisableColor : e_DefaultColor);
+  if (locked) m_lockedImages.insert(m_lockedImages.end(), images.begin(), images.end());
   lock->SetActive(locked);
+}
+
+void TopBodyButton::OnLateStep() {
+  for (const auto& image : m_lockedImages) {
+    if (image) image->SetTint(e_DisableColor);
+  }
 }
 
 void TopBodyButton::ShowBadges(int news, int presents, bool achievements) {

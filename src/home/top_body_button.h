@@ -10,6 +10,9 @@
 class TopBodyButton : public platform::Component {
  public:
   void OnWake() override;
+  // The tiles are buttons, which tint their pictures anew at every press, release or shade: a locked tile's pictures
+  // take the locked tint back after them, so that it looks locked on every visit.
+  void OnLateStep() override;
   void Show();
   bool IsAnimationRunning() const;
   void UpdateLockStatus();
@@ -28,7 +31,7 @@ class TopBodyButton : public platform::Component {
   void OnButtonClickArena();
 
  private:
-  void ShowLock(const std::vector<Ref<platform::Graphic>>& images, const Ref<Node>& lock, bool locked) const;
+  void ShowLock(const std::vector<Ref<platform::Graphic>>& images, const Ref<Node>& lock, bool locked);
   void SetTutorial(bool on);
 
   std::vector<Ref<platform::StoredTween>> e_ShowTween;
@@ -39,6 +42,8 @@ class TopBodyButton : public platform::Component {
   Color e_DefaultColor = Color::White(), e_DisableColor = Color::White().WithAlpha(0.35f);
   std::vector<Ref<platform::Button>> e_RightButtons;
   std::vector<Ref<platform::Tween>> m_run_tween;
+  // The pictures of the tiles that are locked now.
+  std::vector<Ref<platform::Graphic>> m_lockedImages;
 
   COMPONENT(TopBodyButton,
             FIELDS(e_ShowTween, m_NewsWindow, m_BoxWindow, m_AchievementWindow, e_CommunityBadge, e_EventImages,

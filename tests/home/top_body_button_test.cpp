@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "tests/support/ui_test.h"
 
 namespace {
@@ -23,6 +25,38 @@ TEST_F(TopBodyButtonTest, ALayoutWithoutAnArenaStillShowsTheEventLock) {
   buttons->Show();
   EXPECT_TRUE(Named("Lock")->active());  // Without a club every stage is locked.
   EXPECT_FALSE(buttons->IsAnimationRunning());
+}
+
+// A locked tile is a button all the same, which tints its pictures anew when it is switched on again at the end of the
+// tutorial, pressed, or uncovered by a talk's shade: its pictures keep the locked look through each of those.
+TEST_F(TopBodyButtonTest, ALockedTileKeepsItsLockedLookWhateverItsButtonDoes) {
+  Show(R"(<node name="Body">
+      <TopBodyButton e_ShowTween="" m_NewsWindow="#News" m_BoxWindow="#Box" m_AchievementWindow="#Trophy"
+                     e_CommunityBadge="#Invites" e_EventImages="#Events/Icon #Events/Hint" e_EventLock="#Events/Lock"
+                     arena_images="#Arena/Icon #Arena/Hint" arena_lock="#Arena/Lock" career_taphere="#TapHere"
+                     career_button="#Career" e_RightButtons="#Events #Arena" e_DisableColor="1 1 1 0.35"/>
+      <node id="News"/><node id="Box"/><node id="Trophy"/><node id="Invites"/><node id="TapHere" active="false"/>
+      <button id="Career"/>
+      <button id="Events"><icon id="Icon" icon="star"/><text id="Hint" text="Leagues"/><node id="Lock"/></button>
+      <button id="Arena"><icon id="Icon" icon="shield"/><text id="Hint" text="Managers"/><node id="Lock"/></button>
+    </node>)");
+  Get<TopBodyButton>("Body")->Show();
+  driver.Step(1);
+  const auto locked_look = [&](const char* tile) {
+    for (const char* part : {"Icon", "Hint"}) {
+      if (Named(tile)->FindDeep(part)->Get<platform::Graphic>()->Tint().a > 0.4f) return false;
+    }
+    return Named(tile)->FindDeep("Lock")->active();
+  };
+  ASSERT_TRUE(locked_look("Arena"));
+  for (const char* tile : {"Events", "Arena"}) {
+    const auto button = Get<platform::Button>(tile);
+    button->SetInteractable(false);
+    driver.Step(1);
+    button->SetInteractable(true);
+    driver.Step(1);
+    EXPECT_TRUE(locked_look(tile)) << tile;
+  }
 }
 
 }  // namespace
