@@ -23,12 +23,13 @@ using platform::Settings;
 
 namespace {
 
-// Grouped numbers are written as the texts of the player's language say.
+// Grouped numbers and counts are written as the texts of the player's language say.
 platform::NumberMarks NumberMarksOfTheTexts() {
   const auto text = [](std::string_view key, const char* otherwise) {
     return TextDataManager::ContainsId(key) ? TextDataManager::Change(key) : std::string(otherwise);
   };
-  return {text("MSG_COMMON_T_NUMBER_GROUP", ","), text("MSG_COMMON_T_DECIMAL_POINT", ".")};
+  return {text("MSG_COMMON_T_NUMBER_GROUP", ","), text("MSG_COMMON_T_DECIMAL_POINT", "."),
+          text("MSG_COMMON_T_ZERO_IS_SINGULAR", "") == "true"};
 }
 
 // The sheets of the phone's services (the store and its prices, adverts, sign-in, sharing) speak the game's language,

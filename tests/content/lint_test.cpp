@@ -642,6 +642,53 @@ TEST_F(Lint, TextsReadAsSentencesWithWhatTheGameGivesThem) {
   }
 }
 
+// A count of one reads in the singular, and in French a count of none too, whatever the thing counted: the scout's
+// cost line said "Vos Ticket étoile paient encore 1 recrutement" with one ticket in hand.
+TEST_F(Lint, ACountOfOneReadsInTheSingularInEveryLanguage) {
+  const struct {
+    const char* file;
+    const char* key;
+    std::vector<std::string> given;
+    const char* written;
+  } cases[] = {
+      {"en/scout.csv",
+       "MSG_GACHARESULT_T_CHECK27",
+       {"Star Ticket", "1", "1"},
+       "Star Ticket: enough for 1 more scout, at 1 each"},
+      {"fr/scout.csv",
+       "MSG_GACHARESULT_T_CHECK27",
+       {"Ticket étoile", "1", "1"},
+       "Ticket étoile : de quoi faire encore 1 recrutement, à 1 chacun"},
+      {"fr/scout.csv",
+       "MSG_GACHARESULT_T_CHECK27",
+       {"Médailles", "10", "0"},
+       "Médailles : de quoi faire encore 0 recrutement, à 10 chacun"},
+      {"en/arena.csv", "MSG_ARENA_D_GET_LEAGUE_POINTS", {"1"}, "+1 league point"},
+      {"en/arena.csv", "MSG_ARENA_D_GET_LEAGUE_POINTS", {"0"}, "+0 league points"},
+      {"fr/arena.csv", "MSG_ARENA_D_GET_LEAGUE_POINTS", {"0"}, "+0 point de ligue"},
+      {"en/mentors.csv", "MSG_FOLLOWSEARCH_HIT2", {"1"}, "1 club"},
+      {"en/friends.csv", "MSG_SNS_FRIEND_HCOUNT", {"1"}, "1 friend who plays"},
+      {"fr/friends.csv", "MSG_SNS_FRIEND_HCOUNT", {"2"}, "2 amis qui jouent"},
+      {"fr/trade.csv", "MSG_TRADE_T_CLUBHOUSEPLAYERNUM_HELD", {"1", "1", "300"}, "1 affiché sur 1 · 300 places"},
+      {"en/cup.csv",
+       "MSG_CUPRANKING_D_01_NOGRADE",
+       {"Harbour Cup", "2nd", "1", "1"},
+       "Harbour Cup · 2nd · 1 of 1 match played"},
+  };
+  for (const auto& c : cases) {
+    const bool french = std::string_view(c.file).starts_with("fr/");
+    platform::SetNumberMarks(french ? +[] { return platform::NumberMarks{" ", ",", true}; } : nullptr);
+    const std::string text = TextsOf(SourceFolder() / "content/texts" / c.file)[c.key];
+    std::vector<platform::FormatArg> given(c.given.begin(), c.given.end());
+    EXPECT_EQ(platform::FormatList(text, given), c.written) << c.file << " " << c.key;
+  }
+  platform::SetNumberMarks(nullptr);
+  // The game takes French's reading of none from the texts it ships.
+  EXPECT_EQ(TextsOf(SourceFolder() / "content/built_in_texts/fr/dialogs.csv")["MSG_COMMON_T_ZERO_IS_SINGULAR"], "true");
+  EXPECT_EQ(TextsOf(SourceFolder() / "content/built_in_texts/en/dialogs.csv")["MSG_COMMON_T_ZERO_IS_SINGULAR"],
+            "false");
+}
+
 // A page's in-app link goes where the game's web view takes it: one of its destinations, or, on the pages of the
 // posts that invite a friend or a disciple, read outside the game, a bare link that starts it.
 TEST_F(Lint, EveryInAppLinkOfAPageGoesSomewhere) {

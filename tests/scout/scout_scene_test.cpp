@@ -229,27 +229,26 @@ TEST_F(ScoutSceneTest, TheNextDrawsCostLineCountsTicketsTheCurrencyAndTheDrawsLe
     const char* line;
   };
   const std::vector<Case> cases = {
-      {"250 medals at 100 each", 0, 0, 0, 0, 100, 250, "null", true, "Your Medals pay for 2 more scouts, at 100 each"},
-      {"one draw left of two", 0, 2, 1, 0, 100, 250, "null", true, "Your Medals pay for 1 more scout, at 100 each"},
-      {"one draw left of ten", 0, 10, 9, 0, 100, 250, "null", true, "Your Medals pay for 1 more scout, at 100 each"},
-      {"eight left of ten", 0, 10, 2, 0, 100, 250, "null", true, "Your Medals pay for 2 more scouts, at 100 each"},
-      {"no limit below one", 0, -1, 3, 0, 100, 250, "null", true, "Your Medals pay for 2 more scouts, at 100 each"},
-      {"the one draw of one made", 0, 1, 1, 0, 100, 250, "null", true,
-       "Your Medals pay for 0 more scouts, at 100 each"},
-      {"a free step under a cap", 0, 10, 2, 0, 0, 0, "null", true, "Your Medals pay for 8 more scouts, at 0 each"},
+      {"250 medals at 100 each", 0, 0, 0, 0, 100, 250, "null", true, "Medals: enough for 2 more scouts, at 100 each"},
+      {"one draw left of two", 0, 2, 1, 0, 100, 250, "null", true, "Medals: enough for 1 more scout, at 100 each"},
+      {"one draw left of ten", 0, 10, 9, 0, 100, 250, "null", true, "Medals: enough for 1 more scout, at 100 each"},
+      {"eight left of ten", 0, 10, 2, 0, 100, 250, "null", true, "Medals: enough for 2 more scouts, at 100 each"},
+      {"no limit below one", 0, -1, 3, 0, 100, 250, "null", true, "Medals: enough for 2 more scouts, at 100 each"},
+      {"the one draw of one made", 0, 1, 1, 0, 100, 250, "null", true, "Medals: enough for 0 more scouts, at 100 each"},
+      {"a free step under a cap", 0, 10, 2, 0, 0, 0, "null", true, "Medals: enough for 8 more scouts, at 0 each"},
       {"3 own and 2 other tickets at 2 a draw", 200, 0, 0, 2, 100, 0,
        R"([{"item_id": 82, "cnt": 3}, {"item_id": 81, "cnt": 2}])", true,
        "Scouts left with tickets: 2, at 2 each; with its own tickets: 2"},
       {"3 own and 1 other ticket", 200, 0, 0, 2, 100, 0, R"([{"item_id": 82, "cnt": 3}, {"item_id": 81, "cnt": 1}])",
        true, "Scouts left with tickets: 2, at 2 each; with its own tickets: 1"},
       {"tickets first, but none", 200, 0, 0, 2, 100, 250, "null", true,
-       "Your Medals pay for 2 more scouts, at 100 each"},
+       "Medals: enough for 2 more scouts, at 100 each"},
       {"currency first, but too few", 200, 0, 0, 2, 100, 50, R"([{"item_id": 81, "cnt": 4}])", false,
        "Scouts left with tickets: 2, at 2 each; with its own tickets: 0"},
       {"neither, tickets first", 200, 0, 0, 2, 100, 50, "null", true,
        "Scouts left with tickets: 0, at 2 each; with its own tickets: 0"},
       {"neither, currency first", 200, 0, 0, 2, 100, 50, "null", false,
-       "Your Medals pay for 0 more scouts, at 100 each"},
+       "Medals: enough for 0 more scouts, at 100 each"},
   };
   const Ref<platform::Node> root = platform::Node::Create("Info");
   const auto info = root->Add<Scout::ScoutResultInfo>();
@@ -283,9 +282,9 @@ TEST_F(ScoutSceneTest, TheNextDrawsCostLineCountsTicketsTheCurrencyAndTheDrawsLe
     int selected, first_total, last_total;
     const char* line;
   };
-  for (const Listed& test : {Listed{0, 1, 9, "Your Medals pay for 1 more scout, at 100 each"},
-                             Listed{1, 1, 9, "Your Medals pay for 1 more scout, at 100 each"},
-                             Listed{0, 9, 1, "Your Medals pay for 2 more scouts, at 100 each"}}) {
+  for (const Listed& test : {Listed{0, 1, 9, "Medals: enough for 1 more scout, at 100 each"},
+                             Listed{1, 1, 9, "Medals: enough for 1 more scout, at 100 each"},
+                             Listed{0, 9, 1, "Medals: enough for 2 more scouts, at 100 each"}}) {
     SCOPED_TRACE(fmt::format("entry {} of totals {} and {}", test.selected, test.first_total, test.last_total));
     SetTable<GachaSchedulesDataManager>(fmt::format(
         "id,name,seq,ex_gacha_type,step_num,ticket_item_category,cost_type,limit_number\n50,Medal,1,0,1,0,{},10",

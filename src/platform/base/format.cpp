@@ -266,7 +266,8 @@ std::string WriteWordFor(std::string_view format, std::string_view words, const 
   // What is not a whole number counts as many.
   const int64_t number = count.Whole().value_or(2);
   if (forms.size() == 3 && number == 0) return forms[0];
-  return forms[forms.size() - (number == 1 || number == -1 ? 2 : 1)];
+  const bool singular = number == 1 || number == -1 || (number == 0 && CurrentNumberMarks().zero_is_singular);
+  return forms[forms.size() - (singular ? 2 : 1)];
 }
 
 // `item` is what stands between the braces.

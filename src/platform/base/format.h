@@ -1,8 +1,10 @@
 // Composite formats, as the text tables use them: Format("{0,4:D2} of {1}", 7, "many").
 //
 // An item is {index[,width][:pattern]}; a negative width aligns left, and "{{" and "}}" stand for braces. An item
-// {index#one|other} writes no number but the word that suits it: "one" for 1 and -1, else "other"; with three words,
-// {index#zero|one|other}, the first is for 0. So "{0} {0#day|days}", and in French "{0} {0#jour|jour|jours}". Numbers
+// {index#one|other} writes no number but the word that suits it: "one" for the counts that the reader's language
+// says in the singular (1 and -1 in English, and 0 too in French: NumberMarks), else "other"; with three words,
+// {index#zero|one|other}, the first is for 0. So "{0} {0#day|days}" reads "1 day" and "0 days", and in French
+// "{0} {0#jour|jours}" reads "1 jour" and "0 jour". Numbers
 // take D, X, F, N, P and G with optional digits (D2, x2, N0, F1), or a picture ("#", "#,0", "0.0", "00.##", "+0;-0;0").
 // Halves round away from zero. Booleans read "True" and "False", and an absent value is empty. A member of an ENUM
 // shows its name, or its number when the item has a pattern.
@@ -28,10 +30,13 @@ class FormatError : public std::runtime_error {
 };
 
 // How a grouped number ("N0", "P", "#,0") writes its thousands and its decimal point, as the reader's language has
-// them. Other numbers keep "." as their point, so that what code writes for itself reads back.
+// them, and which counts take the singular word of a {index#one|other} item. Other numbers keep "." as their point, so
+// that what code writes for itself reads back.
 struct NumberMarks {
   std::string group = ",";
   std::string point = ".";
+  // Whether 0 reads in the singular, as in French ("0 point"), or in the plural, as in English ("0 points").
+  bool zero_is_singular = false;
 };
 // Asked whenever a grouped number is written, from any thread. Null gives the marks above.
 void SetNumberMarks(NumberMarks (*marks)());

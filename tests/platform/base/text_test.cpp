@@ -159,5 +159,16 @@ TEST(Format, ChoosesTheWordThatSuitsACount) {
   for (const char* bad : {"{0#day}", "{0#a|b|c|d}", "{1#day|days}"}) EXPECT_THROW(Format(bad, 1), FormatError) << bad;
 }
 
+// French says none in the singular, English in the plural: the same two words suit both, by the reader's language.
+TEST(Format, ZeroTakesTheWordOfTheReadersLanguage) {
+  platform::SetNumberMarks([] { return platform::NumberMarks{" ", ",", true}; });
+  EXPECT_EQ(Format("{0} {0#point|points}", 0), "0 point");
+  EXPECT_EQ(Format("{0} {0#point|points}", 1), "1 point");
+  EXPECT_EQ(Format("{0} {0#point|points}", 2), "2 points");
+  EXPECT_EQ(Format("{0#aucun|un|des} {0#point|points}", 0), "aucun point") << "a word of its own for none";
+  platform::SetNumberMarks(nullptr);
+  EXPECT_EQ(Format("{0} {0#point|points}", 0), "0 points");
+}
+
 }  // namespace
 }  // namespace platform
