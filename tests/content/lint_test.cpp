@@ -718,6 +718,26 @@ TEST_F(Lint, TextKeysThatTheGameNamesExist) {
 
 // A footballer's stars are drawn from two sets of pictures, the lists' and the scout's: each rarity has one colour in
 // both, so that no footballer is gold in one list and silver in another.
+// On a footballer's card the star is his rarity ("★6" beside his total): the mark of a place that suits him and the
+// mark of the main deck over the bench, which stood as the same star, have pictures of their own.
+TEST_F(Lint, AStarOnTheFormationMeansRarityAlone) {
+  const auto icon_of = [&](const std::string& layout, const std::string& name) {
+    const std::string xml = platform::ReadFile(SourceFolder() / ("assets/" + layout));
+    std::smatch found;
+    const std::regex icon("<icon name=\"" + name + "\" icon=\"([a-z-]+)\"");
+    return std::regex_search(xml, found, icon) ? found[1].str() : std::string("(none)");
+  };
+  EXPECT_NE(icon_of("Scene/Formation/PlayerCard.xml", "Apt"), "star") << "the mark of a place that suits him";
+  const std::string formation = platform::ReadFile(SourceFolder() / "assets/Scenes/Formation.xml");
+  EXPECT_EQ(formation.find(R"(eType="main"/>
+                <icon name="Image" icon="star")"),
+            std::string::npos)
+      << "the main deck's mark";
+  EXPECT_NE(formation.find(R"(eType="main"/>)"), std::string::npos);
+  for (const char* key : {"MSG_FORMATION_T_HUMBNAIL_RARE", "MSG_FORMATION_T_PARAM_33"})
+    EXPECT_NE(TextsOf(SourceFolder() / "content/texts/en/formation.csv")[key].find("★"), std::string::npos) << key;
+}
+
 TEST_F(Lint, EveryRaritysStarsHaveOneColour) {
   const std::regex fill(R"re(fill="(#[0-9A-Fa-f]{6})")re");
   const auto colours = [&](const fs::path& file) {
