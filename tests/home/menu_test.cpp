@@ -662,6 +662,40 @@ TEST_F(MenuTest, AnOpenPageIsShownWhereItsLayoutPutsIt) {
   EXPECT_NEAR(shown.height, laid_out.height, 1);
 }
 
+// The window's title is read once: the page's own heading goes where the title reads it whole, and stays where it says
+// more than the title, or where the window shows no title, as the news does.
+TEST_F(MenuTest, APageLeavesOutTheHeadingThatTheWindowsTitleReads) {
+  const struct {
+    const char* title;
+    const char* html;
+    bool heading_shown;
+  } cases[] = {
+      {"Today's events",
+       "<!DOCTYPE html><html><head><title>Kelo</title></head><body><h1>Today's events</h1>"
+       "<p>Training snacks</p></body></html>",
+       false},
+      {"Événements du jour", "\n<h1>Événements du jour</h1><p>Training snacks</p>", false},
+      {"Event schedule", "<h1>Schedule</h1><p>Training snacks</p>", false},
+      {"Prize information", "<h1>Raid prizes</h1><p>Training snacks</p>", true},
+      {"", "<h1>Club news</h1><p>Training snacks</p>", true},
+      {"Today's events", "<p>Today's events</p><h1>Training snacks</h1>", true},
+  };
+  for (const auto& [title, html, heading_shown] : cases) {
+    const auto dialog = DialogManager::GetInstance()->CallWebViewDialog(WebViewDialog::ButtonType::Close, title, "",
+                                                                        "https://127.0.0.1:1/", false, false, nullptr);
+    for (int frame = 0; frame < 5; ++frame) platform::World::Step(1 / 60.f);
+    const auto page = dialog->FindDeep("Plain")->Get<platform::PageView>();
+    page->ShowHtml(html);
+    const std::string text = page->PlainText();
+    EXPECT_TRUE(text.find("Training snacks") != std::string::npos) << title;
+    const std::string heading = std::string(html).substr(std::string(html).find("<h1>") + 4);
+    const std::string heading_text = heading.substr(0, heading.find("</h1>"));
+    EXPECT_EQ(text.find(heading_text) != std::string::npos, heading_shown) << title << " / " << heading_text;
+    dialog->Destroy();
+    for (int frame = 0; frame < 2; ++frame) platform::World::Step(1 / 60.f);
+  }
+}
+
 TEST(NotificationTimes, AValueThatTheListsLackShowsAsZero) {
   const auto time = OthersScene::ListTime::FromClock(0, 7);
   EXPECT_EQ(time.hour, 15);

@@ -99,7 +99,10 @@ void WebViewDialog::SetParam(const std::string& title, const std::string& btn_te
   eBtnText->SetText(btn_text);
   SetButtonType(buttonType);
   mWebView = is_news ? e_NewsWebView : isSecretary ? eSecretaryWebView : eWebView;
-  for (const auto& view : {eWebView, eSecretaryWebView, e_NewsWebView}) view->node()->SetActive(view == mWebView);
+  for (const auto& view : {eWebView, eSecretaryWebView, e_NewsWebView}) {
+    view->node()->SetActive(view == mWebView);
+    view->SetShownTitle(is_news ? std::string() : title);
+  }
   e_TitlePouup->SetActive(!is_news);
   eSecretary->SetActive(mWebView == eSecretaryWebView);
 }

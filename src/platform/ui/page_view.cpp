@@ -1,7 +1,9 @@
 #include "platform/ui/page_view.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "platform/base/date_time.h"
@@ -50,6 +52,30 @@ std::unique_ptr<HttpTransfer> Fetch(const std::string& url) {
       HttpRequest{.url = url, .headers = std::move(headers), .total_timeout_ms = kTimeoutMs});
 }
 
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lowered;
+}
+
+// The page without the heading that its body opens with, when the title reads that heading whole: "Today's events"
+// under "Today's events", "Schedule" under "Event schedule". A heading that says more than the title stays.
+std::string WithoutShownTitle(const std::string& html, const std::string& title) {
+  if (title.empty()) return html;
+  const size_t body = Lowered(html).find("<body");
+  const size_t start = body == std::string::npos ? 0 : html.find('>', body);
+  if (start == std::string::npos) return html;
+  const size_t open = html.find_first_not_of(" \t\r\n", body == std::string::npos ? 0 : start + 1);
+  if (open == std::string::npos || Lowered(std::string_view(html).substr(open, 3)) != "<h1") return html;
+  const size_t inner = html.find('>', open);
+  const size_t close = inner == std::string::npos ? inner : Lowered(html).find("</h1>", inner);
+  if (close == std::string::npos) return html;
+  const std::string heading = Lowered(html.substr(inner + 1, close - inner - 1));
+  if (heading.empty() || heading.find('<') != std::string::npos) return html;
+  if (Lowered(title).find(heading) == std::string::npos) return html;
+  return html.substr(0, open) + html.substr(close + 5);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(PageView);
@@ -75,6 +101,10 @@ void PageView::ShowHtml(std::string html, std::string url) {
   scroll_ = speed_ = 0;
   ShowNotices(false, false);
   LayOut();
+}
+
+void PageView::SetShownTitle(std::string title) {
+  if (std::exchange(shown_title_, std::move(title)) != shown_title_) LayOut();
 }
 
 void PageView::Follow(const std::string& link) {
@@ -143,7 +173,7 @@ std::shared_ptr<Texture> PageView::FindPicture(const std::string& address) {
 void PageView::LayOut() {
   page_.reset();
   if (html_.empty()) return;
-  page_ = std::make_unique<Page>(html_, ViewRect().size(),
+  page_ = std::make_unique<Page>(WithoutShownTitle(html_, shown_title_), ViewRect().size(),
                                  [this](const std::string& address) { return FindPicture(address); });
   ScrollBy(0);
 }

@@ -46,6 +46,9 @@ class PageView final : public Graphic,
   static void SetLanguage(std::string code);
   // `url` is what its links and pictures are relative to.
   void ShowHtml(std::string html, std::string url = {});
+  // The title that the window around the view shows: a page that opens with a heading reading the same leaves it out,
+  // so that the title is not read twice. Empty for none.
+  void SetShownTitle(std::string title);
   void Follow(const std::string& link);
 
   const std::string& url() const { return url_; }
@@ -81,6 +84,7 @@ class PageView final : public Graphic,
   std::optional<Margins> screen_margins_;
   std::string url_;
   std::string html_;
+  std::string shown_title_;
   std::unique_ptr<HttpTransfer> transfer_;
   int redirects_ = 0;
   std::map<std::string, Picture> pictures_;
