@@ -38,6 +38,9 @@ void MenuFooter::ToggleMenu() {
   if (IsAnimationRunning() || !node()->IsActiveInTree()) return;
   if (m_isOpen && TutorialManager::GetInstance()->IsButtonDisable()) return;
   m_openBeforeLock = false;
+  // An entry's menu belongs to the footer and folds with it, where it stayed open over the screen without its footer.
+  if (m_isOpen && MenuCommon::IsInstance() && MenuCommon::Instance()->IsFooterMenuOpen())
+    MenuCommon::Instance()->CloseCurrentFooterSubMenu();
   m_isOpen = !m_isOpen;
   m_animation = StartTask(m_isOpen ? PlayOpen() : PlayClose());
 }
