@@ -298,13 +298,14 @@ void ItemShopDialog::ShowSuccess() {
       if (const auto tracking = TrackingServices::TrackingManager::sInstance())
         tracking->TrackEventBilling(m_iapShopItemData->price, m_iapShopItemData->price_tier, "JPY");
     }
-    InAppPurchaseManager::GetInstance()->Thanked();
-    DialogManager::GetInstance()->CallKpxCoinBuyDialog(m_shopItemName, std::to_string(m_addQuantity),
-                                                       std::to_string(free_coins), Bind([this](Ref<Dialog>, int) {
-                                                         SetState(State::INIT);
-                                                         setGridLayoutGroup(true);
-                                                       }),
-                                                       bonus_items);
+    const Ref<Node> thanks = DialogManager::GetInstance()->CallKpxCoinBuyDialog(
+        m_shopItemName, std::to_string(m_addQuantity), std::to_string(free_coins), Bind([this](Ref<Dialog>, int) {
+          SetState(State::INIT);
+          setGridLayoutGroup(true);
+        }),
+        bonus_items);
+    // The purchase is told at a later start until its thank-you has been in sight.
+    Dialog::WhenSeen(thanks, [] { InAppPurchaseManager::GetInstance()->Thanked(); });
     return;
   }
   // The purchase's note is kept until the window that names what came has been in sight.
