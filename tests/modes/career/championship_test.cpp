@@ -264,6 +264,43 @@ TEST_F(UnionCeremonyTest, TheUnionsElevenStandOverSeveralFrames) {
   EXPECT_TRUE(built("GuildStand10"));
 }
 
+// The build waits for a frame after the first that found the loading sign whole: that frame is the first to show it
+// whole, and one that built in it would hold that sight back for as long as the first footballer took.
+TEST_F(UnionCeremonyTest, TheBuildBeginsAfterTheFirstFrameThatShowsTheSignWhole) {
+  Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0);
+  Step();
+  const auto controller = Start();
+  const auto whole = [] {
+    return NowLoadingImage::IsShown() && !Fader::Instance()->IsFade() && !Fader::Instance()->IsBlack();
+  };
+  int i = 0;
+  for (; i < 400 && !whole(); ++i) Step();
+  ASSERT_TRUE(whole()) << "the sign comes out of the black";
+  EXPECT_EQ(controller->State(), ChampionshipController::STATE::INIT) << "nothing is built in its first whole frame";
+  for (; i < 400 && controller->State() == ChampionshipController::STATE::INIT; ++i) Step();
+  EXPECT_EQ(controller->State(), ChampionshipController::STATE::IN) << "the build begins behind the sign";
+}
+
+// Should something keep the sign out of sight, here a black that stays over it, the ceremony waits for it a second at
+// most, then builds behind the black: it never stands on the black for good.
+TEST_F(UnionCeremonyTest, ASignKeptOutOfSightHoldsTheBuildBackForASecondAtMost) {
+  Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0);
+  Step();
+  const auto controller = Start();
+  for (int i = 0; i < 100 && !NowLoadingImage::IsShown(); ++i) Step();
+  ASSERT_TRUE(NowLoadingImage::IsShown());
+  const float raised = platform::Time::RealNow();
+  for (int i = 0; i < 200 && controller->State() == ChampionshipController::STATE::INIT; ++i) {
+    Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0);
+    Step();
+    ASSERT_FALSE(NowLoadingImage::InSight());
+  }
+  EXPECT_EQ(controller->State(), ChampionshipController::STATE::IN) << "the build went on behind the black";
+  const float waited = platform::Time::RealNow() - raised;
+  EXPECT_GE(waited, 0.9f);
+  EXPECT_LE(waited, 1.2f);
+}
+
 // A ceremony that goes before its stages are built takes its loading sign with it.
 TEST_F(UnionCeremonyTest, ACeremonyLeftWhileItsSignShowsTakesTheSignAway) {
   Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0);
