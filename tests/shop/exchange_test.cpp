@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
@@ -55,6 +56,41 @@ class ExchangeTest : public GameTest {
     Step(2);
     return platform::World::Find<ExchangeDialog>();
   }
+
+  // The window of a deal paid in each currency: "shop, club money", "shop, coins", "shop, medals", "shop, item" (a
+  // Spark of Talent), "medal exchange" (medals) and "ticket exchange" (Star Tickets), with `held` of its currency.
+  Ref<Node> OpenDeal(const std::string& deal, int held) {
+    constexpr int kMoneyDrink = 101, kCoinDrinks = 102, kFlame = 701, kSpark = 31, kStar = 91, kGoldCoachOffer = 101;
+    Hold(0, 0);
+    const auto& user = GameStateManager::mUserData.mValue();
+    if (deal == "shop, club money") user->game_point = held;
+    if (deal == "shop, coins") user->free_money = held;
+    if (deal == "shop, medals" || deal == "medal exchange") user->medal = held;
+    if (deal == "shop, item")
+      GameStateManager::mItemStack.UpdateData(ItemStackList{std::make_shared<ItemStack>(kSpark, 2, held)});
+    if (deal == "ticket exchange")
+      GameStateManager::mItemStack.UpdateData(ItemStackList{std::make_shared<ItemStack>(kStar, 2, held)});
+    if (deal.starts_with("shop")) {
+      const int offer = deal == "shop, club money" ? kMoneyDrink
+                        : deal == "shop, coins"    ? kCoinDrinks
+                        : deal == "shop, medals"   ? kLuckyBandOffer
+                                                   : kFlame;
+      DialogManager::GetInstance()->CallItemShop(ItemDialogButtonType::PurchaseClose, offer, 0, -1, "", nullptr, {},
+                                                 nullptr);
+    } else if (deal == "medal exchange") {
+      DialogManager::GetInstance()->CallExchangeMedalDialog(
+          ExchangeDialogButtonType::ChangeClose,
+          std::const_pointer_cast<ExchangeMedalData>(ExchangeMedalDataManager::Get(kDrink)), 0, nullptr);
+    } else {
+      DialogManager::GetInstance()->CallExchangeTicketsDialog(
+          ExchangeTicketsExchangeDialogButtonType::ChangeClose,
+          std::const_pointer_cast<ExchangeTicketsData>(ExchangeTicketsDataManager::Get(kGoldCoachOffer)), 0, nullptr);
+    }
+    Step(2);
+    if (const Ref<ItemDialog> shop = platform::World::Find<ItemDialog>()) return shop->node();
+    if (const Ref<ExchangeCountDialog> exchange = platform::World::Find<ExchangeCountDialog>()) return exchange->node();
+    return nullptr;
+  }
 };
 
 // The drink costs 5 medals, may be exchanged three times a day, and stacks up to 99.
@@ -79,7 +115,6 @@ TEST_F(ExchangeTest, TheCountIsBoundByStackRoomMedalsAndQuotaButNeverBelowOne) {
 // "after" figure never reads below zero, and one that cannot be paid once locks its button, which says why, where the
 // shop's stepper went on to "Medals after -100" with Buy live.
 TEST_F(ExchangeTest, TheCountStopsAtWhatTheClubCanPayInEveryCurrency) {
-  constexpr int kMoneyDrink = 101, kCoinDrinks = 102, kFlame = 701, kSpark = 31, kStar = 91, kGoldCoachOffer = 101;
   const auto text = [](const char* key) { return TextDataManager::Change(key); };
   struct Case {
     const char* deal;
@@ -103,37 +138,10 @@ TEST_F(ExchangeTest, TheCountStopsAtWhatTheClubCanPayInEveryCurrency) {
   for (const Case& test : cases) {
     const std::string deal = test.deal;
     SCOPED_TRACE(fmt::format("{} with {} held", deal, test.held));
-    Hold(0, 0);
-    const auto& user = GameStateManager::mUserData.mValue();
-    Ref<Node> window;
-    if (deal == "shop, club money") user->game_point = test.held;
-    if (deal == "shop, coins") user->free_money = test.held;
-    if (deal == "shop, medals" || deal == "medal exchange") user->medal = test.held;
-    if (deal == "shop, item")
-      GameStateManager::mItemStack.UpdateData(ItemStackList{std::make_shared<ItemStack>(kSpark, 2, test.held)});
-    if (deal == "ticket exchange")
-      GameStateManager::mItemStack.UpdateData(ItemStackList{std::make_shared<ItemStack>(kStar, 2, test.held)});
-    if (deal.starts_with("shop")) {
-      const int offer = deal == "shop, club money" ? kMoneyDrink
-                        : deal == "shop, coins"    ? kCoinDrinks
-                        : deal == "shop, medals"   ? kLuckyBandOffer
-                                                   : kFlame;
-      DialogManager::GetInstance()->CallItemShop(ItemDialogButtonType::PurchaseClose, offer, 0, -1, "", nullptr, {},
-                                                 nullptr);
-    } else if (deal == "medal exchange") {
-      DialogManager::GetInstance()->CallExchangeMedalDialog(
-          ExchangeDialogButtonType::ChangeClose,
-          std::const_pointer_cast<ExchangeMedalData>(ExchangeMedalDataManager::Get(kDrink)), 0, nullptr);
-    } else {
-      DialogManager::GetInstance()->CallExchangeTicketsDialog(
-          ExchangeTicketsExchangeDialogButtonType::ChangeClose,
-          std::const_pointer_cast<ExchangeTicketsData>(ExchangeTicketsDataManager::Get(kGoldCoachOffer)), 0, nullptr);
-    }
-    Step(2);
-    const Ref<ItemDialog> shop = platform::World::Find<ItemDialog>();
-    const Ref<ExchangeCountDialog> exchange = platform::World::Find<ExchangeCountDialog>();
-    window = shop ? shop->node() : exchange ? exchange->node() : nullptr;
+    const Ref<Node> window = OpenDeal(deal, test.held);
     ASSERT_TRUE(window);
+    const Ref<ItemDialog> shop = window->Get<ItemDialog>();
+    const Ref<ExchangeCountDialog> exchange = window->Get<ExchangeCountDialog>();
     for (int tap = 0; tap < 5; ++tap) shop ? shop->OnButtonClickRight() : exchange->OnButtonClickRight();
     Step(2);
     EXPECT_EQ(shop ? shop->GetInputValue() : exchange->GetInputValue(), test.most);
@@ -152,6 +160,36 @@ TEST_F(ExchangeTest, TheCountStopsAtWhatTheClubCanPayInEveryCurrency) {
       Step(3);
       if (exchange) EXPECT_EQ(DialogText(), test.reason);
     }
+    DialogManager::GetInstance()->AllClose();
+    Step(2);
+  }
+}
+
+// The window of every deal names its rows one way, whatever it is paid in: "Price in X", "X held", "X after", where
+// the medals' price read "Medals" and the tickets' "Tickets" beside "Price in Club Money".
+TEST_F(ExchangeTest, EveryCurrencysRowsAreNamedOneWay) {
+  const auto label = [](const Ref<Node>& window, const char* row) {
+    const Ref<Node> found = window->FindDeep(row);
+    const Ref<Node> text = found ? found->FindDeep("Label") : nullptr;
+    return text && text->IsActiveInTree() ? text->Get<platform::Text>()->text() : std::string("no ") + row;
+  };
+  const auto lower = [](std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+  };
+  for (const char* deal :
+       {"shop, club money", "shop, coins", "shop, medals", "shop, item", "medal exchange", "ticket exchange"}) {
+    SCOPED_TRACE(deal);
+    const Ref<Node> window = OpenDeal(deal, 100000);
+    ASSERT_TRUE(window);
+    const bool shop = window->Get<ItemDialog>() != nullptr;
+    const std::string price = label(window, shop ? "Row1" : "Cost");
+    const std::string held = label(window, shop ? "Row2" : "Held");
+    const std::string after = label(window, shop ? "Row3" : "After");
+    ASSERT_THAT(held, testing::EndsWith(" held"));
+    const std::string currency = held.substr(0, held.size() - 5);
+    EXPECT_EQ(lower(price), lower("Price in " + currency));
+    EXPECT_EQ(after, currency + " after");
     DialogManager::GetInstance()->AllClose();
     Step(2);
   }
