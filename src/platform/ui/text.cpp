@@ -68,8 +68,8 @@ struct Text::Cache {
   std::string source;
   std::optional<ShapedText> shaped;
   std::optional<float> natural_width, word_width;
-  std::optional<TextFrame> measured_frame, drawn_frame, own_frame;
-  float own_fit = 1;
+  std::optional<TextFrame> measured_frame, drawn_frame, own_frame, narrowed_frame;
+  float own_fit = 1, narrowed_fit = 1;
   float measured_height = 0;
   TextLayout drawn;
 };
@@ -133,6 +133,7 @@ Text::Cache& Text::Shaped() const {
     cache.measured_frame.reset();
     cache.drawn_frame.reset();
     cache.own_frame.reset();
+    cache.narrowed_frame.reset();
   }
   return cache;
 }
@@ -191,6 +192,19 @@ float Text::OwnFit() const {
     cache.own_fit = own.glyphs.empty() ? 1 : own.font_size / Style().size;
   }
   return cache.own_fit;
+}
+
+float Text::FitWithin(float width) const {
+  TextFrame frame = Frame();
+  if (width >= frame.size.x) return OwnFit();
+  frame.size.x = std::max(width, 1.0f);
+  Cache& cache = Shaped();
+  if (cache.narrowed_frame != frame) {
+    cache.narrowed_frame = frame;
+    const TextLayout narrowed = LayOut(*cache.shaped, frame);
+    cache.narrowed_fit = narrowed.glyphs.empty() ? 1 : narrowed.font_size / Style().size;
+  }
+  return cache.narrowed_fit;
 }
 
 const TextLayout& Text::Layout() const {
@@ -262,21 +276,37 @@ void SameTextSize::Gather() {
     const Ref<Text> label = child->GetInChildren<Text>(Include::Inactive);
     if (!label) continue;
     label->size_group_ = this;
-    labels_.push_back(label);
+    labels_.push_back({child, label});
   }
 }
 
 void SameTextSize::Release() {
-  for (const Ref<Text>& label : labels_) {
-    if (label && label->size_group_ == this) label->size_group_ = nullptr;
+  for (const Label& label : labels_) {
+    if (label.text && label.text->size_group_ == this) label.text->size_group_ = nullptr;
   }
   labels_.clear();
 }
 
+// The label's width less what its rectangle lies within `room` of its tab's sides, measured on the screen, where both
+// stand at the same scale.
+float SameTextSize::FitOf(const Label& label) const {
+  const Text& text = *label.text;
+  const Rect own = text.rect(), tab = label.tab->LocalRect();
+  const float left = text.node()->ToWorld(Vec3(own.x, 0, 0)).x, right = text.node()->ToWorld(Vec3(own.max().x, 0, 0)).x;
+  const float tab_left = label.tab->ToWorld(Vec3(tab.x, 0, 0)).x;
+  const float tab_right = label.tab->ToWorld(Vec3(tab.max().x, 0, 0)).x;
+  if (right - left <= 0 || own.width <= 0) return text.OwnFit();
+  const float scale = (right - left) / own.width;
+  const float lost =
+      std::max(0.0f, room * scale - (left - tab_left)) + std::max(0.0f, room * scale - (tab_right - right));
+  return text.FitWithin(own.width - lost / scale);
+}
+
 float SameTextSize::Fit() const {
   float fit = 1;
-  for (const Ref<Text>& label : labels_) {
-    if (label && label->node()->IsActiveInTree() && !label->PlainText().empty()) fit = std::min(fit, label->OwnFit());
+  for (const Label& label : labels_) {
+    if (label.text && label.tab && label.text->node()->IsActiveInTree() && !label.text->PlainText().empty())
+      fit = std::min(fit, FitOf(label));
   }
   return fit;
 }

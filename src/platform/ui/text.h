@@ -83,6 +83,8 @@ class Text : public Graphic {
   float DrawnFontSize() const;
   // The share of its font size that it would be drawn at on its own: below 1 where it shrinks to fit.
   float OwnFit() const;
+  // The same in no more than `width` of its rectangle's width.
+  float FitWithin(float width) const;
   // In the node's coordinates: where its lines are drawn, which may reach outside its rectangle.
   Rect DrawnRect() const;
 
@@ -119,23 +121,33 @@ class Text : public Graphic {
 };
 
 // Draws the labels of its node's children at one size: the first label beneath each, as the names of a row of tabs,
-// shrinks no less than the one that shrinks most to fit, so that none reads smaller than the others.
+// shrinks no less than the one that shrinks most to fit, so that none reads smaller than the others. Each keeps `room`
+// from the sides of its child, the tab that it names, however little margin its own rectangle has there: a name that
+// reaches its tab's edges reads as cut, so they shrink together rather than touch them.
 class SameTextSize : public Component {
  public:
+  float room = 6;
+
   void OnEnable() override;
   void OnDisable() override;
   void OnChildrenChanged() override;
 
-  // The largest share of their font sizes at which every label on show fits.
+  // The largest share of their font sizes at which every label on show fits, with its room.
   float Fit() const;
 
  private:
+  struct Label {
+    Ref<Node> tab;
+    Ref<Text> text;
+  };
+
   void Gather();
   void Release();
+  float FitOf(const Label& label) const;
 
-  std::vector<Ref<Text>> labels_;
+  std::vector<Label> labels_;
 
-  COMPONENT(SameTextSize)
+  COMPONENT(SameTextSize, OPTIONAL(room))
 };
 
 }  // namespace platform

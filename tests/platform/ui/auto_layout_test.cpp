@@ -171,6 +171,29 @@ TEST_F(AutoLayoutTest, TheLabelsOfOneRowAreDrawnAtOneSize) {
   EXPECT_EQ(sizes(), (Numbers{14, 14}));
 }
 
+// A name whose label reaches almost to its tab's sides, as in a strip of five narrow tabs, keeps its room from them:
+// the names shrink together rather than run edge to edge, and a tab with room to spare keeps its own size.
+TEST_F(AutoLayoutTest, TheNamesOfARowOfTabsKeepRoomFromTheirSides) {
+  Show(R"(<row id="tabs" width="132" gap="4" equal="true"><SameTextSize/>
+            <node id="a" height="56"><text id="ta" anchor="fill" margin="4 1" align="center" font-size="14" wrap="false"
+                                            min-font-size="9" text="Équipe A"/></node>
+            <node id="b" height="56"><text id="tb" anchor="fill" margin="4 1" align="center" font-size="14" wrap="false"
+                                            min-font-size="9" text="Équipe 2"/></node>
+          </row>)");
+  const auto room = [&](const char* id) {
+    const Text& text = *Get<Text>(id);
+    const Rect drawn = text.DrawnRect(), own = text.node()->LocalRect();
+    return std::min(drawn.x - own.x, own.max().x - drawn.max().x) + 1;
+  };
+  EXPECT_GE(room("ta"), 5.5f);
+  EXPECT_GE(room("tb"), 5.5f);
+  EXPECT_LT(Get<Text>("ta")->DrawnFontSize(), 14);
+  EXPECT_EQ(Get<Text>("ta")->DrawnFontSize(), Get<Text>("tb")->DrawnFontSize());
+  Named("tabs")->SetWidth(300);
+  driver.Step();
+  EXPECT_EQ(Get<Text>("ta")->DrawnFontSize(), 14);
+}
+
 TEST_F(AutoLayoutTest, AQuietFrameLaysNothingOut) {
   driver.Stage("Gallery");
   for (const char* page : {"Footer/Team", "Footer/Controls", "Footer/Lists", "Footer/Motion"}) {
