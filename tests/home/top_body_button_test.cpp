@@ -59,4 +59,20 @@ TEST_F(TopBodyButtonTest, ALockedTileKeepsItsLockedLookWhateverItsButtonDoes) {
   }
 }
 
+// While the tutorial leads to the career, the home's other tiles are switched off: their names and pictures dim, but
+// their glass stays as it was, so that the squad standing behind them does not show through as if over them.
+TEST_F(TopBodyButtonTest, TilesSwitchedOffByTheTutorialKeepTheirGlass) {
+  Show(R"(<include src="Scene/Top/TopBtn"/>)");
+  const Ref<TopBodyButton> buttons = root->GetInChildren<TopBodyButton>();
+  buttons->TutorialButtonEnable();
+  driver.Step(1);
+  for (const char* tile : {"Events", "Arena"}) {
+    const auto button = Get<platform::Button>(tile);
+    EXPECT_TRUE(button->ShowsDisabled()) << tile;
+    EXPECT_EQ(Get<platform::Graphic>(tile)->Tint(), platform::Color::White()) << tile;
+    EXPECT_EQ(Named(tile)->FindDeep("Label")->Get<platform::Graphic>()->Tint(), button->disabled_tint) << tile;
+  }
+  EXPECT_FALSE(Get<platform::Button>("Career")->ShowsDisabled());
+}
+
 }  // namespace

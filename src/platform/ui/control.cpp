@@ -10,10 +10,10 @@ namespace {
 
 constexpr float kReleaseSeconds = 0.12f;
 
-void TintTree(const Node& node, const Color& tint, float seconds) {
-  node.ForEach<Graphic>([&](Graphic& graphic) { graphic.CrossFadeTint(tint, seconds); });
+void TintTree(const Node& node, const Color& tint, float seconds, const Color& own_tint) {
+  node.ForEach<Graphic>([&](Graphic& graphic) { graphic.CrossFadeTint(own_tint, seconds); });
   for (const auto& child : node.raw_children()) {
-    if (!child->Get<Control>()) TintTree(*child, tint, seconds);
+    if (!child->Get<Control>()) TintTree(*child, tint, seconds, tint);
   }
 }
 
@@ -55,7 +55,8 @@ void Control::RefreshTint() {
   if (tint == shown_tint_ || !node()) return;
   const bool released = shown_tint_ == pressed_tint && IsLive();
   shown_tint_ = tint;
-  TintTree(*node(), tint, released ? kReleaseSeconds : 0);
+  const bool keeps_backing = !dims_backing && tint == disabled_tint;
+  TintTree(*node(), tint, released ? kReleaseSeconds : 0, keeps_backing ? Color::White() : tint);
 }
 
 }  // namespace platform

@@ -13,6 +13,9 @@ class Control : public Component, public PointerDownHandler, public PointerUpHan
 
   Color pressed_tint{0.72f, 0.72f, 0.72f, 1};
   Color disabled_tint = kDisabledTint;
+  // Switched off, whether the graphics of its own node take the disabled tint too. A tile whose glass lies over a 3D
+  // view keeps it, so that what stands behind does not show through a tile that is only switched off; its contents dim.
+  bool dims_backing = true;
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
@@ -39,7 +42,7 @@ class Control : public Component, public PointerDownHandler, public PointerUpHan
   bool pressed_ = false;
   Color shown_tint_ = Color::White();
 
-  COMPONENT(Control, OPTIONAL(interactable_, pressed_tint, disabled_tint))
+  COMPONENT(Control, OPTIONAL(interactable_, pressed_tint, disabled_tint, dims_backing))
 };
 
 }  // namespace platform
