@@ -187,6 +187,11 @@ void ScoutScene::OnStep() {
       Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 0, true);
       m_topFade = false;
     }
+    // A draw's reply has come and the screen fades out to its reveal, whose scene may have come in only now.
+    const bool reveal_next =
+        (m_nowState == State::ACQUISITION && m_internalState == Step::INIT) ||
+        (m_nowState == State::RETRY_GO && m_internalState == Step::TERM && m_nextState == m_nowState);
+    if (fading && reveal_next && m_directorLoad) GiveTheDrawToTheReveal();
     return;
   }
   if (m_messanger->mMasterDownload()) return m_messanger->MasterDownload();

@@ -301,6 +301,9 @@ bool ScoutScene::GiveTheDrawToTheReveal() {
   const Ref<ScoutDirectorController> director = root ? root->Get<ScoutDirectorController>() : nullptr;
   const auto& results = m_messanger->mGachaResults();
   if (!director || mElevenNo < 0 || mElevenNo >= std::ssize(results) || !results[mElevenNo]) return false;
+  // The run begins at once, so that its parts are set up while the screen fades out to it.
+  if (!changer->IsActive(SceneName::SCOUT_DIRECTOR_CONTROLLER))
+    changer->SceneSetActive(SceneName::SCOUT_DIRECTOR_CONTROLLER, true);
   m_director = director;
   director->Init(results, Bind([this] { ScoutDirectorCallback(); }), ScoutDirectorController::Part::A);
   return true;

@@ -21,6 +21,7 @@
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
+#include "ui/fader.h"
 
 namespace {
 
@@ -226,6 +227,30 @@ TEST_F(ScoutDirectorRunTest, ARevealDrawsOnlyKindsOfDrawingBuiltAhead) {
     if (kind.find(" paint 1 ") != std::string::npos) continue;
     EXPECT_TRUE(std::ranges::count(built, kind)) << kind << " is built at the reveal";
   }
+}
+
+// The lottery starts the run as its screen begins to fade out: the parts are set up behind that fade, and the reveal
+// begins to fade in as the fade-out ends, where the frames that set them up came first, black. Nothing of the run shows
+// before the black.
+TEST_F(ScoutDirectorRunTest, ThePartsAreSetUpWhileTheCallersScreenFadesOut) {
+  ASSERT_TRUE(director_);
+  const Ref<Fader> fader = Fader::Instance();
+  fader->FadeStart(Fader::Type::FADE_OUT, 0.5f);
+  changer_->SceneSetActive(SceneName::SCOUT_DIRECTOR_CONTROLLER, true);
+  std::vector<std::shared_ptr<GachaResult>> drinks;
+  for (int i = 0; i < 3; ++i)
+    drinks.push_back(std::make_shared<GachaResult>(
+        GachaResult{.target_type = Constant("TARGET_TYPE_ITEM"), .target_value = 72, .cnt = 1}));
+  director_->Init(drinks, [this] { ++calls_; }, Director::Part::A);
+  for (int frame = 0; frame < 100 && fader->GetState() == FaderState::FADE_OUT; ++frame) {
+    ASSERT_FALSE(changer_->IsActive(SceneName::SCOUT_DIRECTOR_A)) << "nothing of the reveal shows during the fade";
+    Step();
+  }
+  int black = 0;
+  for (; black < 100 && fader->GetState() != FaderState::FADE_IN; ++black) Step();
+  EXPECT_EQ(black, 0) << "frames of black after the fade-out";
+  EXPECT_EQ(director_->GetState(), Director::State::A_PART);
+  EXPECT_TRUE(changer_->IsActive(SceneName::SCOUT_DIRECTOR_A));
 }
 
 TEST_F(ScoutDirectorRunTest, ATouchEndsEverythingButNotInTheFirstSecond) {

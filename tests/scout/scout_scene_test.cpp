@@ -617,8 +617,8 @@ TEST_F(ScoutSceneFlowTest, AJumpToALotteryOpensItsPageOnlyWhenItIsListed) {
   }
 }
 
-// The reveal's director is given the draw as soon as its reply comes: the scenes that it chooses for the draw load
-// while the screen fades out, and the reveal does not wait for them behind the black.
+// The reveal's director is given the draw as soon as its reply comes: the scenes that it chooses for the draw load, and
+// its parts are set up, while the screen fades out, and the reveal does not wait for them behind the black.
 TEST_F(ScoutSceneFlowTest, TheRevealsScenesLoadWhileTheScreenFadesOut) {
   user_->free_money = 1000;
   const std::string list =
@@ -657,6 +657,8 @@ TEST_F(ScoutSceneFlowTest, TheRevealsScenesLoadWhileTheScreenFadesOut) {
   }
   ASSERT_EQ(scene_->GetNowState(), ScoutScene::State::ACQUISITION) << DialogText();
   EXPECT_TRUE(asked()) << "the reveal's own scene is asked for as the fade-out begins";
+  EXPECT_TRUE(changer->IsActive(SceneChanger::SceneName::SCOUT_DIRECTOR_CONTROLLER))
+      << "the reveal begins, and sets up its parts, as the fade-out begins";
 }
 
 TEST_F(ScoutSceneFlowTest, ATutorialWithoutItsLotterySaysSoAndGoesNoFurther) {

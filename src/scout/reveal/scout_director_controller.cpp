@@ -263,6 +263,16 @@ void ScoutDirectorController::OnStart() { StartTask(enterSNSPostTrigger()); }
 
 void ScoutDirectorController::OnEnable() {
   m_skip = false;
+  m_staged = false;
+  BackButtonManager::Instance()->AddList(node());
+  m_term = false;
+  m_time = 0;
+  m_state = State::INIT;
+}
+
+// What the run changes that the player would see or hear goes behind the black: a caller may start the run as its
+// screen begins to fade out, so that the parts are set up meanwhile.
+void ScoutDirectorController::TakeTheStage() {
   Sound::StopBgm();
   if (MenuCommon::IsInstance()) MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::HIDE);
   if (TeamManager::IsExistInstance() && !m_teamMove)
@@ -271,10 +281,6 @@ void ScoutDirectorController::OnEnable() {
       team->node()->SetLocalPosition(m_teamMovedPosion);
       m_teamMove = true;
     }
-  BackButtonManager::Instance()->AddList(node());
-  m_term = false;
-  m_time = 0;
-  m_state = State::INIT;
 }
 
 void ScoutDirectorController::SetActive(bool active) {
@@ -308,9 +314,13 @@ void ScoutDirectorController::OnDestroy() {
 
 void ScoutDirectorController::OnStep() {
   m_deltaTime = mIsPause ? 0 : platform::Time::Delta();
-  m_time += m_deltaTime;
   m_destroy = true;
-  if (Fader::IsInstance() && Fader::Instance()->IsFade()) return;
+  // The parts are set up while the caller's screen still fades out, and not in frames of black after it.
+  if (m_state == State::INIT) procInit();
+  const bool fading = Fader::IsInstance() && Fader::Instance()->IsFade();
+  if (!fading && !std::exchange(m_staged, true)) TakeTheStage();
+  if (m_staged) m_time += m_deltaTime;
+  if (fading) return;
   if (m_jingleRequest) {
     m_soundDelayTime -= m_deltaTime;
     if (m_soundDelayTime <= 0) {
@@ -319,9 +329,6 @@ void ScoutDirectorController::OnStep() {
     }
   }
   switch (m_state) {
-    case State::INIT:
-      procInit();
-      break;
     case State::IN:
       procIn();
       break;

@@ -108,6 +108,7 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   Ref<platform::Text> eTextSkip;
 
  private:
+  void TakeTheStage();
   void procInit();
   void procIn();
   void procAPart();
@@ -146,6 +147,8 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   bool m_initEndPartB = false;
   bool m_initEndPartC = false;
   bool m_skip = false;
+  // The run has hidden the menu, stopped the music and parked the team: once the caller's fade is over.
+  bool m_staged = false;
   float m_time = 0;
   float m_deltaTime = 0;
   float m_soundDelayTime = 0;
