@@ -716,8 +716,6 @@ TEST_F(Lint, TextKeysThatTheGameNamesExist) {
   }
 }
 
-// A footballer's stars are drawn from two sets of pictures, the lists' and the scout's: each rarity has one colour in
-// both, so that no footballer is gold in one list and silver in another.
 // On a footballer's card the star is his rarity ("★6" beside his total): the mark of a place that suits him and the
 // mark of the main deck over the bench, which stood as the same star, have pictures of their own.
 TEST_F(Lint, AStarOnTheFormationMeansRarityAlone) {
@@ -738,6 +736,8 @@ TEST_F(Lint, AStarOnTheFormationMeansRarityAlone) {
     EXPECT_NE(TextsOf(SourceFolder() / "content/texts/en/formation.csv")[key].find("★"), std::string::npos) << key;
 }
 
+// A footballer's stars are drawn from two sets of pictures, the lists' and the scout's: each rarity has one colour in
+// both, so that no footballer is gold in one list and silver in another.
 TEST_F(Lint, EveryRaritysStarsHaveOneColour) {
   const std::regex fill(R"re(fill="(#[0-9A-Fa-f]{6})")re");
   const auto colours = [&](const fs::path& file) {
