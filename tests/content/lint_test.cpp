@@ -670,6 +670,7 @@ TEST_F(Lint, ACountOfOneReadsInTheSingularInEveryLanguage) {
       {"en/friends.csv", "MSG_SNS_FRIEND_HCOUNT", {"1"}, "1 friend who plays"},
       {"fr/friends.csv", "MSG_SNS_FRIEND_HCOUNT", {"2"}, "2 amis qui jouent"},
       {"fr/trade.csv", "MSG_TRADE_T_CLUBHOUSEPLAYERNUM_HELD", {"1", "1", "300"}, "1 affiché sur 1 · 300 places"},
+      {"en/union_cup.csv", "MSG_GUILDCUP_T_LEVELDIFFERENCE4", {"1"}, "1 or more levels above"},
       {"en/cup.csv",
        "MSG_CUPRANKING_D_01_NOGRADE",
        {"Harbour Cup", "2nd", "1", "1"},
