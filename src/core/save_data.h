@@ -264,6 +264,16 @@ class SaveData : public ArrayElementCounter {
     RECORD(TradeDecision, FIELDS(trade_id, club_name, awaits_other, club_id))
   };
   TradeDecision m_UnansweredTradeDecision;
+  // What the notes above were read to have brought, once each note is forgotten, in the same save, until the message
+  // that tells it has been in sight: a game closed while that message comes in tells it at the next start, and what
+  // has been seen is told no more. Texts, in the order they were read.
+  struct Untold {
+    std::vector<std::string> purchases;  // Purchases delivered or credited: a line each, told together.
+    std::vector<std::string> deals;      // Deals, what each brought: told together under one heading.
+    std::vector<std::string> alone;      // Trades and skills: a message each, told after the deals.
+    RECORD(Untold, FIELDS(purchases, deals, alone))
+  };
+  Untold m_Untold;
   // Cup campaigns that a match's answer brought, which its result or the next start tells: the cup's next
   // announcement of each is left out, once.
   std::vector<std::string> m_CampaignsToldOnTheDevice;
@@ -313,5 +323,5 @@ class SaveData : public ArrayElementCounter {
                 m_MedalTradeLastOpenedUtcTimeStr, m_ExchangeTicketLastOpenedUtcTimeStr, m_saveMasterVersions,
                 m_displayedCampaignScheduleIds, m_CareerNewLeages, mYoungProtect, m_SentMaxTeamPower, m_UntoldPurchases,
                 m_UnthankedPurchases, m_AbroadReturn, m_CoachedFootballer, m_UnansweredDeals, m_UnreportedMatchGrowth,
-                m_CampaignsToldOnTheDevice, m_UnansweredTradeDecision))
+                m_CampaignsToldOnTheDevice, m_UnansweredTradeDecision, m_Untold))
 };

@@ -626,8 +626,8 @@ void TopScene::StepIdle() {
   // What the start found to tell waits for the home's own openings, her guidance and her announcements, and opens
   // once they are done: opened beside her talk, it lay under her and her line.
   if (!m_recoveredText.empty() && !m_reportingGrowth && !dialogs->IsExistDialogAll() && !dialogs->IsNetworkAccess()) {
-    dialogs->CallAppliDialogBase(std::exchange(m_recoveredText, {}), BaseDialog::ButtonType::Ok,
-                                 [](Ref<Dialog>, int) {});
+    UnansweredDeals::ForgetWhenSeen(dialogs->CallAppliDialogBase(std::exchange(m_recoveredText, {}),
+                                                                 BaseDialog::ButtonType::Ok, [](Ref<Dialog>, int) {}));
   }
   BackButtonManager::Instance()->BackButtonProc(node(), [this] { OnBackKey(); });
 }

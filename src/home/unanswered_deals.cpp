@@ -34,6 +34,7 @@
 #include "social/trade.h"
 #include "social/trade_messages.h"
 #include "social/trade_records.h"
+#include "ui/dialog.h"
 #include "ui/dialogs/award_param.h"
 
 namespace {
@@ -81,11 +82,29 @@ bool TradeNoteToRead(const SaveData::TradeDecision& note, bool at_start) {
   return note.trade_id != 0 && (at_start || !note.awaits_other);
 }
 
+// What the notes read have brought and the messages have not yet shown.
+SaveData::Untold& Kept() { return SaveDataManager::Data()->m_Untold; }
+
 }  // namespace
 
 bool UnansweredDeals::Any(bool at_start) {
   const auto& save = SaveDataManager::Data();
-  return save && (!save->m_UnansweredDeals.empty() || TradeNoteToRead(save->m_UnansweredTradeDecision, at_start));
+  return save && (!save->m_UnansweredDeals.empty() || TradeNoteToRead(save->m_UnansweredTradeDecision, at_start) ||
+                  !save->m_Untold.deals.empty() || !save->m_Untold.alone.empty());
+}
+
+void UnansweredDeals::ForgetWhenSeen(const Ref<platform::Node>& window, std::initializer_list<Untold> lists) {
+  std::vector<std::pair<Untold, size_t>> told;
+  for (const Untold list : lists) told.emplace_back(list, (Kept().*list).size());
+  Dialog::WhenSeen(window, [told] {
+    const auto& save = SaveDataManager::Data();
+    if (!save) return;
+    for (const auto& [list, count] : told) {
+      auto& kept = save->m_Untold.*list;
+      kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(std::min(count, kept.size())));
+    }
+    SaveDataManager::Save();
+  });
 }
 
 void UnansweredDeals::Read(std::function<void(std::string told)> done, bool at_start) {
@@ -118,7 +137,7 @@ std::function<bool(Message&)> UnansweredDeals::Reply(bool (UnansweredDeals::*met
 
 // The notes that need no request are read at once; a deal with records of its own asks for them.
 void UnansweredDeals::Step() {
-  const auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   for (;;) {
     if (deals.empty() && TradeNoteToRead(SaveDataManager::Data()->m_UnansweredTradeDecision, m_atStart))
       return AskWhetherTradeWasMade();
@@ -136,6 +155,9 @@ void UnansweredDeals::Step() {
       m_dealPages = nullptr;
       return SendDealHistoryPage(deals.front().command, 1);
     }
+    // Its note goes in the save that keeps what it brought.
+    deals.erase(deals.begin());
+    SaveDataManager::Save();
   }
 }
 
@@ -159,10 +181,10 @@ bool UnansweredDeals::OnTrade(Message& message) {
       const auto& user = GameStateManager::mUserData.mValue();
       if (user && running->from_user_id == user->user_id && running->advance != Constant("TRADE_ADVANCE_PROPOSE")) {
         const SaveData::TradeDecision sent = std::exchange(SaveDataManager::Data()->m_UnansweredTradeDecision, {});
-        SaveDataManager::Save();
-        m_untoldSkills.push_back(TradeUtil::NotifyText(
+        Kept().alone.push_back(TradeUtil::NotifyText(
             reply->mTradeNotify ? *reply->mTradeNotify
                                 : TradeNotify{0, 1, Constant("TRADE_NOTIFY_TYPE_RESPONSE"), sent.club_name}));
+        SaveDataManager::Save();
         Finish();
         return true;
       }
@@ -174,25 +196,26 @@ bool UnansweredDeals::OnTrade(Message& message) {
       Finish();
       return true;
     }
-    const SaveData::TradeDecision awaited = std::exchange(SaveDataManager::Data()->m_UnansweredTradeDecision, {});
-    SaveDataManager::Save();
-    if (reply->mTrade || awaited.club_id == 0) {
+    if (reply->mTrade || note.club_id == 0) {
+      SaveDataManager::Data()->m_UnansweredTradeDecision = {};
+      SaveDataManager::Save();
       Finish();
       return true;
     }
-    m_awaitedClub = awaited.club_name;
-    Send<MessageGetTrade>(Reply(&UnansweredDeals::OnTradeEnd), awaited.club_id);
+    // The note stays until the club's news of it has been read, which the reading uses up.
+    m_awaitedClub = note.club_name;
+    Send<MessageGetTrade>(Reply(&UnansweredDeals::OnTradeEnd), note.club_id);
     return true;
   }
   if (message.mIsSuccess && reply) {
     const SaveData::TradeDecision sent = std::exchange(SaveDataManager::Data()->m_UnansweredTradeDecision, {});
-    SaveDataManager::Save();
     const bool runs = reply->mTrade && reply->mTrade->id == sent.trade_id;
     const bool cancelled =
         reply->mTradeNotify && reply->mTradeNotify->type == Constant("TRADE_NOTIFY_TYPE_CANCELED_DEAD");
     if (!runs && !cancelled)
-      m_untoldSkills.push_back(
+      Kept().alone.push_back(
           Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_TRADE"), sent.club_name));
+    SaveDataManager::Save();
   }
   Finish();
   // A failed read is the request layer's to tell, and the trade is asked about at the next visit.
@@ -205,11 +228,17 @@ bool UnansweredDeals::OnTradeEnd(Message& message) {
   const bool ended = notice && (notice->type == Constant("TRADE_NOTIFY_TYPE_COMPLETE") ||
                                 notice->type == Constant("TRADE_NOTIFY_TYPE_CANCELED_DEAD") ||
                                 notice->type == Constant("TRADE_NOTIFY_TYPE_BACK_TRADE_TICKET"));
-  if (message.mIsSuccess && ended && notice->target_club_name == m_awaitedClub)
-    m_untoldSkills.push_back(TradeUtil::NotifyText(*notice));
+  // The club trading with another now is no fault of the start's: nothing is told, and its inbox keeps the news. A
+  // read that fails keeps the note for the next start.
+  const bool read = message.mIsSuccess || message.mStatusCode == StatusCode::TRADE_ALREADY_OTHER_USER;
+  if (read) {
+    if (message.mIsSuccess && ended && notice->target_club_name == m_awaitedClub)
+      Kept().alone.push_back(TradeUtil::NotifyText(*notice));
+    SaveDataManager::Data()->m_UnansweredTradeDecision = {};
+    SaveDataManager::Save();
+  }
   Finish();
-  // The club trading with another now is no fault of the start's: nothing is told, and its inbox keeps the news.
-  return message.mIsSuccess || message.mStatusCode == StatusCode::TRADE_ALREADY_OTHER_USER;
+  return read;
 }
 
 struct UnansweredDeals::DealPages {
@@ -237,12 +266,12 @@ void UnansweredDeals::SendDealHistoryPage(int command, int page) {
 void UnansweredDeals::Finish() {
   std::string told;
   const auto tell = [&told](const std::string& text) { told = told.empty() ? text : told + "\n\n" + text; };
-  if (!m_untoldDeals.empty()) {
+  if (!Kept().deals.empty()) {
     std::string lines;
-    for (const std::string& line : std::exchange(m_untoldDeals, {})) lines += line;
+    for (const std::string& line : Kept().deals) lines += line;
     tell(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED"), lines));
   }
-  for (const std::string& skill : std::exchange(m_untoldSkills, {})) tell(skill);
+  for (const std::string& skill : Kept().alone) tell(skill);
   // Each line of what came ends its line; the last must not leave an empty one over the message's button.
   while (told.ends_with('\n')) told.pop_back();
   if (const auto done = std::exchange(m_done, nullptr)) done(std::move(told));
@@ -251,11 +280,9 @@ void UnansweredDeals::Finish() {
 // An arena lottery draw keeps no record on the server: its note holds the answer that came, when one did, which says
 // what it cost and brought. Without an answer nothing says whether it was made, and nothing is told.
 void UnansweredDeals::TellUnshownArenaDraw() {
-  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  const auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   const std::optional<Json> args = Json::Parse(deals.front().args);
   const std::optional<Json> answer = Json::Parse(deals.front().answer);
-  deals.erase(deals.begin());
-  SaveDataManager::Save();
   if (!args || !answer || !(*answer)["gacha_results"].IsArray()) return;
   std::string lines;
   for (const Json& prize : (*answer)["gacha_results"].items()) {
@@ -271,19 +298,17 @@ void UnansweredDeals::TellUnshownArenaDraw() {
   const int tickets = number((*answer)["ticket_cost"]) * (multiple ? std::max(1, number((*answer)["quantity"])) : 1);
   const std::string ticket = PriceName(ItemAward(number((*answer)["ticket_id"]), tickets));
   // A price that the game cannot name is left out rather than told wrong.
-  if (ticket.empty() || tickets <= 0) return m_untoldDeals.push_back(lines);
+  if (ticket.empty() || tickets <= 0) return Kept().deals.push_back(lines);
   const std::string price = Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_PRICE"), ticket, tickets);
-  m_untoldDeals.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_ARENA_DRAW"), price) + "\n" +
-                          lines);
+  Kept().deals.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_ARENA_DRAW"), price) + "\n" +
+                         lines);
 }
 
 // A skill ball keeps no record of its own: the footballer's record, read at the start, holds the ball when he learnt
 // its skill.
 void UnansweredDeals::TellUnansweredSkill() {
-  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  const auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   const std::optional<Json> args = Json::Parse(deals.front().args);
-  deals.erase(deals.begin());
-  SaveDataManager::Save();
   if (!args || !(*args)["user_footballer_id"].IsInt() || !(*args)["item_id"].IsInt()) return;
   const int ball = (*args)["item_id"].AsInt();
   const auto footballer = GameStateManager::mOwnedFootballerData.mValue().get((*args)["user_footballer_id"].AsInt64());
@@ -295,17 +320,15 @@ void UnansweredDeals::TellUnansweredSkill() {
   if (std::ranges::count(held, ball) == 0 || !row || row->SkillName().empty()) return;
   // The ball is what the skill cost.
   const auto item = ItemDataManager::Get(ball);
-  m_untoldSkills.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_SKILL"),
-                                                 footballer->commonData->name, row->SkillName(),
-                                                 item ? item->name : row->SkillName()));
+  Kept().alone.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_SKILL"),
+                                               footballer->commonData->name, row->SkillName(),
+                                               item ? item->name : row->SkillName()));
 }
 
 // An extractor keeps no record either: it was used if the slot no longer holds the ball that it held at the sending.
 void UnansweredDeals::TellUnansweredExtraction() {
-  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  const auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   const std::optional<Json> args = Json::Parse(deals.front().args);
-  deals.erase(deals.begin());
-  SaveDataManager::Save();
   if (!args || !(*args)["user_footballer_id"].IsInt() || !(*args)["item_id"].IsInt() ||
       !(*args)["taken_item_id"].IsInt() || !(*args)["normal_skill_slot_number"].IsInt())
     return;
@@ -320,18 +343,16 @@ void UnansweredDeals::TellUnansweredExtraction() {
   const bool still_held = slot >= 1 && slot <= 5 ? held[slot - 1] == ball : held[3] == ball || held[4] == ball;
   if (still_held) return;
   const auto extractor = ItemDataManager::Get((*args)["item_id"].AsInt());
-  m_untoldSkills.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_EXTRACTION"),
-                                                 footballer->commonData->name, row->SkillName(),
-                                                 extractor ? extractor->name : ""));
+  Kept().alone.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_EXTRACTION"),
+                                               footballer->commonData->name, row->SkillName(),
+                                               extractor ? extractor->name : ""));
 }
 
 // A Lucky Band keeps no record either: it was used if none of the points spent on him at the sending is spent now, as
 // only a band gives spent points back.
 void UnansweredDeals::TellUnansweredReset() {
-  auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
+  const auto& deals = SaveDataManager::Data()->m_UnansweredDeals;
   const std::optional<Json> args = Json::Parse(deals.front().args);
-  deals.erase(deals.begin());
-  SaveDataManager::Save();
   if (!args || !(*args)["user_footballer_id"].IsInt() || !(*args)["item_id"].IsInt() ||
       !(*args)["spent_points"].IsInt())
     return;
@@ -342,8 +363,8 @@ void UnansweredDeals::TellUnansweredReset() {
   if (std::accumulate(spent.begin(), spent.end(), 0) != 0) return;
   const auto band = ItemDataManager::Get((*args)["item_id"].AsInt());
   if (!band) return;
-  m_untoldSkills.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_RESET"),
-                                                 footballer->commonData->name, points, band->name));
+  Kept().alone.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_RESET"),
+                                               footballer->commonData->name, points, band->name));
 }
 
 bool UnansweredDeals::OnDealHistory(Message& message) {
@@ -402,9 +423,14 @@ bool UnansweredDeals::OnDealHistory(Message& message) {
   pass_over_later(read->draws);
   pass_over_later(read->purchases);
   pass_over_later(read->exchanges);
-  deals.erase(deals.begin());
-  SaveDataManager::Save();
   m_goOn = true;
+  // Its note goes in the save that keeps what it brought.
+  const auto forget = [&deals](std::string told) {
+    if (!told.empty()) Kept().deals.push_back(std::move(told));
+    deals.erase(deals.begin());
+    SaveDataManager::Save();
+    return true;
+  };
   const auto after = [&](const std::string& created) {
     const platform::DateTime at = platform::DateTime::Parse(created);
     return at >= since && (!until || at < until->AddSeconds(-2));
@@ -491,7 +517,7 @@ bool UnansweredDeals::OnDealHistory(Message& message) {
       lines += Utility::StringFormat(
           TextDataManager::Change(boxed ? "MSG_DEALS_T_IN_PRESENT_BOX" : "MSG_USERBOX_D_WINDOW30"), name, award.cnt);
   }
-  if (lines.empty()) return true;
+  if (lines.empty()) return forget({});
   std::string price;
   for (const AwardItem& cost : paid | std::views::reverse) {
     const std::string name = PriceName(cost);
@@ -505,6 +531,5 @@ bool UnansweredDeals::OnDealHistory(Message& message) {
   } else if (!heading.empty()) {
     heading = price.empty() ? std::string() : Utility::StringFormat(TextDataManager::Change(heading), price);
   }
-  m_untoldDeals.push_back(heading.empty() ? lines : heading + "\n" + lines);
-  return true;
+  return forget(heading.empty() ? lines : heading + "\n" + lines);
 }

@@ -76,15 +76,29 @@ bool Any() {
 
 platform::Task Report(std::function<bool()> goes_on) {
   if (!Any()) co_return;
-  const SaveData::MatchGrowth growth = std::exchange(SaveDataManager::Data()->m_UnreportedMatchGrowth, {});
-  SaveDataManager::Save();
+  const SaveData::MatchGrowth growth = SaveDataManager::Data()->m_UnreportedMatchGrowth;
+  // Each part of the note is forgotten once the window that shows it has been in sight.
+  const auto forget = [](auto part) {
+    const auto& save = SaveDataManager::Data();
+    if (!save) return;
+    part(save->m_UnreportedMatchGrowth);
+    SaveDataManager::Save();
+  };
+  const auto forget_level_ups = [forget] {
+    forget([](SaveData::MatchGrowth& kept) {
+      kept.club_level = 0;
+      kept.before.clear();
+    });
+  };
   const Ref<DialogManager> dialogs = DialogManager::mInstance();
   if (LevelUpReportList reports = LevelUpsOf(growth); reports.Count() > 0) {
     const auto read = std::make_shared<bool>(false);
     reports.SetTitle(TextDataManager::Change("MSG_MATCH_RESULT_D_LAYOUT_02"));
+    // Its last window has been read.
     reports.StartReport([read] { *read = true; });
     co_await platform::Until([read] { return *read; });
   }
+  if (growth.club_level != 0) forget_level_ups();
   std::vector<AwardParam> items;
   for (const AwardItem& item : growth.items) {
     AwardParam param;
@@ -95,16 +109,23 @@ platform::Task Report(std::function<bool()> goes_on) {
   }
   if (!items.empty() && goes_on()) {
     const auto read = std::make_shared<bool>(false);
-    dialogs->CallAwardDialog(TextDataManager::Change("MSG_MATCH_RESULT_T_DROPAWARD_01"),
-                             TextDataManager::Change("MSG_RESULT_D_GETAWARD1"), items,
-                             [read](Ref<Dialog>, int) { *read = true; });
+    const Ref<Node> window = dialogs->CallAwardDialog(TextDataManager::Change("MSG_MATCH_RESULT_T_DROPAWARD_01"),
+                                                      TextDataManager::Change("MSG_RESULT_D_GETAWARD1"), items,
+                                                      [read](Ref<Dialog>, int) { *read = true; });
+    Dialog::WhenSeen(window, [forget] { forget([](SaveData::MatchGrowth& kept) { kept.items.clear(); }); });
     co_await platform::Until([read] { return *read; });
   }
-  if (std::vector campaigns = CampaignsOf(growth); !campaigns.empty() && goes_on()) {
-    // It ends once its last dialog has closed.
-    co_await dialogs->CallCampaignItemDialog(std::move(campaigns), nullptr,
-                                             TextDataManager::Change("MSG_MATCH_RESULT_T_DROPAWARD_01"), nullptr);
+  std::vector campaigns = CampaignsOf(growth);
+  if (campaigns.empty() || !goes_on()) {
+    // Kept records that no longer read tell nothing.
+    if (campaigns.empty() && !growth.campaign_items.empty())
+      forget([](SaveData::MatchGrowth& kept) { kept.campaign_items.clear(); });
+    co_return;
   }
+  // It ends once its last dialog has closed.
+  co_await dialogs->CallCampaignItemDialog(std::move(campaigns), nullptr,
+                                           TextDataManager::Change("MSG_MATCH_RESULT_T_DROPAWARD_01"), nullptr);
+  forget([](SaveData::MatchGrowth& kept) { kept.campaign_items.clear(); });
 }
 
 }  // namespace UnreportedMatchGrowth

@@ -6,6 +6,7 @@
 #include "core/utility.h"
 #include "masterdata/tables/shop_tables.h"
 #include "masterdata/text_data.h"
+#include "platform/base/text.h"
 #include "services/web_contact_manager.h"
 #include "shop/in_app_purchase_manager.h"
 #include "ui/dialog_manager.h"
@@ -51,28 +52,35 @@ void WebContactManager::PollRecovery() {
 // have been told of it, though its coins may show already. The log-in delivers it, as the shop's coin tab would, and
 // says what arrived before the first screen opens, whichever screen that is.
 // A purchase that the server credited as the player bought it, whose thank-you the game closed before showing, is
-// told too: the store has used it up, so nothing delivers it again.
+// told too: the store has used it up, so nothing delivers it again. What is to tell is kept, as the thank-you's note
+// is forgotten, until its message has been in sight, with what an earlier start kept untold.
 platform::Task InAppPurchaseManager::DeliverHeldAtStart(std::shared_ptr<std::string> told) {
   m_recovered.clear();
-  const bool held = std::exchange(m_heldAtStart, false);
-  if (held) {
-    if (!Initialize(false, false)) {
-      Finish();
-      co_return;
-    }
+  bool held = std::exchange(m_heldAtStart, false);
+  if (held && !Initialize(false, false)) {
+    Finish();
+    held = false;
+  } else if (held) {
     StartRecovery();
     co_await platform::Until(
         [this] { return !IsRecovery() && (GetError() != ERROR_TYPE::E_OK || !HasRemainingRecoveryApiCalls()); });
     FinishRecovery();
   }
   const auto data = SaveDataManager::Data();
-  if (data && !data->m_UnthankedPurchases.empty()) {
-    if (!mProductDataArray) CreateProductIDs();
-    for (const auto& [transaction, product] : data->m_UnthankedPurchases) m_recovered.push_back({product, false});
-    data->m_UnthankedPurchases.clear();
-    SaveDataManager::Save();
+  if (!data) {
+    *told = RecoveredText();
+  } else {
+    const bool unthanked = !data->m_UnthankedPurchases.empty();
+    if (unthanked) {
+      if (!mProductDataArray) CreateProductIDs();
+      for (const auto& [transaction, product] : data->m_UnthankedPurchases) m_recovered.push_back({product, false});
+      data->m_UnthankedPurchases.clear();
+    }
+    std::string text = RecoveredText();
+    if (!text.empty()) data->m_Untold.purchases.push_back(std::move(text));
+    if (unthanked || !m_recovered.empty()) SaveDataManager::Save();
+    *told = platform::Join(data->m_Untold.purchases, "\n");
   }
-  *told = RecoveredText();
   if (held) Finish();
 }
 

@@ -43,11 +43,13 @@ Ref<AsyncAssetBundleDownload> RunningDownload() {
 }
 
 // A message of the log-in, which ends once the player has read it.
-platform::Task TellAndWait(std::string told) {
+// What it tells is kept untold in `lists` until the message has been in sight.
+platform::Task TellAndWait(std::string told, std::initializer_list<UnansweredDeals::Untold> lists) {
   if (told.empty()) co_return;
   const auto read = std::make_shared<bool>(false);
-  DialogManager::mInstance()->CallAppliDialogBase(told, BaseDialog::ButtonType::Ok,
-                                                  [read](Ref<Dialog>, int) { *read = true; });
+  const Ref<Node> window = DialogManager::mInstance()->CallAppliDialogBase(
+      told, BaseDialog::ButtonType::Ok, [read](Ref<Dialog>, int) { *read = true; });
+  UnansweredDeals::ForgetWhenSeen(window, lists);
   co_await platform::Until([read] { return *read; });
 }
 
@@ -199,11 +201,11 @@ platform::Task TitleScene::DeliverHeldPurchases() {
   co_await UnreportedMatchGrowth::Report();
   const auto purchases = std::make_shared<std::string>();
   co_await InAppPurchaseManager::GetInstance()->DeliverHeldAtStart(purchases);
-  co_await TellAndWait(*purchases);
+  co_await TellAndWait(*purchases, {&SaveData::Untold::purchases});
   if (UnansweredDeals::Any(true)) {
     const auto deals = std::make_shared<std::string>();
     co_await UnansweredDeals::ReadInto(deals, true);
-    co_await TellAndWait(*deals);
+    co_await TellAndWait(*deals, {&SaveData::Untold::deals, &SaveData::Untold::alone});
   }
   dialogs->AddNetworkAccess();
   m_startAfterState = StartAfterState::INITIALIZE_TEAM;

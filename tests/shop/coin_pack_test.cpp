@@ -5,6 +5,7 @@
 #include "core/save_data.h"
 #include "core/save_data_manager.h"
 #include "core/user_data.h"
+#include "home/unanswered_deals.h"
 #include "masterdata/tables/shop_tables.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
@@ -59,7 +60,8 @@ TEST_F(CoinPackTest, ABonusCountdownShowsItsClockOnlyWithItsWords) {
 namespace {
 
 // A purchase that the server credited as the player bought it, whose thank-you the game closed before showing, is
-// told at the next start, once: the store had used it up, so nothing else would deliver it again.
+// told at the next start, once its message has been in sight: the store had used it up, so nothing else would deliver
+// it again, and a start closed while the message came in tells it again.
 TEST_F(CoinPackTest, ACreditedPurchaseWhoseThanksNeverShowedIsToldAtTheNextStartOnce) {
   auto user = std::make_shared<UserData>();
   user->level = 10;
@@ -78,7 +80,15 @@ TEST_F(CoinPackTest, ACreditedPurchaseWhoseThanksNeverShowedIsToldAtTheNextStart
   const auto again = std::make_shared<std::string>("unset");
   purchases->StartTask(purchases->DeliverHeldAtStart(again));
   Step(3);
-  EXPECT_EQ(*again, "");
+  EXPECT_EQ(*again, *told) << "not yet seen";
+  const Ref<Node> message = DialogManager::GetInstance()->CallAppliDialogBase(*again, BaseDialog::ButtonType::Ok,
+                                                                              [](Ref<Dialog>, int) {});
+  UnansweredDeals::ForgetWhenSeen(message, {&SaveData::Untold::purchases});
+  StepSeconds(1);
+  const auto seen = std::make_shared<std::string>("unset");
+  purchases->StartTask(purchases->DeliverHeldAtStart(seen));
+  Step(3);
+  EXPECT_EQ(*seen, "");
 }
 
 }  // namespace
