@@ -126,7 +126,7 @@ class Text : public Graphic {
 // reaches its tab's edges reads as cut, so they shrink together rather than touch them.
 class SameTextSize : public Component {
  public:
-  float room = 6;
+  float room = 4;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -185,8 +185,8 @@ TEST_F(AutoLayoutTest, TheNamesOfARowOfTabsKeepRoomFromTheirSides) {
     const Rect drawn = text.DrawnRect(), own = text.node()->LocalRect();
     return std::min(drawn.x - own.x, own.max().x - drawn.max().x) + 1;
   };
-  EXPECT_GE(room("ta"), 5.5f);
-  EXPECT_GE(room("tb"), 5.5f);
+  EXPECT_GE(room("ta"), 3.5f);
+  EXPECT_GE(room("tb"), 3.5f);
   EXPECT_LT(Get<Text>("ta")->DrawnFontSize(), 14);
   EXPECT_EQ(Get<Text>("ta")->DrawnFontSize(), Get<Text>("tb")->DrawnFontSize());
   Named("tabs")->SetWidth(300);
