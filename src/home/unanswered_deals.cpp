@@ -72,9 +72,18 @@ AwardItem DealPriceOf(int cost_type, int value, int item_id, bool draw) {
 }
 
 // Coins are named as the prices name them, whether bought or free.
-std::string PriceName(const AwardItem& price) {
-  if (price.target_value == Constant("TOLL_MONEY_ITEM_ID")) return TextDataManager::Change("MSG_COMMON_T_CATEGORY4");
-  return KeloUtility::GetAwardItemName(price);
+// A sum of a currency reads as an amount ("600 medals"), an item as a count of it ("Star Ticket ×3"). Empty for a
+// price that the game cannot name.
+std::string PriceText(const AwardItem& price) {
+  const char* currency =
+      price.target_value == Constant("GAME_POINT_ITEM_ID") ? "MSG_DEALS_T_PRICE_CLUB_MONEY"
+      : price.target_value == Constant("TOLL_MONEY_ITEM_ID") || price.target_value == Constant("FREE_MONEY_ITEM_ID")
+          ? "MSG_DEALS_T_PRICE_COINS"
+      : price.target_value == Constant("MEDAL_ITEM_ID") ? "MSG_DEALS_T_PRICE_MEDALS"
+                                                        : nullptr;
+  if (currency) return Utility::StringFormat(TextDataManager::Change(currency), price.cnt);
+  const std::string name = KeloUtility::GetAwardItemName(price);
+  return name.empty() ? name : Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_PRICE"), name, price.cnt);
 }
 
 // A trade that waits for the other club is read only at the start.
@@ -296,10 +305,9 @@ void UnansweredDeals::TellUnshownArenaDraw() {
   const auto number = [&](const Json& value) { return value.IsInt() ? value.AsInt() : 0; };
   const bool multiple = number((*args)["is_more_than_once"]) == 1;
   const int tickets = number((*answer)["ticket_cost"]) * (multiple ? std::max(1, number((*answer)["quantity"])) : 1);
-  const std::string ticket = PriceName(ItemAward(number((*answer)["ticket_id"]), tickets));
+  const std::string price = PriceText(ItemAward(number((*answer)["ticket_id"]), tickets));
   // A price that the game cannot name is left out rather than told wrong.
-  if (ticket.empty() || tickets <= 0) return Kept().deals.push_back(lines);
-  const std::string price = Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_PRICE"), ticket, tickets);
+  if (price.empty() || tickets <= 0) return Kept().deals.push_back(lines);
   Kept().deals.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_ARENA_DRAW"), price) + "\n" +
                          lines);
 }
@@ -520,10 +528,8 @@ bool UnansweredDeals::OnDealHistory(Message& message) {
   if (lines.empty()) return forget({});
   std::string price;
   for (const AwardItem& cost : paid | std::views::reverse) {
-    const std::string name = PriceName(cost);
-    if (name.empty()) continue;
-    price += (price.empty() ? "" : ", ") +
-             Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_PRICE"), name, cost.cnt);
+    const std::string text = PriceText(cost);
+    if (!text.empty()) price += (price.empty() ? "" : ", ") + text;
   }
   // A price that the game cannot name is left out rather than told wrong.
   if (heading == "MSG_DEALS_T_DRAW_FREE") {

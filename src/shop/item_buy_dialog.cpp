@@ -94,9 +94,14 @@ void ItemBuyDialog::OnStart() {
   if (e_YesText) e_YesText->SetText(TextDataManager::Change("MSG_COMMON_B_YES"));
   if (e_NoText) e_NoText->SetText(TextDataManager::Change("MSG_COMMON_B_NO"));
   if (e_OkText) e_OkText->SetText(TextDataManager::Change("MSG_COMMON_B_OK"));
-  if (e_ScrollBar && e_ScrollRectTransform && e_ListText &&
-      e_ScrollRectTransform->size().y >= platform::PreferredSize(e_ListText->node()).y) {
-    e_ScrollBar->SetActive(false);
+  if (e_ScrollRectTransform && e_ListText) {
+    const Vec2 box = e_ScrollRectTransform->size();
+    const float needed = platform::PreferredSize(e_ListText->node()).y;
+    if (box.y >= needed) {
+      if (e_ScrollBar) e_ScrollBar->SetActive(false);
+      // A list that its box holds whole leaves no empty stretch beneath it before the price.
+      e_ScrollRectTransform->SetSize(Vec2(box.x, needed));
+    }
   }
   state = STATUS::In;
 }

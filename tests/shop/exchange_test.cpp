@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <tuple>
 
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
@@ -11,6 +12,7 @@
 #include "model/owned_footballer_data.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "shop/button_item.h"
@@ -18,6 +20,7 @@
 #include "shop/exchange/exchange_messages.h"
 #include "shop/exchange/exchange_tickets_dialog.h"
 #include "shop/exchange/medal_trade_dialog.h"
+#include "shop/item_buy_dialog.h"
 #include "shop/item_dialog.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
@@ -229,7 +232,35 @@ TEST_F(ExchangeTest, TheExchangeAndTheShopAskHowManyWithOneStepper) {
   bought->OnButtonClickRight();
   Step(2);
   EXPECT_EQ(look(bought->node()), exchanged);
-  EXPECT_THAT(exchanged, testing::EndsWith("Quantity: 2"));
+  EXPECT_THAT(exchanged, testing::EndsWith("; Quantity"));
+}
+
+// The purchase question holds what it gives as tall as it reads, up to its box, and its price follows just beneath:
+// "Lucky Band ×2" stood over a stretch of empty box before the price. A list too long for the box scrolls in it.
+TEST_F(ExchangeTest, APurchaseQuestionsPriceFollowsWhatItGives) {
+  const auto gap = [&](const std::string& list) {
+    DialogManager::GetInstance()->CallItemBuyDialog("Buy Lucky Band?", "You receive", list, 600, 3,
+                                                    ItemBuyDialogButtonType::YesNoClose, nullptr);
+    Step(3);
+    const Ref<Node> dialog = platform::World::Find<ItemBuyDialog>()->node();
+    const platform::Rect body = platform::ScreenRect(*dialog->FindDeep("Body"));
+    const platform::Rect text = platform::ScreenRect(*dialog->FindDeep("List"));
+    const platform::Rect price = platform::ScreenRect(*dialog->FindDeep("Money"));
+    const bool bar = dialog->FindDeep("Body")->FindDeep("Bar")->IsActiveInTree();
+    DialogManager::GetInstance()->AllClose();
+    Step(2);
+    // Screen rects have y upwards: the price stands below the list's box.
+    const float beneath = body.y - (price.y + price.height);
+    return std::tuple{beneath + std::max(0.0f, body.height - text.height), beneath, bar};
+  };
+  const auto [short_gap, short_box_gap, short_bar] = gap("\nLucky Band ×2\n");
+  EXPECT_LE(short_gap, 17) << "no empty stretch between the list and the price";
+  EXPECT_FALSE(short_bar);
+  std::string many;
+  for (int line = 0; line < 20; ++line) many += fmt::format("Energy Drink ×{}\n", line + 1);
+  const auto [long_gap, long_box_gap, long_bar] = gap(many);
+  EXPECT_LE(long_box_gap, 17);
+  EXPECT_TRUE(long_bar) << "a long list scrolls in its box";
 }
 
 // An offer that ends tells its time left once, on the card, as the shop's dialog does; and the medals held read the
