@@ -59,6 +59,12 @@ Ref<Node> DialogManager::StartDialog(CallType type, const Ref<Dialog>& dialog, D
   object->SetLocalPosition(object->local_position() + ForceOffset);
   objectDialog[static_cast<size_t>(type)] = object;
   callbackDialog[static_cast<size_t>(type)] = std::move(callback);
+  // Its kind's mask shades the screen behind it: a shade of the dialog's own would darken it a second time, so that a
+  // window looked darker behind than the question that it leads to. A shade that holds the dialog itself stays.
+  if (dialog_kinds::PlaceOf(type, m_isPriorityUp).mask != DialogMask::None) {
+    for (const Ref<Node>& child : object->Children())
+      if (child->ChildCount() == 0 && child->Get<platform::Scrim>()) child->SetActive(false);
+  }
   AddModal();
   // Most dialogs open under the finger that tapped the button that asked for them, and one of their buttons or their
   // close mark may lie just there: the second tap of a double tap would answer a question that was never read. Nor is

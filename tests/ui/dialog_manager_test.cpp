@@ -4,19 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "api/cup_records.h"
 #include "api/status_code.h"
 #include "api/week_total_point_award.h"
 #include "avatar/avatar_controller.h"
+#include "core/item_stack.h"
 #include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/scrim.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "shop/item_buy_dialog.h"
+#include "shop/item_dialog.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
@@ -109,6 +117,32 @@ TEST_F(Dialogs, ADialogOpensAndAnswersOverAStoppedGame) {
   TapOk();
   platform::Time::SetScale(1);
   EXPECT_THAT(answers, ElementsAre("paused0"));
+}
+
+// Every question and window over a screen lays one shade over it: the item window, whose layout brings a shade of its
+// own, darkened the screen twice, and the question that it leads to less than it.
+TEST_F(Dialogs, EveryDialogShadesTheScreenOnce) {
+  const auto shades = [] {
+    return std::ranges::count_if(World::FindAll<platform::Scrim>(),
+                                 [](const Ref<platform::Scrim>& shade) { return !shade->clear(); });
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> openers = {
+      {"a question", [&] { dialogs->CallAppliDialogBase("Sell footballers?", ButtonType::YesNo, nullptr); }},
+      {"a purchase question",
+       [&] {
+         dialogs->CallItemBuyDialog("Buy?", "You receive", "Energy Drink ×1", 300, 3,
+                                    ItemBuyDialogButtonType::YesNoClose, nullptr);
+       }},
+      {"an item window",
+       [&] { dialogs->CallItemUseSell(ItemDialogButtonType::Ok, ItemStack(11, 2, 3), nullptr, nullptr); }},
+  };
+  for (const auto& [name, open] : openers) {
+    open();
+    driver.Step(3);
+    EXPECT_EQ(shades(), 1) << name;
+    dialogs->AllClose();
+    driver.Step(2);
+  }
 }
 
 TEST_F(Dialogs, ClosingAllLeavesNoMaskAndNoDeadEntryAboveTheBackKey) {
