@@ -236,6 +236,8 @@ void SceneChanger::OnWake() { Initialize(); }
 
 void SceneChanger::Initialize() {
   m_prevSceneList.clear();
+  m_prevCameFromPrev.clear();
+  m_nowCameFromPrev = false;
   KeepSceneInit();
   m_nowScene = SceneName(Scenes::Active());
 }
@@ -332,6 +334,11 @@ bool SceneChanger::SceneChange(SceneName scene, bool is_prev_set) {
 
 bool SceneChanger::SceneChange(SceneName scene, bool is_prev_set, float fade_out_time, float fade_in_time,
                                bool is_fade) {
+  return StartSwitch({scene, is_prev_set, fade_out_time, fade_in_time, is_fade});
+}
+
+bool SceneChanger::StartSwitch(const Switch& request) {
+  const SceneName scene = request.scene;
   if (m_isSceneChanging || !IsLoadable(scene)) return false;
   if (!GetScene(scene) && !Scenes::Exists(IndexOf(scene))) {
     platform::LogWarning("the scene " + GetSceneString(scene) + " has no layout");
@@ -341,15 +348,20 @@ bool SceneChanger::SceneChange(SceneName scene, bool is_prev_set, float fade_out
   if (DataBaseCheck::IsFailed() && scene != TITLE && scene != RETURN_TO_TITLE) return false;
   m_isSceneChanging = true;
   m_nextScene = scene;
-  StartTask(SwitchTask({scene, is_prev_set, fade_out_time, fade_in_time, is_fade}));
+  StartTask(SwitchTask(request));
   return true;
 }
 
 void SceneChanger::GotoPrevScene() {
   const SceneName previous = PrevSceneName();
   if (previous == INVALID) return;
+  const bool came_from_prev = m_prevCameFromPrev.back();
   m_prevSceneList.pop_back();
-  if (!SceneChange(previous, false)) m_prevSceneList.push_back(previous);
+  m_prevCameFromPrev.pop_back();
+  if (!StartSwitch({previous, false, Fader::DEFAULT_FADE_TIME, Fader::DEFAULT_FADE_TIME, true, came_from_prev})) {
+    m_prevSceneList.push_back(previous);
+    m_prevCameFromPrev.push_back(came_from_prev);
+  }
 }
 
 bool SceneChanger::ReturnToTitle() {
@@ -472,8 +484,17 @@ Task SceneChanger::StartController(SceneName scene) {
 
 void SceneChanger::MakeCurrent(const Switch& request) {
   if (request.is_prev_set && request.scene != m_nowScene) {
-    if (m_prevSceneList.size() >= PREV_SCENE_LIST_NUM) m_prevSceneList.erase(m_prevSceneList.begin());
+    if (m_prevSceneList.size() >= PREV_SCENE_LIST_NUM) {
+      m_prevSceneList.erase(m_prevSceneList.begin());
+      m_prevCameFromPrev.erase(m_prevCameFromPrev.begin());
+      // The oldest kept leads back to nothing any more.
+      m_prevCameFromPrev.front() = false;
+    }
     m_prevSceneList.push_back(m_nowScene);
+    m_prevCameFromPrev.push_back(m_nowCameFromPrev);
+    m_nowCameFromPrev = true;
+  } else if (request.scene != m_nowScene) {
+    m_nowCameFromPrev = request.back_to_came_from_prev.value_or(false);
   }
   if (request.scene == MATCH) Guard("clearing the top scene", [] { GameHooks::OnMatchSceneComing::Run(); });
   const bool unload = IsDeleteScene(request.scene, m_nowScene);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,10 @@ class SceneChanger : public platform::Component {
   // Goes back to the scene last remembered. The scene left is not remembered in its turn: two scenes never lead back
   // to each other.
   void GotoPrevScene();
+  // Whether the current scene was come to from the scene last remembered, by the switch that remembered it or by a
+  // way back to a scene that had been come to so: GotoPrevScene then leads to the scene that it was opened from, and
+  // not to one remembered by an older switch.
+  bool CanGoBack() const { return m_nowCameFromPrev && !m_prevSceneList.empty(); }
   // Is never refused: a switch under way is cut short, and the return follows it. False when the title is, or is
   // about to be, the current scene anyway. The controllers of the scenes on the screen stop stepping at once.
   bool ReturnToTitle();
@@ -143,7 +148,10 @@ class SceneChanger : public platform::Component {
     float fade_out_time;
     float fade_in_time;
     bool is_fade;
+    // A way back: whether the scene that it goes back to had itself been come to from the one remembered before it.
+    std::optional<bool> back_to_came_from_prev = std::nullopt;
   };
+  bool StartSwitch(const Switch& request);
 
   // A value that names no scene reads as an empty slot.
   const SceneObject& Peek(SceneName scene) const;
@@ -162,6 +170,9 @@ class SceneChanger : public platform::Component {
 
   std::array<SceneObject, SCENE_NAME_MAX> m_sceneObject;
   std::vector<SceneName> m_prevSceneList;
+  // For each scene remembered, whether it had been come to from the one remembered before it.
+  std::vector<bool> m_prevCameFromPrev;
+  bool m_nowCameFromPrev = false;
   std::vector<SceneName> m_keepSceneList;
   SceneName m_nowScene = SceneName::APP_ROOT;
   SceneName m_nextScene = SceneName::INVALID;

@@ -3,6 +3,7 @@
 #include "home/menu_common.h"
 #include "shop/item_base_scene.h"
 #include "shop/item_shop_dialog.h"
+#include "shop/shop_scene_tab.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
 
@@ -27,6 +28,7 @@ void ItemShopScene::OnWake() { RegisterScene(SceneName::ITEM_SHOP); }
 void ItemShopScene::init() {
   SceneBaseInMenuCommon::init();
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
+  ShopSceneTab::LeadBackToTheShopScreenBefore();
   if (eItemShopDialog) eItemShopDialog->Init(ItemShopDialog::DrawType::ITEM, 0);
   if (eCanvasBuyItem) eCanvasBuyItem->SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include "core/game_state_manager.h"
 #include "core/sound.h"
 #include "home/menu/footer_sub_menu.h"
+#include "home/menu_common.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/exchange_tables.h"
@@ -23,6 +24,23 @@ ShopSceneTab::ShopSceneTab() {
       {TabKind::EXCHANGE_MEDAL, {SceneName::MEDAL_TRADE, {TabKind::SHOP, TabKind::EXCHANGE_TICKET}}},
       {TabKind::EXCHANGE_TICKET, {SceneName::EXCHANGE_TICKETS, {TabKind::SHOP, TabKind::EXCHANGE_MEDAL}}},
   };
+}
+
+void ShopSceneTab::OpenShopScreen(SceneName scene) {
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  if (changer->CanGoBack() && changer->PrevSceneName() == scene) return changer->GotoPrevScene();
+  changer->SceneChange(scene, true);
+}
+
+void ShopSceneTab::LeadBackToTheShopScreenBefore() {
+  MenuCommon::Instance()->SetOnButtonClickReturnCallback([] {
+    const Ref<SceneChanger> changer = SceneChanger::Instance();
+    const SceneName before = changer->PrevSceneName();
+    if (changer->CanGoBack() &&
+        (before == SceneName::ITEM_SHOP || before == SceneName::MEDAL_TRADE || before == SceneName::EXCHANGE_TICKETS))
+      return changer->GotoPrevScene();
+    MenuCommon::Instance()->DefaultOnButtonClickReturn();
+  });
 }
 
 std::optional<std::string> ShopSceneTab::BadgeText(TabKind kind) {
@@ -88,7 +106,7 @@ void ShopSceneTab::OnClickSceneTab(int tab_kind) {
   if (desc == m_sceneTabDescs.end()) return;
   Sound::PlayDecideSE();
   KeloFlurryManager::FlurryLogEventShopSubMenu(tab_kind);
-  SceneChanger::Instance()->SceneChange(desc->second.m_sceneName, true);
+  OpenShopScreen(desc->second.m_sceneName);
 }
 
 // A locked tab looks locked, as the shop's other controls do while a purchase runs: drawn live beside them, it read as

@@ -29,6 +29,12 @@ class ShopSceneTab : public platform::Component {
   void setLock(bool setEnable);
   // The badge of a tab, if it has one now.
   static std::optional<std::string> BadgeText(TabKind kind);
+  // Opens one of the three screens from another. The one that this screen was opened from is gone back to, so that
+  // Back never leads round in a circle between them.
+  static void OpenShopScreen(SceneName scene);
+  // Called as one of the three screens comes in: opened from another of them, its Back goes back there, as a screen
+  // opened over another is closed, where it went home; opened from the menu, it goes home as every menu screen does.
+  static void LeadBackToTheShopScreenBefore();
 
   TabKind eCurrentTabKind = TabKind::SHOP;
   std::vector<Ref<Node>> eTabObjects;

@@ -312,6 +312,29 @@ TEST_F(SceneChangerTest, TwoScenesNeverLeadBackToEachOther) {
   EXPECT_EQ(changer->PrevSceneName(), APP_ROOT);
 }
 
+// A scene knows whether it was come to from the scene that a way back leads to: one opened without being remembered
+// does not lead back to the scene remembered by an older switch, and a scene gone back to leads back as it did when it
+// was first opened.
+TEST_F(SceneChangerTest, AWayBackLeadsWhereTheSceneWasOpenedFromOrNowhere) {
+  Visit({TOP, ITEM_SHOP, MEDAL_TRADE, EXCHANGE_TICKETS});
+  EXPECT_TRUE(changer->CanGoBack());
+  changer->GotoPrevScene();
+  FinishSwitch();
+  EXPECT_EQ(changer->GetNowScene(), MEDAL_TRADE);
+  EXPECT_TRUE(changer->CanGoBack()) << "it was opened from the shop";
+  EXPECT_EQ(changer->PrevSceneName(), ITEM_SHOP);
+
+  ASSERT_TRUE(changer->SceneChange(EXCHANGE_TICKETS, false));
+  FinishSwitch();
+  EXPECT_FALSE(changer->CanGoBack()) << "opened without a way back, it does not lead to the shop";
+  Visit({ITEM_SHOP});
+  EXPECT_TRUE(changer->CanGoBack());
+  changer->GotoPrevScene();
+  FinishSwitch();
+  EXPECT_EQ(changer->GetNowScene(), EXCHANGE_TICKETS);
+  EXPECT_FALSE(changer->CanGoBack()) << "gone back to, it leads back as it did when it was opened";
+}
+
 TEST_F(SceneChangerTest, TheCupSceneIsLeftToFadeInByItself) {
   Visit({CUP});
   StepSeconds(1);

@@ -26,6 +26,7 @@
 #include "shop/exchange/exchange_messages.h"
 #include "shop/exchange/medal_trade_dialog.h"
 #include "shop/item_room.h"
+#include "shop/shop_scene_tab.h"
 #include "ui/back_button_manager.h"
 #include "ui/base_dialog.h"
 #include "ui/controls/campaign_telop_scroll.h"
@@ -492,5 +493,5 @@ bool ExchangeTicketsDialog::CallbackMessage(Network::Message& message) {
 void ExchangeTicketsDialog::OnButtonClickShop() {
   Sound::PlayDecideSE();
   KeloFlurryManager::FlurryLogEventShopSubMenu(2);
-  SceneChanger::Instance()->SceneChange(SceneName::ITEM_SHOP, true, 0.25f, 0.25f, true);
+  ShopSceneTab::OpenShopScreen(SceneName::ITEM_SHOP);
 }

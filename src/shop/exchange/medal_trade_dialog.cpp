@@ -22,6 +22,7 @@
 #include "shop/button_item.h"
 #include "shop/exchange/exchange_dialog.h"
 #include "shop/exchange/exchange_messages.h"
+#include "shop/shop_scene_tab.h"
 #include "ui/back_button_manager.h"
 #include "ui/base_dialog.h"
 #include "ui/controls/campaign_telop_scroll.h"
@@ -49,6 +50,7 @@ int UserLevel() {
 void ExchangeSceneBase::init() {
   SceneBaseInMenuCommon::init();
   MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
+  ShopSceneTab::LeadBackToTheShopScreenBefore();
   if (const Ref<ShopBase> dialog = Exchange()) dialog->Init();
 }
 
