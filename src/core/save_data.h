@@ -264,14 +264,17 @@ class SaveData : public ArrayElementCounter {
     RECORD(TradeDecision, FIELDS(trade_id, club_name, awaits_other, club_id))
   };
   TradeDecision m_UnansweredTradeDecision;
-  // What the notes above were read to have brought, once each note is forgotten, in the same save, until the message
+  // What the notes above were read to have brought, once each note is forgotten, in the same save, and what the log-in
+  // said of the matches left before their end, until the message
   // that tells it has been in sight: a game closed while that message comes in tells it at the next start, and what
   // has been seen is told no more. Texts, in the order they were read.
   struct Untold {
     std::vector<std::string> purchases;  // Purchases delivered or credited: a line each, told together.
     std::vector<std::string> deals;      // Deals, what each brought: told together under one heading.
     std::vector<std::string> alone;      // Trades and skills: a message each, told after the deals.
-    RECORD(Untold, FIELDS(purchases, deals, alone))
+    // Matches left before their end, which the log-in's reply settles and names once: a message each.
+    std::vector<std::string> left_matches;
+    RECORD(Untold, FIELDS(purchases, deals, alone), OPTIONAL(left_matches))
   };
   Untold m_Untold;
   // Cup campaigns that a match's answer brought, which its result or the next start tells: the cup's next

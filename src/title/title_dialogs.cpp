@@ -1,5 +1,7 @@
 #include "title/title_dialogs.h"
 
+#include <utility>
+
 #include "core/utility.h"
 #include "masterdata/text_data.h"
 #include "platform/app.h"
@@ -22,9 +24,12 @@ Dialog::Callback OnAnswer(Answered answered) {
 
 }  // namespace
 
-void Tell(const std::string& text, Closed closed) {
-  DialogManager::mInstance()->CallAppliDialogBase(text, ButtonType::Ok, OnClose(closed), true, {}, false,
-                                                  platform::TextAlign::Top);
+void Tell(const std::string& text, Closed closed) { Tell(text, std::move(closed), nullptr); }
+
+void Tell(const std::string& text, Closed closed, std::function<void()> seen) {
+  const Ref<Node> window = DialogManager::mInstance()->CallAppliDialogBase(text, ButtonType::Ok, OnClose(closed), true,
+                                                                           {}, false, platform::TextAlign::Top);
+  if (seen) Dialog::WhenSeen(window, std::move(seen));
 }
 
 void Ask(const std::string& text, Answered answered, ButtonType buttons, const std::string& yes_label) {

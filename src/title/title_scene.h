@@ -232,7 +232,9 @@ class TitleScene : public SceneBase {
   void TakeMasterVersions(Network::Message& message);
   void WarnAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& reply);
   // Tells of each match that the log-in settled, from the `next`, and then takes the log-in.
-  void TellLeftMatchesAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& reply, size_t next = 0);
+  void TellLeftMatchesAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& reply);
+  void TellLeftMatches(const std::shared_ptr<Network::MessageLogin>& reply,
+                       const std::shared_ptr<const std::vector<std::string>>& texts, size_t next);
   void TakeLogin(const Network::MessageLogin& reply);
   void TakeDummyUser(const Network::MessageCreateDummyUser& reply);
   void TakeSavedAgreement();

@@ -1,5 +1,9 @@
 // What the title does with the server's replies.
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "api/account_messages.h"
 #include "api/command.h"
@@ -228,10 +232,26 @@ void TitleScene::WarnAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& 
   TellLeftMatchesAndTakeLogin(reply);
 }
 
-void TitleScene::TellLeftMatchesAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& reply, size_t next) {
-  if (next >= reply->mLeftMatches.size()) return TakeLogin(*reply);
-  TitleDialogs::Tell(LeftMatchText(reply->mLeftMatches[next]),
-                     Bind([this, reply, next] { TellLeftMatchesAndTakeLogin(reply, next + 1); }));
+// The server names a settled match in one log-in's reply only: what it says is kept on the device until its message
+// has been in sight, so that a game closed while the message came in tells it at the next log-in, once.
+void TitleScene::TellLeftMatchesAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& reply) {
+  std::vector<std::string>& kept = SaveDataManager::Data()->m_Untold.left_matches;
+  for (const LeftMatch& left : reply->mLeftMatches) kept.push_back(LeftMatchText(left));
+  if (!reply->mLeftMatches.empty()) SaveDataManager::Save();
+  TellLeftMatches(reply, std::make_shared<const std::vector<std::string>>(kept), 0);
+}
+
+void TitleScene::TellLeftMatches(const std::shared_ptr<Network::MessageLogin>& reply,
+                                 const std::shared_ptr<const std::vector<std::string>>& texts, size_t next) {
+  if (next >= texts->size()) return TakeLogin(*reply);
+  const std::string& text = (*texts)[next];
+  TitleDialogs::Tell(text, Bind([this, reply, texts, next] { TellLeftMatches(reply, texts, next + 1); }), [text] {
+    const auto& save = SaveDataManager::Data();
+    if (!save) return;
+    std::vector<std::string>& kept = save->m_Untold.left_matches;
+    if (const auto told = std::ranges::find(kept, text); told != kept.end()) kept.erase(told);
+    SaveDataManager::Save();
+  });
 }
 
 void TitleScene::TakeLogin(const Network::MessageLogin& reply) {
