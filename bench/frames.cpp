@@ -30,7 +30,7 @@ double Seconds(clockid_t clock) {
 // waiting for the renderer's threads to fill the pixels; and the drawings and flat pixels of those frames.
 struct Parts {
   double step = 0, submit = 0, wait = 0, copy = 0;
-  double draw_calls = 0, filled_pixels = 0;
+  double draw_calls = 0, triangles = 0, filled_pixels = 0;
 };
 
 // Apart, so that a count of instructions can tell the renderer's filling of pixels from the drawing thread's work.
@@ -38,6 +38,7 @@ struct Parts {
 
 void Frame(Compositor& compositor, Parts& parts) {
   gl::DrawCalls() = 0;
+  gl::Triangles() = 0;
   DrawList::FilledPixels() = 0;
   DrawList::CopySeconds() = 0;
   const double start = Seconds(CLOCK_MONOTONIC);
@@ -51,6 +52,7 @@ void Frame(Compositor& compositor, Parts& parts) {
   parts.submit += submitted - stepped;
   parts.wait += Seconds(CLOCK_MONOTONIC) - submitted;
   parts.draw_calls += gl::DrawCalls();
+  parts.triangles += gl::Triangles();
   parts.filled_pixels += double(DrawList::FilledPixels());
   parts.copy += DrawList::CopySeconds();
 }
@@ -88,6 +90,7 @@ void RunFrames(benchmark::State& state) {
     state.counters["wait"] = parts.wait * to_ms;
     state.counters["copy"] = parts.copy * to_ms;
     state.counters["draw_calls"] = parts.draw_calls * per_frame;
+    state.counters["triangles"] = parts.triangles * per_frame;
     state.counters["filled_mpx"] = parts.filled_pixels * per_frame / 1e6;
   }
   if (const char* picture = std::getenv("KELO_BENCH_PICTURE")) {

@@ -13,6 +13,8 @@ constexpr int kSolidPatch = 4;
 // Empty texels between cells, so that filtering never reaches a neighbour.
 constexpr int kGap = 2;
 constexpr int kShelfStep = 8;
+// Lines asked for once and not again are forgotten past this many.
+constexpr size_t kMostLines = 4096;
 
 std::uint64_t Quarters(float value, std::uint64_t limit) {
   return std::min<std::uint64_t>(std::lround(std::max(value, 0.0f) * 4), limit);
@@ -44,6 +46,8 @@ Coverage RasterizeCorner(int radius, float border, int blur) {
 
 void Atlas::Count(std::vector<Memory::Holding>& holdings) {
   Memory::Holding in_memory{.kind = "glyph atlas in memory"}, on_card{.kind = "glyph atlas on the card"};
+  Memory::Holding glyphs{.kind = "glyph coverage for composed lines"};
+  for (const std::vector<std::uint8_t>& coverage : coverages_) glyphs.Add("glyph", coverage.size());
   {
     const std::lock_guard lock(uploads_mutex_);
     for (const Upload& upload : uploads_) in_memory.Add("cell", upload.values.size());
@@ -51,6 +55,7 @@ void Atlas::Count(std::vector<Memory::Holding>& holdings) {
   if (handle_) on_card.Add("coverage", static_cast<std::size_t>(kSize) * kSize);
   holdings.push_back(std::move(in_memory));
   holdings.push_back(std::move(on_card));
+  holdings.push_back(std::move(glyphs));
 }
 
 Atlas& Atlas::Shared() {
@@ -63,6 +68,8 @@ Atlas::Atlas() { Clear(); }
 void Atlas::Clear() {
   glyphs_.clear();
   corners_.clear();
+  coverages_.clear();
+  lines_.clear();
   overflowed_ = false;
   shelves_ = {{0, kShelfStep, kSolidPatch + kGap}};
   const std::lock_guard lock(uploads_mutex_);
@@ -74,8 +81,56 @@ const Atlas::Cell& Atlas::Glyph(const Font& font, unsigned glyph, float size, fl
   const std::uint64_t sizes = Quarters(size, 0xFFF), shifts = Quarters(shift, 3), outlines = Quarters(outline, 0xFF);
   const std::uint64_t key = std::uint64_t(font.id()) << 56 | outlines << 48 | shifts << 44 | sizes << 32 | glyph;
   const auto [entry, added] = glyphs_.try_emplace(key);
-  if (added) entry->second = Insert(font.Rasterize(glyph, sizes / 4.0f, shifts / 4.0f, outlines / 4.0f));
+  if (added) {
+    Coverage coverage = font.Rasterize(glyph, sizes / 4.0f, shifts / 4.0f, outlines / 4.0f);
+    Cell& cell = entry->second = Insert(coverage);
+    if (cell.width > 0) {
+      cell.coverage = static_cast<int>(coverages_.size());
+      coverages_.push_back(std::move(coverage.values));
+    }
+  }
   return entry->second;
+}
+
+const Atlas::Cell* Atlas::Line(std::span<const Placed> glyphs, std::int64_t frame) {
+  // A cell's place tells its glyph from every other in the atlas as it stands.
+  line_key_.clear();
+  for (const Placed& placed : glyphs) {
+    const int numbers[] = {placed.glyph->x, placed.glyph->y, placed.at.x, placed.at.y};
+    line_key_.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+  }
+  if (const auto found = lines_.find(std::string_view(line_key_)); found != lines_.end()) {
+    ComposedLine& line = found->second;
+    if (line.composed) return line.cell.width > 0 ? &line.cell : nullptr;
+    if (line.first_asked == frame) return nullptr;
+    line.composed = true;
+    glm::ivec2 low(INT32_MAX), high(INT32_MIN);
+    for (const Placed& placed : glyphs) {
+      low = glm::min(low, placed.at);
+      high = glm::max(high, placed.at + glm::ivec2(placed.glyph->width, placed.glyph->height));
+    }
+    Coverage composed{high.x - low.x, high.y - low.y, low.x, low.y, {}};
+    composed.values.assign(static_cast<size_t>(composed.width) * composed.height, 0);
+    for (const Placed& placed : glyphs) {
+      const Cell& glyph = *placed.glyph;
+      const std::vector<std::uint8_t>& values = coverages_.at(glyph.coverage);
+      for (int row = 0; row < glyph.height; ++row) {
+        const std::uint8_t* from = &values[static_cast<size_t>(row) * glyph.width];
+        std::uint8_t* to =
+            &composed.values[static_cast<size_t>(placed.at.y - low.y + row) * composed.width + placed.at.x - low.x];
+        for (int column = 0; column < glyph.width; ++column) {
+          if (from[column] == 0) continue;
+          if (to[column] != 0) return nullptr;
+          to[column] = from[column];
+        }
+      }
+    }
+    line.cell = Insert(composed);
+    return line.cell.width > 0 ? &line.cell : nullptr;
+  }
+  if (lines_.size() >= kMostLines) std::erase_if(lines_, [](const auto& entry) { return !entry.second.composed; });
+  lines_.emplace(line_key_, ComposedLine{frame});
+  return nullptr;
 }
 
 const Atlas::Cell& Atlas::Corner(int radius, float border, int blur) {

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <mutex>
+#include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/base/math.h"
 
 #include "platform/base/memory.h"
 #include "platform/render/font.h"
@@ -26,6 +30,8 @@ class Atlas {
     // from this one on.
     int steady_from = 0;
     std::uint8_t inner = 0;
+    // Of a glyph: its coverage as rasterised, kept for the lines that it is composed into.
+    int coverage = -1;
   };
 
   static Atlas& Shared();
@@ -34,6 +40,16 @@ class Atlas {
   const Cell& Glyph(const Font& font, unsigned glyph, float size, float shift, float outline);
   // The lower left corner of a box, reaching in to where its edges run straight: filled, or only a `border` wide.
   const Cell& Corner(int radius, float border, int blur);
+  // A glyph's cell with the texel where its lower left corner goes, from a point of the line: the composed cell's
+  // `left` and `bottom` place its lower left corner from there.
+  struct Placed {
+    const Cell* glyph;
+    glm::ivec2 at;
+  };
+  // The glyphs of a line composed into one cell, which draws with one quad what the glyphs' quads draw one by one, if
+  // the line was asked for in an earlier `frame` too: a line whose text changes at every frame would flood the atlas.
+  // Null until then, or where two glyphs cover a texel both, which drawing them one by one blends twice.
+  const Cell* Line(std::span<const Placed> glyphs, std::int64_t frame);
 
   // Cells that did not fit are empty. Whoever was recording clears the atlas and starts again.
   bool overflowed() const { return overflowed_; }
@@ -62,6 +78,20 @@ class Atlas {
   bool clear_on_card_ = true;
   std::unordered_map<std::uint64_t, Cell> glyphs_;
   std::unordered_map<std::uint64_t, Cell> corners_;
+  // The glyphs' coverage, by Cell::coverage.
+  std::vector<std::vector<std::uint8_t>> coverages_;
+  // Lines by their glyphs' cells and places: the frame first asked for, and the cell once composed.
+  struct ComposedLine {
+    std::int64_t first_asked = 0;
+    bool composed = false;
+    Cell cell;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
+  std::unordered_map<std::string, ComposedLine, KeyHash, std::equal_to<>> lines_;
+  std::string line_key_;
   std::vector<Shelf> shelves_;
   bool overflowed_ = false;
   unsigned handle_ = 0;

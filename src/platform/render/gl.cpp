@@ -84,6 +84,11 @@ int& DrawCalls() {
   return count;
 }
 
+int& Triangles() {
+  static int count = 0;
+  return count;
+}
+
 Program::Program(std::string_view vertex_source, std::string_view fragment_source, std::string_view defines) {
   EnsureContext();
   const GLuint shaders[] = {Compile(GL_VERTEX_SHADER, vertex_source, defines),
@@ -159,6 +164,7 @@ void Geometry::Draw(std::size_t first_index, std::size_t index_count) const {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(first_index * sizeof(unsigned)));
   ++DrawCalls();
+  Triangles() += static_cast<int>(index_count / 3);
 }
 
 void Release(ObjectKind kind, GLuint name) {

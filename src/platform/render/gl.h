@@ -19,6 +19,8 @@ void EnsureContext();
 
 // Draw calls since the start of the current frame.
 int& DrawCalls();
+// The triangles that they gave the renderer, each of which a software renderer sets up on the drawing thread.
+int& Triangles();
 
 // A linked shader program. The sources leave out the "#version" and precision lines; `defines` is put before both.
 class Program {

@@ -10,6 +10,7 @@
 #include "platform/render/font.h"
 #include "platform/render/picture_sheet.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/world.h"
 
 namespace platform {
 namespace {
@@ -404,6 +405,63 @@ void Painter::Glyph(const Font& font, unsigned glyph, Vec2 origin, float size, c
   const Vec2 min = origin + (Vec2(cell.left, cell.bottom) - margin) / texels_per_unit;
   const Rect rect = Rect::FromCorners(min, min + (Vec2(cell.width, cell.height) + 2 * margin) / texels_per_unit);
   Quad(rect, UvOf(cell, margin), {color, rect});
+}
+
+void Painter::Glyphs(std::span<const GlyphAt> glyphs, float outline) {
+  if (Composed(glyphs, outline)) return;
+  for (const GlyphAt& at : glyphs) Glyph(*at.font, at.glyph, at.origin, at.size, at.color, outline);
+}
+
+// As Glyph places each glyph whose texels meet the pixels one to one.
+bool Painter::Composed(std::span<const GlyphAt> glyphs, float outline) {
+  const Placement& placement = context.placement;
+  // Texels meet pixels one to one only where both axes keep the scale of a pixel.
+  if (glyphs.size() < 2 || context.sector || context.masking == Masking::Picture || !placement.IsUpright() ||
+      placement.x_axis.x <= 0 || placement.y_axis.y <= 0 ||
+      std::abs(placement.x_axis.x - placement.y_axis.y) > 1e-4f * placement.x_axis.x) {
+    return false;
+  }
+  const Color color = glyphs.front().color;
+  if (color.a <= 0) return false;
+  const float pixel_scale = PixelScale();
+  thread_local std::vector<Atlas::Placed> placed;
+  placed.clear();
+  Vec2 first(0);
+  for (const GlyphAt& at : glyphs) {
+    const float pixels = at.size * pixel_scale;
+    if (at.color != color || at.font->colour() || !(pixels >= 1) || pixels > kLargestExactGlyph) return false;
+    const Vec2 pixel = placement(at.origin);
+    const float quartered = std::round(pixel.x * 4) / 4;
+    const float shift = quartered - std::floor(quartered);
+    const Atlas::Cell& cell =
+        Atlas::Shared().Glyph(*at.font, at.glyph, std::round(pixels * 4) / 4, shift, outline * pixel_scale);
+    if (cell.width == 0) continue;
+    // The lower left corner of its quad, on the grid as Glyph puts it there.
+    const Vec2 corner = Vec2(std::floor(quartered), Round(pixel).y) + Vec2(cell.left, cell.bottom);
+    if (placed.empty()) first = corner;
+    placed.push_back({&cell, glm::ivec2(corner - first)});
+  }
+  // Glyphs that show nothing, such as spaces, need no quad.
+  if (placed.size() < 2) return placed.empty();
+  const Atlas::Cell* line = Atlas::Shared().Line(placed, Time::Frame());
+  if (!line) return false;
+  const Vec2 low = first + Vec2(line->left, line->bottom);
+  const Rect pixels = Rect::FromCorners(low, low + Vec2(line->width, line->height));
+  const Rect& clip = context.clip;
+  if (!clip.Contains(pixels.min()) || !clip.Contains(pixels.max())) return false;
+  if (context.masking == Masking::Rounded) {
+    // Only within the straight sides of a rounded mask and a pixel in from its edge, where it leaves every pixel
+    // whole: there a glyph's quad and the line's read the same from the mask, as much as their corners differ.
+    for (Vec2 corner : {pixels.min(), pixels.max(), Vec2(pixels.x, pixels.max().y), Vec2(pixels.max().x, pixels.y)}) {
+      const Vec2 beyond = glm::abs(context.to_mask(corner)) - context.mask_extent;
+      if (std::max(beyond.x, beyond.y) > std::min(0.0f, context.mask_radius - 1)) return false;
+    }
+  }
+  const Vec2 scale(placement.x_axis.x, placement.y_axis.y);
+  const Rect rect =
+      Rect::FromCorners((pixels.min() - placement.origin) / scale, (pixels.max() - placement.origin) / scale);
+  Quad(rect, UvOf(*line, 0), {color, rect});
+  return true;
 }
 
 void Painter::Triangle(const Texture& texture, std::span<const DrawList::Vertex, 3> pixels) {

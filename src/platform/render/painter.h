@@ -90,6 +90,17 @@ class Painter {
   // Centred, as large as an em that fits the rectangle.
   void Icon(const Rect& rect, char32_t icon, const Color& color, float outline = 0);
   void Glyph(const Font& font, unsigned glyph, Vec2 origin, float size, const Color& color, float outline = 0);
+  struct GlyphAt {
+    const Font* font;
+    unsigned glyph;
+    Vec2 origin;
+    float size;
+    Color color;
+  };
+  // A line of glyphs, each as Glyph draws it. A software renderer fills a few large quads for much less than the many
+  // small ones of glyphs, so a line of one colour whose glyphs meet the pixels one to one, unclipped, is drawn as one
+  // quad of a cell into which the atlas composes them, once the line has stood still for a frame: the same pixels.
+  void Glyphs(std::span<const GlyphAt> glyphs, float outline = 0);
   // For triangles that another library made.
   void Triangle(const Texture& texture, std::span<const DrawList::Vertex, 3> pixels);
 
@@ -104,6 +115,8 @@ class Painter {
   struct Brush;
 
   Rect Snapped(const Rect& rect) const;
+  // Where a glyph goes: its cell, and the rectangle and margin that its quad takes, or nothing to draw.
+  bool Composed(std::span<const GlyphAt> glyphs, float outline);
   void NinePatch(const Rect& rect, float radius, float border, float blur, const Paint& paint, bool hollow);
   void Quad(const Rect& rect, const Rect& uv, const Brush& brush);
   void SolidQuad(const Rect& rect, const Brush& brush);

@@ -81,11 +81,14 @@ class Page::Container final : public litehtml::document_container {
     const Rect rect = ToRect(box);
     const Vec2 start(rect.x, std::round(rect.center().y - face.style.size * (Font::kAscent - Font::kDescent) / 2));
     const auto draw = [start, shaped = ShapedText(text, face.style), ink = ToColor(color)](Painter& painter) {
+      thread_local std::vector<Painter::GlyphAt> glyphs;
+      glyphs.clear();
       Vec2 pen = start;
       for (const ShapedText::Glyph& glyph : shaped.glyphs) {
-        painter.Glyph(*glyph.font, glyph.id, pen + glyph.offset, glyph.size, ink);
+        glyphs.push_back({glyph.font, glyph.id, pen + glyph.offset, glyph.size, ink});
         pen.x += glyph.advance;
       }
+      painter.Glyphs(glyphs);
     };
     marks.push_back({rect, draw, text});
     if (face.underlined) AddBox({rect.x, start.y - 4, rect.width, 1}, 0, color);

@@ -252,12 +252,14 @@ void Text::Draw(Painter& painter) const {
     for (const TextLayout::Line& line : layout.lines) {
       if (painter.IsClipped({origin.x + line.left, origin.y + line.baseline, line.width, line.size}, line.size))
         continue;
+      thread_local std::vector<Painter::GlyphAt> glyphs;
+      glyphs.clear();
       for (size_t i = line.first_glyph; i < line.end_glyph; ++i) {
         const TextLayout::Glyph& glyph = layout.glyphs[i];
         const Color ink = outlining ? outline_color : glyph.color.value_or(color.WithAlpha(1));
-        painter.Glyph(*glyph.font, glyph.id, origin + glyph.pen + glyph.offset, glyph.size, ink * faded,
-                      outlining ? outline : 0);
+        glyphs.push_back({glyph.font, glyph.id, origin + glyph.pen + glyph.offset, glyph.size, ink * faded});
       }
+      painter.Glyphs(glyphs, outlining ? outline : 0);
     }
   }
 }

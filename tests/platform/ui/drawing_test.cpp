@@ -1165,6 +1165,45 @@ TEST_F(Drawing, TheAtlasHoldsNoCopyOfItsTexelsInMemory) {
   }
 }
 
+// A software renderer fills a few large quads for much less than many small ones. A line of text that stands still is
+// drawn, from the frame after it first showed, as one quad of a cell that the atlas composes its glyphs into, with the
+// same pixels; a line whose glyphs overlap, which drawing them one by one blends twice, and one whose text changes at
+// every frame, which would fill the atlas, are drawn glyph by glyph.
+TEST_F(Drawing, ALineOfTextThatStandsStillIsDrawnAsOneQuadWithTheSamePixels) {
+  const auto frame = [] {
+    RenderTexture screen(200, 200);
+    {
+      const RenderTexture::Scope scope(screen);
+      gl::Triangles() = 0;
+      Compositor().DrawScreen();
+    }
+    App::Step(0.02f);
+    return std::pair(screen.TakePixels(), gl::Triangles());
+  };
+  struct Case {
+    std::string text;
+    int lines;
+  };
+  const Case cases[] = {
+      {"text='Kick off at 15:00'", 1}, {"text='Kick off&#10;at 15:00'", 2}, {"text='WAVE' letter-spacing='-9'", 0}};
+  for (const Case& test : cases) {
+    const Ref<Node> shown = Show("<node size='190 100'><Text " + test.text + " font-size='24' color='#fc0'/></node>");
+    const auto [by_glyph, glyph_triangles] = frame();
+    const auto [by_line, line_triangles] = frame();
+    EXPECT_EQ(by_line, by_glyph) << test.text;
+    EXPECT_GE(glyph_triangles, 8) << test.text;
+    EXPECT_EQ(line_triangles, test.lines > 0 ? 2 * test.lines : glyph_triangles) << test.text;
+    shown->DestroyNow();
+  }
+
+  const Ref<Node> shown = Show("<node name='clock' size='190 100'><Text text='Minute 1' font-size='24'/></node>");
+  const Ref<Text> clock = shown->Find("clock")->Get<Text>();
+  for (int minute = 2; minute < 5; ++minute) {
+    clock->SetText("Minute " + std::to_string(minute));
+    EXPECT_GT(frame().second, 2) << minute;
+  }
+}
+
 TEST_F(Drawing, AFullAtlasStartsAgain) {
   for (int radius = 100; !Atlas::Shared().overflowed(); ++radius) Atlas::Shared().Corner(radius, 0, 0);
   Show("<node size='190 190'><Image radius='93' border='7' border-color='#f00'/></node>");
