@@ -70,7 +70,9 @@ std::string LeftMatchText(const LeftMatch& left) {
     return text + brought;
   }
   // A match given up is lost by one goal, or by one more than the club trailed by: the text says which, so that the
-  // score it counts as reads as the rule's, not as one made up.
+  // score it counts as reads as the rule's, not as one made up. The score it was given up with is its first half's,
+  // which the game plays ahead of the screen: the game may have been closed minutes before that score was shown, so
+  // the text tells it as the first half's, never as the one the club left the match at.
   const bool was_behind =
       left.left_user_score && left.left_opponent_score && *left.left_user_score < *left.left_opponent_score;
   std::string text =
