@@ -37,6 +37,25 @@ struct PresentOrigin {
 // as copies: change one, then Store it. A failed check throws a Refusal with the game's status code.
 class Club {
  public:
+  // Writes down, while it lives, everything that its club is granted: each item once, with its total, in the order of
+  // its first grant, and each footballer, formation and title as it came. A settling that runs several rules tells what
+  // it brought as one list so, whichever rule granted what.
+  class Tally {
+   public:
+    explicit Tally(Club& club);
+    ~Tally();
+    Tally(const Tally&) = delete;
+    Tally& operator=(const Tally&) = delete;
+    const std::vector<AwardItem>& granted() const { return granted_; }
+
+   private:
+    friend class Club;
+    void Add(const AwardItem& award);
+    Club& club_;
+    Tally* outer_;
+    std::vector<AwardItem> granted_;
+  };
+
   // Refuses with USER_NOT_FOUND.
   Club(Database& db, int user_id);
   // The club that control commands act on: the last to be made that is no rival and no club of the in-country cup.
@@ -146,6 +165,8 @@ class Club {
   GetItem::SendType GrantFootballer(const AwardItem& award, int& is_new);
   void SetItemCount(int item_id, int count);
   void RecoverMatchPoints(int64_t elapsed_seconds);
+
+  Tally* tally_ = nullptr;
 };
 
 }  // namespace server

@@ -943,6 +943,7 @@ HOOK(OnLogin, Request& request) {
   for (const SqlRow& row : left) {
     MatchTransaction transaction = ReadTransaction(row);
     const int left_user_score = transaction.user_score, left_opponent_score = transaction.opponent_score;
+    const Club::Tally tally(request.club());
     Forfeit(request.db, transaction);
     const auto cached = standing.cached;
     const auto& chosen = cached ? cached->selected_arena_opponent : nullptr;
@@ -961,7 +962,7 @@ HOOK(OnLogin, Request& request) {
     MatchTransaction told = transaction;
     told.opponent_type =
         static_cast<int>(transaction.opponent_type == kPcOpponent ? OpponentType::UserTeam : OpponentType::NpcTeam);
-    TellLeftMatch(request, told, left_user_score, left_opponent_score, tickets);
+    TellLeftMatch(request, told, left_user_score, left_opponent_score, tickets, tally.granted());
   }
   standing.Store(request.db);
 }

@@ -180,8 +180,8 @@ API_HANDLER(ExchangeTicketItem) {
   ReplySquad(request);
 }
 
-// "item ID": how many of that item the newest club holds.
-CONTROL("item", "ID") { control.answer = std::to_string(Club::Newest(control.db).ItemCount(control.Number(0))); }
+// "item ID": how many of that item the newest club holds, a currency's balance for a currency.
+CONTROL("item", "ID") { control.answer = std::to_string(Club::Newest(control.db).Holding(control.Number(0))); }
 
 }  // namespace
 }  // namespace server

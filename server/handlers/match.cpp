@@ -143,13 +143,6 @@ API_HANDLER(GiveUpCupMatch) {
   request.Reply("result_drop_items", Json());
 }
 
-// A won match's drop, as the result's window shows it.
-std::vector<AwardItem> BroughtBy(const MatchCommitReply& commit) {
-  if (!commit.result_drop_items || commit.result_drop_items->cnt <= 0) return {};
-  const GetItem& drop = *commit.result_drop_items;
-  return {{drop.target_type, drop.target_value, drop.cnt}};
-}
-
 // A career or raid match that the game left unfinished is settled when the game starts again, so that its match
 // points are never spent on nothing and a kill never undoes a defeat. One that was saved, because the game was closed
 // on its result, is committed with its saved score: the result is neither lost nor played again. One that was only
@@ -171,27 +164,20 @@ HOOK(OnLogin, Request& request) {
       CommitMatchTransaction(request.db, transaction, MatchTransaction::PLAYED);
     }
     // What the commit would have answered stays out of the log-in's reply, but for what it brought, which the
-    // start tells with the match.
-    std::vector<AwardItem> brought;
+    // start tells with the match: all that the settling granted, whichever rule granted it.
+    Club::Tally tally(request.club());
     try {
       if (transaction.mode == "career") {
         LeagueMatchCommitReply unsent;
         OnLeagueMatchCommitted::Run(request, transaction, unsent);
-        brought = BroughtBy(unsent.commit);
-        for (const auto& awards : {unsent.result.result_league_awards, unsent.result.result_area_awards}) {
-          for (const ResultCareerAward& award : awards.value_or(std::vector<ResultCareerAward>{}))
-            brought.insert(brought.end(), award.result_bonus_item.begin(), award.result_bonus_item.end());
-        }
       } else {
         RaidMatchCommitReply unsent;
         OnRaidMatchCommitted::Run(request, transaction, unsent);
-        brought = BroughtBy(unsent.commit);
-        const auto awards = unsent.result.result_raid_awards.value_or(std::vector<AwardItem>{});
-        brought.insert(brought.end(), awards.begin(), awards.end());
       }
     } catch (const Refusal&) {
       // An event area that has closed meanwhile takes no result: the match counts for the footballers only.
     }
+    std::vector<AwardItem> brought = tally.granted();
     TellLeftMatch(request, transaction, left_user_score, left_opponent_score, 0, std::move(brought));
   }
 }

@@ -828,15 +828,15 @@ HOOK(OnLogin, Request& request) {
         db.Row("SELECT * FROM guild_cup_match_days WHERE transaction_key = ?", transaction.key);
     const auto cup = drawn ? GuildCupSchedulesDataManager::Get((*drawn)["schedule_id"].Int()) : nullptr;
     const int guild_id = GuildOf(db, club.id());
-    std::vector<AwardItem> brought;
+    // What it brought is all that counting it granted, each item once with its total.
+    Club::Tally tally(club);
     if (cup && guild_id != 0 && !UnionCupClosed(db, cup->id) && Entered(db, *cup, club.id()) &&
         PlayedToday(db, cup->id, club.id(), (*drawn)["day"].Int()) < MaxGames()) {
       const Steps s = CountMatch(db, club, transaction, *drawn, guild_id, 50);
       std::vector<WeekTotalPointAward> reached;
-      brought = CountedPrizes(*cup, transaction, s, UserResult(db, cup->id, club.id(), guild_id), reached);
-      club.Grant(brought);
+      club.Grant(CountedPrizes(*cup, transaction, s, UserResult(db, cup->id, club.id(), guild_id), reached));
     }
-    TellLeftMatch(request, transaction, left_user_score, left_opponent_score, 0, std::move(brought));
+    TellLeftMatch(request, transaction, left_user_score, left_opponent_score, 0, tally.granted());
   }
 }
 

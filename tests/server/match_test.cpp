@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <algorithm>
+#include <map>
 
 #include "api/command.h"
 #include "api/network_manager.h"
@@ -201,6 +202,37 @@ TEST_F(MatchServerTest, TheLogInThatSettlesALeftMatchTellsOfIt) {
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(std::tuple(saved[0].user_score, saved[0].opponent_score, saved[0].given_up), std::tuple(2, 1, 0));
   EXPECT_TRUE(LogIn()->mLeftMatches.empty());
+}
+
+// A league's last match, closed on its saved win: the log-in that settles it tells what settling brought, the win's
+// drop, the prize for taking part and the league's and the area's awards, each item once with its total, and the
+// club holds exactly that much more of each.
+TEST_F(MatchServerTest, TheLogInTellsEachItemThatSettlingALeagueBroughtOnceWithItsTotal) {
+  harness::LoadSampleTables();
+  ASSERT_EQ(Post(Command::SaveEntryLeague, R"({"league_id":2})")["result_code"].AsInt(), 0);
+  for (int match = 0; match < 2; ++match) {
+    if (match > 0) key = server.Control("match-transaction career 2 1 25 3");
+    ASSERT_EQ(StatusOf(Command::StartCareerMatch, Report(2, 0)), StatusCode::SUCCESS);
+    ASSERT_EQ(StatusOf(Command::SaveDummyCareerMatch, Report(2, 0)), StatusCode::SUCCESS);
+    ASSERT_EQ(StatusOf(Command::SaveCareerMatch, Keyed()), StatusCode::SUCCESS);
+  }
+  key = server.Control("match-transaction career 2 1 25 3");
+  ASSERT_EQ(StatusOf(Command::StartCareerMatch, Report(1, 0)), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::SaveDummyCareerMatch, Report(2, 1)), StatusCode::SUCCESS);
+  const auto holding = [this](int item_id) { return std::stoi(server.Control(platform::Format("item {0}", item_id))); };
+  const int money = holding(1), coins = holding(2), coaches = holding(21);
+
+  const auto told = LogIn()->mLeftMatches;
+  ASSERT_EQ(told.size(), 1u);
+  std::map<int, int> brought;
+  for (const AwardItem& award : told[0].brought) {
+    ASSERT_EQ(award.target_type, 2) << "only items";
+    EXPECT_TRUE(brought.emplace(award.target_value, award.cnt).second) << "item " << award.target_value << " twice";
+  }
+  EXPECT_GE(brought[1], 100 + 500) << "the prize for taking part and the league's money award";
+  EXPECT_GE(brought[21], 2) << "the league's coaches";
+  EXPECT_EQ(std::tuple(holding(1) - money, holding(2) - coins, holding(21) - coaches),
+            std::tuple(brought[1], brought[2], brought[21]));
 }
 
 // A half time or a result that maintenance refused before the provisional save, in the league or against a boss, on
