@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "platform/base/date_time.h"
 #include "platform/scene/component.h"
 
+namespace platform {
+class Texture;
+}
+
 // The controller on a scene's root. It calls RegisterScene when it wakes, and from then on the scene changer drives it:
 // init, SetActive(true), afterInit and waitInit (each frame until true); on leaving, exit and SetActive(false).
 class SceneBase : public platform::Component {
@@ -15,6 +20,10 @@ class SceneBase : public platform::Component {
   virtual void init() {}
   virtual void afterInit();
   virtual bool waitInit() { return true; }
+  // The pictures that init and the scene's enabling will set, as what the game has decided reads before the switch:
+  // asked for once its layout is in, while the screen left fades out, so that they are decoded during that fade and
+  // not behind the black after it. Those the layout names are found without it.
+  virtual std::vector<std::shared_ptr<platform::Texture>> PicturesItWillShow() { return {}; }
   virtual void exit() {}
   // Once, before the scene is unloaded.
   virtual void terminate() {}

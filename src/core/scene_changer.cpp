@@ -378,12 +378,20 @@ Task SceneChanger::SwitchTask(Switch request) {
   platform::Input::NoteSightLeaving(FaderBase::Curtains());
   SceneLoad(request.scene);
   if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, request.fade_out_time);
-  // What the scene that comes shows is made while the one left fades out, as soon as its layout is in.
+  // What the scene that comes shows is made while the one left fades out, as soon as its layout is in; the pictures
+  // that its init will set are held until it has set them.
   bool readied = false;
+  std::vector<std::shared_ptr<platform::Texture>> to_come;
   const auto ready_its_pictures = [&] {
     if (readied || !IsLoaded(request.scene)) return;
     readied = true;
     MakeItsPicturesReady(IndexOf(request.scene), GetScene(request.scene));
+    if (const Ref<SceneBase> controller = Peek(request.scene).SceneBase) {
+      Guard("naming a scene's pictures", [&] { to_come = controller->PicturesItWillShow(); });
+    }
+    for (const std::shared_ptr<platform::Texture>& picture : to_come) {
+      if (picture) picture->MakeReadyAside();
+    }
   };
   co_await platform::While([&] {
     ready_its_pictures();

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/raw_image.h"
 
 REGISTER_COMPONENT(ProbeScene);
 
@@ -13,6 +15,7 @@ void ProbeScene::ReplaceScenes() {
   platform::Scenes::SetCatalog(paths);
   calls.clear();
   steps.clear();
+  pictures.clear();
   never_ready = throws_in_init = SceneName::INVALID;
 }
 
@@ -24,6 +27,15 @@ void ProbeScene::OnWake() {
 void ProbeScene::init() {
   Note("init");
   if (scene_ == throws_in_init) throw std::runtime_error("the probe fails");
+  if (const auto picture = pictures.find(scene_); picture != pictures.end()) {
+    Node::Create("Picture", node())->Add<platform::RawImage>()->texture = platform::Texture::Load(picture->second);
+  }
+}
+
+std::vector<std::shared_ptr<platform::Texture>> ProbeScene::PicturesItWillShow() {
+  const auto picture = pictures.find(scene_);
+  if (picture == pictures.end()) return {};
+  return {platform::Texture::Load(picture->second)};
 }
 
 bool ProbeScene::waitInit() {

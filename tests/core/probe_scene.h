@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,14 @@ class ProbeScene : public SceneBase {
   void terminate() override { Note("terminate"); }
   void OnStep() override { ++steps[scene_]; }
   void OnClockTurn() override { Note("OnClockTurn"); }
+  std::vector<std::shared_ptr<platform::Texture>> PicturesItWillShow() override;
 
   static inline std::vector<std::string> calls;
   static inline std::map<SceneName, int> steps;
   static inline SceneName never_ready = SceneName::INVALID;
   static inline SceneName throws_in_init = SceneName::INVALID;
+  // By resource path, the picture that init sets on the scene.
+  static inline std::map<SceneName, std::string> pictures;
 
  private:
   void Note(const char* call) const { calls.push_back(SceneChanger::GetSceneString(scene_) + "." + call); }

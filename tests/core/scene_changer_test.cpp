@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "core/game_state_manager.h"
 #include "core/scene_pre_loader.h"
@@ -203,6 +205,29 @@ TEST_F(SceneChangerTest, AParkedScreensBackdropIsMadeAgainAsideWhileTheScreenLef
   EXPECT_NE(&ready, backdrop.get()) << "the size that it shows at is made while the screen left fades out";
   EXPECT_TRUE(ready.pixels() == drawn);
   EXPECT_FALSE(hidden->ReadyToBind()) << "what the screen does not show is made when it shows";
+  FinishSwitch();
+}
+
+// A picture that a scene's init sets, such as the match screen's emblems and backdrop, is decoded while the screen left
+// fades out, as those that its layout names are: the switch waited for it behind the black after that fade, for the
+// longer the busier the machine.
+TEST_F(SceneChangerTest, ThePicturesThatASceneSetsAsItStartsAreMadeWhileTheScreenLeftFadesOut) {
+  Visit({TOP});
+  platform::Texture::FreeUnused();
+  ProbeScene::pictures[FORMATION] = "Common/Bg/Bg001/Bg001";
+  ASSERT_TRUE(changer->SceneChange(FORMATION, true));
+  const Ref<Fader> fader = Fader::Instance();
+  for (int frame = 0; frame < 100 && fader->GetState() == FaderState::FADE_OUT; ++frame) {
+    // However slow the decoding threads, the fade gives them the time that they take.
+    for (int wait = 0; wait < 500 && platform::Texture::AnyInMaking(); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Step();
+  }
+  int black = 0;
+  for (; black < 100 && fader->GetState() != FaderState::FADE_IN; ++black) Step();
+  EXPECT_EQ(black, 0) << "frames of black after the fade-out";
+  EXPECT_THAT(ProbeScene::calls, Contains("Formation.init"));
+  EXPECT_TRUE(platform::Texture::Load("Common/Bg/Bg001/Bg001")->ReadyToBind()) << "the fade-in draws it at once";
   FinishSwitch();
 }
 

@@ -97,6 +97,36 @@ void CorrectFootballer(OwnedFootballerData& footballer, const Player::Correction
 
 }  // namespace
 
+std::shared_ptr<UserData> MatchScene::TheOpponent() {
+  switch (GameStateManager::mGameMode) {
+    case GameMode::Career: {
+      const auto career = CareerDataManager::Instance();
+      return career->mOpponentData ? career->mOpponentData->user : nullptr;
+    }
+    case GameMode::Cup: {
+      const auto& cup = GameStateManager::mCurrentCupData;
+      return cup && cup->mOpponentData ? cup->mOpponentData->user : nullptr;
+    }
+    case GameMode::Guild: {
+      const auto union_cup = UnionCupDataManager::GetInstance();
+      return union_cup->mOpponent && union_cup->mOpponent->other_user
+                 ? union_cup->mOpponent->other_user->GetConvertUserData()
+                 : nullptr;
+    }
+    case GameMode::FriendlyMatch: {
+      const auto& opponent = MatchSceneData::GetInstance()->m_FriendlyMatchOpponentData;
+      return opponent ? opponent->user : nullptr;
+    }
+    case GameMode::Arena: {
+      const auto arena = Arena::ArenaDataManager::Instance();
+      return arena->mOpponent && arena->mOpponent->other_user ? arena->mOpponent->other_user->GetConvertUserData()
+                                                              : nullptr;
+    }
+    default:
+      return nullptr;
+  }
+}
+
 bool MatchScene::IsTimeRemaining(platform::TimeSpan span) { return span.Ticks() != 0; }
 
 bool MatchScene::IsTimeRemainingEnough(platform::TimeSpan span, platform::TimeSpan needed) { return span > needed; }
@@ -229,10 +259,10 @@ void MatchScene::SetUpMatchData() {
   MatchSceneData::MatchUserData& opponent = *data.m_OpponentMatchData->m_UserData;
   MatchSceneData::MatchResult& own = *data.m_PlayerMatchData->m_Result;
   MatchSceneData::MatchResult& theirs = *data.m_OpponentMatchData->m_Result;
+  if (const std::shared_ptr<UserData> user = TheOpponent()) opponent.Set(user);
   switch (GameStateManager::mGameMode) {
     case GameMode::Career: {
       const auto career = CareerDataManager::Instance();
-      if (career->mOpponentData) opponent.Set(career->mOpponentData->user);
       if (const auto& result = career->mUserCareerLeagueResult) own.SetMatchResult(*result);
       if (!career->mLeagueRanking.empty()) {
         const auto& mine = career->mLeagueRanking.front();
@@ -252,7 +282,6 @@ void MatchScene::SetUpMatchData() {
     }
     case GameMode::Cup: {
       const auto& cup = GameStateManager::mCurrentCupData;
-      if (cup->mOpponentData) opponent.Set(cup->mOpponentData->user);
       // The club's standing in the phase, which the save of the match brings up to date, and the opponent's as the
       // draw reported it.
       own = {0,
@@ -275,19 +304,12 @@ void MatchScene::SetUpMatchData() {
     }
     case GameMode::Guild: {
       const auto union_cup = UnionCupDataManager::GetInstance();
-      if (union_cup->mOpponent && union_cup->mOpponent->other_user)
-        opponent.Set(union_cup->mOpponent->other_user->GetConvertUserData());
       own.m_Rank = union_cup->mGuildRanking.value_or(0);
       theirs.m_Rank = union_cup->mOpponentGuildRanking.value_or(0);
       break;
     }
-    case GameMode::FriendlyMatch:
-      if (data.m_FriendlyMatchOpponentData) opponent.Set(data.m_FriendlyMatchOpponentData->user);
-      break;
     case GameMode::Arena: {
       const auto arena = Arena::ArenaDataManager::Instance();
-      if (arena->mOpponent && arena->mOpponent->other_user)
-        opponent.Set(arena->mOpponent->other_user->GetConvertUserData());
       const auto& info = arena->mResponseArenaInfo;
       std::shared_ptr<Arena::ResponseArenaInfo::MatchResult> record;
       if (info && m_type == Type::ARENA_RANKING) record = info->m_CurrentRankingMatchResult;

@@ -131,6 +131,7 @@ class MatchScene : public SceneBaseInMenuCommon {
   void OnEnable() override;
   void OnStep() override;
   void OnDestroy() override;
+  std::vector<std::shared_ptr<platform::Texture>> PicturesItWillShow() override;
 
   // Fills both club cards again, once the league has taken the match and its table moved on.
   void RefreshStandings();
@@ -143,6 +144,8 @@ class MatchScene : public SceneBaseInMenuCommon {
 
   void DeriveKind();
   void SetUpMatchData();
+  // The opponent's record as the road into the match left it; null where it left none.
+  static std::shared_ptr<UserData> TheOpponent();
   void StepReadyState();
   void CheckCost();
   void CheckRemainingTime();

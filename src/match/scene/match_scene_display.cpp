@@ -4,6 +4,7 @@
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
 #include "core/utility.h"
+#include "masterdata/asset_bundle_loader.h"
 #include "masterdata/tables/arena_ranking_tables.h"
 #include "masterdata/tables/career_tables.h"
 #include "masterdata/tables/club_tables.h"
@@ -38,6 +39,12 @@ using namespace match_screen;
 
 using Type = MatchScene::Type;
 using GameMode = GameStateManager::GameMode;
+
+// The arena's matches have their own backdrop.
+BackgroundSpriteType TheBackground() {
+  return GameStateManager::mGameMode == GameMode::Arena ? BackgroundSpriteType::ARENA_BG03
+                                                        : BackgroundSpriteType::BG001;
+}
 
 bool IsArena(Type type) { return type >= Type::ARENA_LEAGUE && type <= Type::ARENA_PRACTICE; }
 
@@ -166,10 +173,39 @@ void MatchScene::ShowPanel(const Ref<Node>& panel, const std::vector<Ref<Node>>&
 }
 
 void MatchScene::SetBackground() {
-  if (!eBackground) return;
-  const bool arena = GameStateManager::mGameMode == GameMode::Arena;
-  BackgroundSpriteChanger::SetBackgroundSprite(arena ? BackgroundSpriteType::ARENA_BG03 : BackgroundSpriteType::BG001,
-                                               eBackground);
+  if (eBackground) BackgroundSpriteChanger::SetBackgroundSprite(TheBackground(), eBackground);
+}
+
+// What init and the enabling set of pictures: the backdrop, both clubs' emblems and flags, and in the union cup their
+// unions' emblems, from the records that init will take them from.
+std::vector<std::shared_ptr<platform::Texture>> MatchScene::PicturesItWillShow() {
+  std::vector<std::shared_ptr<platform::Texture>> pictures;
+  if (eBackground) pictures.push_back(BackgroundSpriteChanger::BackgroundPicture(TheBackground()));
+  const MatchSceneData& data = *MatchSceneData::GetInstance();
+  MatchSceneData::MatchUserData own = *data.m_PlayerMatchData->m_UserData;
+  MatchSceneData::MatchUserData theirs = *data.m_OpponentMatchData->m_UserData;
+  const GameMode mode = GameStateManager::mGameMode;
+  const std::shared_ptr<UserData> opponent = TheOpponent();
+  if (mode == GameMode::Career || mode == GameMode::FriendlyMatch || mode == GameMode::Cup || mode == GameMode::Guild ||
+      mode == GameMode::Arena) {
+    own.Set(GameStateManager::mUserData.mValue());
+    if (opponent) theirs.Set(opponent);
+  }
+  const auto add = [&pictures](const auto& row) {
+    // The shared loader holds one bundle at a time, as the images set.
+    AssetBundleLoader::UnLoadCurrentAssetBundle();
+    if (row) pictures.push_back(row->LoadIcon());
+  };
+  for (const MatchSceneData::MatchUserData* club : {&own, &theirs}) {
+    add(ItemDataManager::Get(club->m_EmblemId));
+    add(NationalityDataManager::Get(club->m_NationalityId));
+  }
+  if (mode == GameMode::Guild) {
+    for (const std::shared_ptr<UserData>& user : {GameStateManager::mUserData.mValue(), opponent}) {
+      if (user && user->guild_id != 0) add(GuildItemsDataManager::Get(user->guild_emblem_guild_item_id));
+    }
+  }
+  return pictures;
 }
 
 void MatchScene::settingMenu() {

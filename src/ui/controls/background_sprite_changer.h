@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/base/enum.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/forward.h"
+
+namespace platform {
+class Texture;
+}
 
 // The labels are folders of pictures.
 ENUM(BackgroundSpriteType, BG001 LABEL("Common/Bg/Bg001"), BG002 LABEL("Common/Bg/Bg002"),
@@ -15,4 +20,6 @@ class BackgroundSpriteChanger {
   // Without a name, the folder's first picture. The image stays as it is when there is no such picture.
   static void SetBackgroundSprite(BackgroundSpriteType type, const Ref<platform::Image>& image,
                                   std::string_view name = {});
+  // The picture that it sets; null when there is none.
+  static std::shared_ptr<platform::Texture> BackgroundPicture(BackgroundSpriteType type, std::string_view name = {});
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
+#include "masterdata/tables/region_tables.h"
 #include "masterdata/text_data.h"
 #include "match/engine/the_game.h"
 #include "match/scene/match_scene.h"
@@ -20,9 +23,13 @@
 #include "model/owned_footballer_data.h"
 #include "model/team.h"
 #include "modes/arena/arena_data_manager.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
@@ -82,6 +89,13 @@ class MatchSceneTest : public GameTest {
     shown->m_type = type;
     shown->m_menuType = MatchScene::MenuType::Before;
     shown->settingMenu();
+  }
+
+  // Both clubs' emblems and flags, and the backdrop.
+  static std::vector<Ref<Node>> ClubPictures(const Ref<MatchScene>& shown) {
+    const auto& common = shown->eCommonData;
+    return {common.m_Player.m_Emblem, common.m_Player.m_Flag, common.m_Opponent.m_Emblem, common.m_Opponent.m_Flag,
+            shown->eBackground ? shown->eBackground->node() : nullptr};
   }
 
   harness::Driver driver;
@@ -307,6 +321,56 @@ TEST_F(MatchSceneTest, ACupMatchShowsBothClubsStandingsInThePhase) {
   EXPECT_EQ(text("OScore"), "1 W · 0 D · 2 L");
   cup->mCurrentResult = std::make_shared<CupResult>();
   cup->mOpponentResult = nullptr;
+  GameStateManager::mGameMode = kept_mode;
+}
+
+// Before its init the match screen names every picture that its init and its enabling set: both clubs' emblems and
+// flags and its backdrop, the arena's its own, so that the switch to it has them decoded while the screen left fades
+// out and not behind the black after that fade.
+TEST_F(MatchSceneTest, BeforeItsInitTheScreenNamesEveryPictureThatItSets) {
+  scene->node()->Destroy();
+  driver.Step(1);
+  const auto kept_mode = GameStateManager::mGameMode;
+  const auto set_pictures = [](const Ref<Node>& root) {
+    std::set<const platform::Texture*> set;
+    for (const auto& image : root->GetAllInChildren<platform::Image>(platform::Include::Inactive))
+      if (image->sprite && image->sprite->texture) set.insert(image->sprite->texture.get());
+    for (const auto& image : root->GetAllInChildren<platform::RawImage>(platform::Include::Inactive))
+      if (image->texture) set.insert(image->texture.get());
+    return set;
+  };
+  auto rival = std::make_shared<UserData>(*GameStateManager::mUserData.mValue());
+  for (const auto& nation : NationalityDataManager::AllData())
+    if (nation->id != rival->nationality_id) rival->nationality_id = nation->id;
+  MatchSceneData::GetInstance()->m_FriendlyMatchOpponentData = std::make_shared<OpponentData>();
+  MatchSceneData::GetInstance()->m_FriendlyMatchOpponentData->user = rival;
+  for (const auto mode : {GameStateManager::GameMode::FriendlyMatch, GameStateManager::GameMode::Arena}) {
+    GameStateManager::mGameMode = mode;
+    const Ref<MatchScene> shown = platform::Instantiate("Scenes/Match")->Get<MatchScene>();
+    ASSERT_TRUE(shown);
+    driver.Step(2);
+    const std::set<const platform::Texture*> before = set_pictures(shown->node());
+    const std::vector<std::shared_ptr<platform::Texture>> named = shown->PicturesItWillShow();
+    shown->init();
+    shown->node()->SetActive(true);
+    const auto is_named = [&](const platform::Texture* picture) {
+      return std::ranges::any_of(named, [&](const auto& one) { return one.get() == picture; });
+    };
+    for (const platform::Texture* picture : set_pictures(shown->node())) {
+      EXPECT_TRUE(before.contains(picture) || is_named(picture))
+          << picture->name << " is set and was not named, in mode " << static_cast<int>(mode);
+    }
+    for (const Ref<Node>& part : ClubPictures(shown)) {
+      ASSERT_TRUE(part);
+      EXPECT_TRUE(is_named(set_pictures(part).empty() ? nullptr : *set_pictures(part).begin()))
+          << part->name << " in mode " << static_cast<int>(mode);
+    }
+    shown->exit();
+    shown->node()->SetActive(false);
+    shown->node()->Destroy();
+    driver.Step(1);
+  }
+  MatchSceneData::GetInstance()->m_FriendlyMatchOpponentData = nullptr;
   GameStateManager::mGameMode = kept_mode;
 }
 
