@@ -166,7 +166,13 @@ class Club {
   void SetItemCount(int item_id, int count);
   void RecoverMatchPoints(int64_t elapsed_seconds);
 
-  Tally* tally_ = nullptr;
+  // The tallies open on this club; a copy of the club starts with none, as it may outlive them.
+  struct OpenTally {
+    Tally* tally = nullptr;
+    OpenTally() = default;
+    OpenTally(const OpenTally&) {}
+    OpenTally& operator=(const OpenTally&) { return *this; }
+  } tally_;
 };
 
 }  // namespace server

@@ -84,9 +84,9 @@ int Club::PresentReasonOf(std::string_view path) {
   return found == kReasons.end() ? 0 : found->second;
 }
 
-Club::Tally::Tally(Club& club) : club_(club), outer_(club.tally_) { club.tally_ = this; }
+Club::Tally::Tally(Club& club) : club_(club), outer_(club.tally_.tally) { club.tally_.tally = this; }
 
-Club::Tally::~Tally() { club_.tally_ = outer_; }
+Club::Tally::~Tally() { club_.tally_.tally = outer_; }
 
 void Club::Tally::Add(const AwardItem& award) {
   if (award.target_type == Constant("TARGET_TYPE_ITEM")) {
@@ -103,7 +103,7 @@ void Club::Tally::Add(const AwardItem& award) {
 
 GetItem Club::Grant(const AwardItem& award) {
   Require(award.cnt >= 0);
-  for (Tally* tally = tally_; tally; tally = tally->outer_) tally->Add(award);
+  for (Tally* tally = tally_.tally; tally; tally = tally->outer_) tally->Add(award);
   GetItem received{.target_type = award.target_type, .target_value = award.target_value, .cnt = award.cnt};
   SendType destination = SendType::NONE;
   if (award.target_type == Constant("TARGET_TYPE_ITEM")) {
