@@ -297,6 +297,10 @@ void DialogManager::UpdateModal() {
   // An error is always answerable: a screen that holds the input across its requests must not bury the dialog that
   // tells of their failure.
   objectScreenMaskDisable->SetActive(IsModal() && IsRequestBlocking());
+  // The blocker comes whenever a request goes out, also under a finger that was already on a button: that press was
+  // made on what the player saw, and reaches it once the answer has come (a new one on the blocker takes nothing).
+  platform::Input::HoldReleasesWhile(
+      this, [blocker = objectScreenMaskDisable] { return blocker && blocker->IsActiveInTree(); });
   UpdateNetworkAccess();
 }
 

@@ -18,6 +18,7 @@
 #include "masterdata/text_data.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scrim.h"
@@ -242,6 +243,52 @@ TEST_F(Dialogs, ARequestFromAWindowRaisedOverADialogHoldsItAndItsErrorOpensOverI
   driver.Tap(Target::Path("Skills/Tap"));
   profile->node()->Destroy();
   skills->node()->Destroy();
+}
+
+// A request that goes out while the player's finger is on a button (the home asking for its badges as he taps the
+// footer's "Game") lays its blocker over a press that it did not see: the press keeps its button, and its release
+// waits for the answer and then reaches it, once. A press made on the blocker itself is still for nothing, and so is
+// a second tap made on it while the first waited.
+TEST_F(Dialogs, APressDownAsARequestGoesOutReachesItsButtonOnceTheAnswerHasCome) {
+  const Ref<platform::Node> screen =
+      platform::BuildTemplate(R"(<canvas><button name="Game" text="Game"/></canvas>)", "test.xml")->Clone();
+  int clicks = 0;
+  screen->FindDeep("Game")->GetInChildren<platform::Button>()->on_click.Add([&clicks] { ++clicks; });
+  driver.Step(2);
+  const platform::Vec2 at = platform::ScreenRect(*screen->FindDeep("Game")).center();
+  using platform::Input;
+  enum When { kBefore, kWithIt, kOnTheBlocker };
+  struct Case {
+    const char* what;
+    When down;
+    bool tapped_again;
+    int clicks;
+  };
+  for (const Case& c : {Case{"down before the request", kBefore, false, 1},
+                        Case{"down before, then tapped again on the blocker", kBefore, true, 1},
+                        Case{"a tap on the last frame before the blocker showed", kWithIt, false, 1},
+                        Case{"down on the blocker", kOnTheBlocker, false, 0}}) {
+    SCOPED_TRACE(c.what);
+    clicks = 0;
+    if (c.down == kBefore) Input::FeedDown(Input::kMouse, at);
+    driver.Step(2);
+    dialogs->AddNetworkAccess();
+    if (c.down == kWithIt) Input::FeedDown(Input::kMouse, at);
+    driver.Step(2);
+    if (c.down == kOnTheBlocker) Input::FeedDown(Input::kMouse, at);
+    driver.Step(2);
+    Input::FeedUp(Input::kMouse, at);
+    if (c.tapped_again) {
+      Input::FeedDown(Input::kMouse, at);
+      Input::FeedUp(Input::kMouse, at);
+    }
+    driver.Step(3);
+    EXPECT_EQ(clicks, 0) << "nothing acts while the request is out";
+    dialogs->SubNetworkAccess();
+    driver.Step(3);
+    EXPECT_EQ(clicks, c.clicks);
+  }
+  screen->Destroy();
 }
 
 TEST_F(Dialogs, ASearchWantsItsWordAndBecomesAFriendListSetting) {

@@ -79,6 +79,14 @@ struct State {
   std::optional<Rect> text_entry_area;
   // Each holder's answer; a press waits while any answers true.
   std::vector<Hold> holds;
+  // The same for the releases of the touches that were down as one began to hold, with those touches and what of them
+  // waits aside meanwhile.
+  std::vector<Hold> release_holds;
+  bool keeping = false;
+  // The first frame drawn with a hold of releases on, while one is; else -1.
+  std::int64_t keeping_from = -1;
+  std::vector<int> kept;
+  std::vector<PointerFeed> kept_feeds;
   // Touches whose press followed its control, with how far it had moved.
   std::vector<std::pair<int, Vec2>> shifted;
   // Views are numbered as they are announced; `drawn` is the last one that a frame drew, `shown` the one on the screen.
@@ -246,11 +254,20 @@ void NoteFrameShown(State& state) {
   }
 }
 
-// Just before a frame is drawn: the views that it shows.
+bool AnyReleaseHeld(const State& state) {
+  return std::ranges::any_of(state.release_holds, [](const Hold& hold) { return hold.held(); });
+}
+
+// Just before a frame is drawn: the views that it shows, and whether it is the first to show what holds releases.
 void FrameMade() {
   State& state = TheState();
   state.drawn = state.view;
   state.frame_drawn = Time::Frame();
+  if (!AnyReleaseHeld(state)) {
+    state.keeping_from = -1;
+  } else if (state.keeping_from < 0) {
+    state.keeping_from = state.frame_drawn;
+  }
   if (!frames_shown_by_window) NoteFrameShown(state);
 }
 
@@ -269,6 +286,32 @@ void FollowFronts(State& state) {
     const bool gone = std::ranges::none_of(front.nodes, [](const Ref<Node>& node) { return static_cast<bool>(node); });
     return gone || now > std::max(front.shown_at, front.whole_at) + front.wait + Input::kLongestWaitOnBlack;
   });
+}
+
+// As a hold of releases begins, the touches that are down are kept; as the last one ends, what they did meanwhile goes
+// back to the head of the queue, up to the end of each touch: a press that the same finger made after it, on what
+// held, is for nothing.
+void KeepTouchesDown(State& state) {
+  const bool keeping = AnyReleaseHeld(state);
+  if (keeping && state.keeping_from < 0) state.keeping_from = Time::Frame();
+  if (keeping == state.keeping) return;
+  state.keeping = keeping;
+  if (keeping) {
+    state.kept.clear();
+    for (const Touch& touch : state.touches)
+      if (!IsOver(touch)) state.kept.push_back(touch.id);
+    return;
+  }
+  std::vector<int> ended;
+  std::vector<PointerFeed> back;
+  for (const PointerFeed& feed : state.kept_feeds) {
+    if (std::ranges::count(ended, feed.id) > 0) continue;
+    back.push_back(feed);
+    if (feed.phase == TouchPhase::Ended) ended.push_back(feed.id);
+  }
+  state.queue.insert(state.queue.begin(), back.begin(), back.end());
+  state.kept.clear();
+  state.kept_feeds.clear();
 }
 
 [[maybe_unused]] const bool hooked = World::AddPhaseHook(World::Phase::Layout, &FrameMade);
@@ -353,6 +396,12 @@ void Input::HoldPressesFollowingTheirControls(const void* holder, std::function<
   }
 }
 
+void Input::HoldReleasesWhile(const void* holder, std::function<bool()> held) {
+  auto& holds = TheState().release_holds;
+  std::erase_if(holds, [holder](const Hold& hold) { return hold.holder == holder; });
+  if (held) holds.push_back({.holder = holder, .held = std::move(held)});
+}
+
 bool Input::PressWaits() {
   return std::ranges::any_of(TheState().queue, [](const PointerFeed& feed) { return feed.phase == TouchPhase::Began; });
 }
@@ -414,6 +463,7 @@ void Input::Step() {
     touch.delta = {0, 0};
   }
   FollowFronts(state);
+  KeepTouchesDown(state);
   // Every hold hears each step, as one may count the steps that it has seen.
   bool holding = false;
   std::vector<Ref<Node>> covers;
@@ -466,6 +516,19 @@ void Input::Step() {
   while (!state.queue.empty() &&
          !(state.queue.front().phase == TouchPhase::Began && (holding || IsOnBlack(state.queue.front())))) {
     PointerFeed& feed = state.queue.front();
+    // A press made on a frame shown before the hold began, which still waited for its frame, is kept whole.
+    if (state.keeping && feed.phase == TouchPhase::Began && state.keeping_from >= 0 &&
+        feed.frame_seen < state.keeping_from && std::ranges::count(state.kept, feed.id) == 0)
+      state.kept.push_back(feed.id);
+    if (state.keeping && feed.phase != TouchPhase::Canceled && std::ranges::count(state.kept, feed.id) > 0) {
+      state.kept_feeds.push_back(feed);
+      state.queue.pop_front();
+      continue;
+    }
+    if (feed.phase == TouchPhase::Canceled) {
+      state.kept.clear();
+      state.kept_feeds.clear();
+    }
     if (!follow(feed)) {
       // Its release and moves reach nothing either.
       if (std::ranges::count(state.stale, feed.id) == 0) state.stale.push_back(feed.id);

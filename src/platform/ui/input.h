@@ -86,6 +86,12 @@ class Input {
   // reach one that the player never aimed at.
   static void HoldPressesFollowingTheirControls(const void* holder, std::function<bool()> held,
                                                 std::function<std::vector<Ref<Node>>()> covers);
+  // While `held` answers true, a touch that was already down as it began to hold keeps what it pressed: its moves and
+  // release wait aside until the hold ends, and then reach it, as a tap made on what the player saw. A request that
+  // goes out as his finger is on a button lays its blocker over a press that it did not see, which would otherwise
+  // leave the button and end on the blocker. A touch begun during the hold is not kept, nor a second one of the same
+  // finger made while the first waited: both came down on the blocker, and reach what they reach there.
+  static void HoldReleasesWhile(const void* holder, std::function<bool()> held);
   // Whether a press waits in the queue, held or on a black, for the UI. A part that holds presses while its controls
   // move lets them go before it asks anything once they rest (it takes its cover away until they have gone out and
   // their touch has ended): a press made before a question existed was meant for what the player saw then, and under
