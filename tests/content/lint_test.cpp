@@ -633,12 +633,80 @@ TEST_F(Lint, TextsReadAsSentencesWithWhatTheGameGivesThem) {
        "The first 3 placed play in a match; the others stand by"},
       {"fr/helpers.csv", "MSG_HELPER_T_MAX_RENTAL_SELECT_FRIEND", "3", "",
        "Les 3 premiers placés jouent le match ; les autres attendent"},
+      // A deck's name is quoted where a sentence names it.
+      {"en/trade.csv", "MSG_TRADE_D_IMPOSSIBLE03", "First team", "", "He plays in the deck “First team”."},
+      {"fr/trade.csv", "MSG_TRADE_D_IMPOSSIBLE03", "Équipe A", "", "Il joue dans l'équipe « Équipe A »."},
+      {"fr/cup.csv", "MSG_CUPMENU_D_01", "", "", "Vous inscrire à cette coupe ? Choisissez l'équipe qui la jouera."},
+      // A home town is where a club plays at home.
+      {"../built_in_texts/fr/dialogs.csv", "MSG_DIVSELECT_T_07", "", "",
+       "Choisissez la ville où votre club jouera à domicile."},
   };
   for (const auto& c : cases) {
     std::string text = TextsOf(SourceFolder() / "content/texts" / c.file)[c.key];
     // The files write a line break either way; the game reads both as one.
     for (size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
     EXPECT_EQ(platform::Format(text, c.first, c.second), c.written) << c.file << " " << c.key << " " << c.first;
+  }
+}
+
+// The union search heads its list with its criterion, and with none "la recherche" reads "Aucune".
+TEST_F(Lint, TheUnionSearchNamesItsCriterionInAgreement) {
+  const fs::path texts = SourceFolder() / "content/texts";
+  for (const auto& [language, written] : {std::pair{"en", "Search: None"}, std::pair{"fr", "Recherche : Aucune"}}) {
+    auto clubs = TextsOf(texts / language / "union_clubs.csv");
+    EXPECT_EQ(platform::Format(clubs["MSG_COMMON_T_SEARCHCONDITION02"], clubs["MSG_COMMON_T_NOTHING"]), written);
+  }
+}
+
+// Every button and title in English is written in sentence case, as nearly all of them are: "Add friend" on one
+// screen and "Add Friend" on the next read as two hands at work. A name keeps its capitals: an item's, a scout's, a
+// training game's, the club's default name. French calls a deck "équipe" in every text, as its tabs do.
+TEST_F(Lint, ButtonsAndTitlesAreWrittenInOneCase) {
+  // The longest first, so that "Kelo Coins" goes whole before "Kelo".
+  std::vector<std::string> names = {"Kelo"};
+  for (const fs::path& file : FilesUnder(SourceFolder() / "content/tables/items", ".csv")) {
+    const auto rows = harness::ReadCsv(file);
+    for (size_t i = 1; i < rows.size(); ++i) names.push_back(rows[i][1]);
+  }
+  std::ranges::sort(names, [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  const std::set<std::string> named = {
+      "MSG_ARENA_B_ARENA_SCOUT", "MSG_ARENA_T_ARENA_SCOUT_NAME", "MSG_ARENA_T_SCOUT_RESULT_DROPAWARD_01",
+      "MSG_DAILY_T_GAMETITLE01", "MSG_DAILY_T_GAMETITLE02",      "MSG_DAILY_T_GAMETITLE03",
+      "MSG_DAILY_T_GAMETITLE04", "MSG_DAILY_T_GAMETITLE05",      "MSG_REGISTRATION_T_CLUBNAME_DEFAULT"};
+  static const std::set<std::string> small = {"a",  "an", "and", "at", "by",  "for", "from",
+                                              "in", "of", "on",  "or", "the", "to",  "with"};
+  static const std::regex word("[A-Za-z][A-Za-z']*"), placeholder("\\{[^}]*\\}"), markup("<[^>]*>"),
+      sentence("[.?!]\\s*$");
+  for (const char* folder : {"content/texts/en", "content/built_in_texts/en"}) {
+    for (const fs::path& file : FilesUnder(SourceFolder() / folder, ".csv")) {
+      for (const auto& [key, text] : TextsOf(file)) {
+        if (named.contains(key)) continue;
+        // Each line, and each part that a middle dot sets apart, is a label of its own.
+        std::string labels = std::regex_replace(std::regex_replace(text, markup, ""), placeholder, "");
+        for (const std::string& name : names) {
+          for (size_t at; (at = labels.find(name)) != std::string::npos;) labels.replace(at, name.size(), "");
+        }
+        labels = std::regex_replace(labels, std::regex("\\\\n|·"), "\n");
+        for (const std::string& label : platform::Split(labels, "\n")) {
+          if (label.size() > 40 || std::regex_search(label, sentence)) continue;
+          std::vector<std::string> words;
+          for (std::sregex_iterator it(label.begin(), label.end(), word), end; it != end; ++it)
+            words.push_back(it->str());
+          int capitals = 0, lower = 0;
+          for (size_t i = 1; i < words.size(); ++i) {
+            // An abbreviation in capitals is written so in any case.
+            if (small.contains(words[i]) || std::ranges::none_of(words[i], ::islower)) continue;
+            ++(std::isupper(static_cast<unsigned char>(words[i][0])) ? capitals : lower);
+          }
+          if (capitals > 0 && lower == 0) Report(Relative(file) + " " + key + ": \"" + text + "\" is in title case");
+        }
+      }
+    }
+  }
+  for (const fs::path& file : FilesUnder(SourceFolder() / "content/texts/fr", ".csv")) {
+    for (const auto& [key, text] : TextsOf(file)) {
+      if (text.find("deck") != std::string::npos) Report(Relative(file) + " " + key + ": \"" + text + "\" says deck");
+    }
   }
 }
 

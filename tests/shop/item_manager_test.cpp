@@ -57,7 +57,7 @@ TEST_F(ItemManagerTest, AMatchItemIsOfferedUsedAndReportedOnce) {
   WaitForTransport();
   EXPECT_EQ(replies.sent.back().body["category"].AsInt(), 2);
   Step(2);
-  EXPECT_EQ(DialogText(), "Not enough Match Points. Use Energy Drink?\n(You have 3.)") << "the drink and how many";
+  EXPECT_EQ(DialogText(), "Not enough match points. Use Energy Drink?\n(You have 3.)") << "the drink and how many";
   replies.Add("{}");
   Answer(Result::Yes);
   WaitForTransport();

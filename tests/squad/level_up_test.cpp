@@ -99,13 +99,13 @@ TEST_F(LevelUpTest, OnlyFootballersWhoseLevelRoseGetARow) {
   EXPECT_FALSE(rows[0]->m_IsSingle);
 }
 
-// The match's report of footballers who grew says "Level Up" once, in its title.
+// The match's report of footballers who grew says "Level up" once, in its title.
 TEST_F(LevelUpTest, AReportOfFootballersWhoGrewHasNoLineRepeatingItsTitle) {
   const OwnedFootballerMap before{{1, Footballer(1, master->id, 5, 30)}};
   const OwnedFootballerMap after{{1, Footballer(1, master->id, 6, 20)}};
   LevelUpReportList list;
   ASSERT_TRUE(list.AutoAddFootballerLevelUp(&before, &after));
-  list.SetTitle("Level Up");
+  list.SetTitle("Level up");
   list.StartReport(nullptr);
   Step(2);
   const auto dialog = platform::World::Find<LevelUpDialog>();

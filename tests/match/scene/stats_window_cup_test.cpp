@@ -165,9 +165,9 @@ TEST_F(CupStatsWindowTest, EachArrowTurnsOnePageAndTheHeadingStaysInTheMiddle) {
     int page;
     const char* heading;
   };
-  EXPECT_EQ(Label("StatsHeading"), "Match Statistics");
-  for (const Case& c : {Case{"ArrowL", 0, "Your Ratings"}, Case{"ArrowR", 1, "Match Statistics"},
-                        Case{"ArrowR", 2, "Opponent Ratings"}, Case{"ArrowL", 1, "Match Statistics"}}) {
+  EXPECT_EQ(Label("StatsHeading"), "Match statistics");
+  for (const Case& c : {Case{"ArrowL", 0, "Your ratings"}, Case{"ArrowR", 1, "Match statistics"},
+                        Case{"ArrowR", 2, "Opponent ratings"}, Case{"ArrowL", 1, "Match statistics"}}) {
     root->FindDeep(c.arrow)->Get<platform::Button>()->Click();
     driver.Wait(1);
     EXPECT_EQ(pager->GetCurrentPage(), c.page) << "after " << c.arrow;
