@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/render/font.h"
 #include "platform/scene/world.h"
@@ -188,7 +189,11 @@ void InputField::Insert(const std::string& typed) {
 }
 
 void InputField::Apply(const Keystroke& stroke) {
-  if (!CanInteract() || stroke.key == Key::Dismiss || (stroke.key == Key::Enter && !multi_line)) return EndEditing();
+  if (!CanInteract() || stroke.key == Key::Dismiss) return EndEditing();
+  if (stroke.key == Key::Enter && !multi_line) {
+    EndEditing();
+    return on_submit.Invoke(text_);
+  }
   if (stroke.key == Key::SelectAll) return SelectAll();
   const std::string before = text_;
   const bool was_refused = std::exchange(refused_for_room_, false);
@@ -257,7 +262,11 @@ void InputField::Show() {
   if (placeholder) placeholder->SetEnabled(shown.empty());
   if (focus_mark) focus_mark->SetActive(editing_);
   const bool refusing = IsRefusing();
-  if (full_notice) full_notice->SetActive(editing_ && IsFull() && !(refused_notice && refusing));
+  if (full_notice) {
+    const bool full = editing_ && IsFull() && !(refused_notice && refusing);
+    if (full) ShowLimit();
+    full_notice->SetActive(full);
+  }
   if (refused_notice) refused_notice->SetActive(refusing);
   if (caret) caret->SetActive(editing_ && std::fmod(Time::RealNow() - blink_start_, kBlinkSeconds) < kBlinkSeconds / 2);
   if (!editing_) {
@@ -267,6 +276,16 @@ void InputField::Show() {
   ShowCaret(label->CaretRect(before_caret.size()));
   ShowSelection();
   Input::SetTextEntryArea(ScreenRect(*node()));
+}
+
+// The notice says how long a text may be, where its words take the limit as "{0}", in the language on show.
+void InputField::ShowLimit() {
+  const Ref<Text> notice = full_notice->GetInChildren<Text>(Include::Inactive);
+  if (!notice) return;
+  if (full_key_.empty()) full_key_ = notice->key();
+  if (full_key_.empty()) return;
+  notice->SetKey(full_key_);
+  notice->SetText(Format(notice->text(), limit));
 }
 
 void InputField::ShowSelection() {

@@ -48,6 +48,9 @@ class InputField : public Control, public PointerClickHandler {
   // Raised for every change, by typing or by code.
   Event<std::string> on_change;
   Event<std::string> on_end_edit;
+  // Raised after `on_end_edit` when the player ends a one-line field's editing with Return, as one who sends what he
+  // typed: a chat's message, a search.
+  Event<std::string> on_submit;
 
   const std::string& text() const { return text_; }
   // The mode, the filter and the limit hold for code as for typing.
@@ -86,6 +89,7 @@ class InputField : public Control, public PointerClickHandler {
   void Show();
   void ShowCaret(const Rect& place);
   void ShowSelection();
+  void ShowLimit();
 
   std::string text_;
   size_t caret_offset_ = 0;
@@ -97,10 +101,12 @@ class InputField : public Control, public PointerClickHandler {
   std::optional<size_t> refused_at_;
   bool editing_ = false;
   float blink_start_ = 0;
+  // The text key of the full notice's words.
+  std::string full_key_;
 
   COMPONENT(InputField, FIELDS(label),
             OPTIONAL(text_, placeholder, caret, focus_mark, selection_mark, full_notice, refused_notice, mode,
-                     multi_line, limit, on_change, on_end_edit))
+                     multi_line, limit, on_change, on_end_edit, on_submit))
 };
 
 }  // namespace platform

@@ -422,6 +422,9 @@ TEST_F(ControlsTest, ASidewaysListMovedByHandRestsOnItsSteps) {
 }
 
 TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
+  Text::SetTranslator([](const std::string& key) {
+    return std::string(key == "MSG_COMMON_T_INPUT_FULL" ? "Up to {0} characters" : "Words");
+  });
   Show(R"(<input id="field" width="300" limit="5"/>)");
   const Ref<InputField> field = Get<InputField>("field");
   field->filter = [](const std::string&, int, char32_t typed) { return typed == U'!' ? 0 : typed; };
@@ -429,8 +432,9 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
   driver.Tap(Target::Path("field"));
   driver.Type("a!\U0001F600b\U0001F600c");
   EXPECT_EQ(field->text(), "a\U0001F600bc");
-  // A field of the theme says on its edge that it is full.
+  // A field of the theme says on its edge that it is full, and how long its text may be.
   EXPECT_TRUE(Named("field")->FindDeep("Full")->active());
+  EXPECT_EQ(Named("field")->FindDeep("Full")->GetInChildren<Text>()->text(), "Up to 5 characters");
   for (Key key : {Key::Left, Key::Left, Key::Backspace}) driver.Press(key);
   Input::FeedComposition("sa");
   driver.Step();
@@ -442,6 +446,25 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
   EXPECT_FALSE(Input::BackPressed());
   EXPECT_FALSE(Input::TextEntryArea());
   EXPECT_THAT(heard, ElementsAre("aサbc"));
+}
+
+// Return in a one-line field hands its text on, as a tap on its send button would; a tap elsewhere only ends the
+// editing, and in a field of several lines Return breaks the line.
+TEST_F(ControlsTest, ReturnSendsWhatAOneLineFieldHolds) {
+  Show(R"(<input id="line" width="300"/><input id="lines" pos="0 100" width="300" multi-line="true"/>)");
+  std::vector<std::string> sent;
+  for (const char* name : {"line", "lines"})
+    Get<InputField>(name)->on_submit.Add([&](const std::string& text) { sent.push_back(text); });
+  driver.Tap(Target::Path("line"));
+  driver.Type("hello");
+  driver.Press(Key::Enter);
+  EXPECT_THAT(sent, ElementsAre("hello"));
+  driver.Tap(Target::Path("line"));
+  driver.Tap(Target::Path("lines"));
+  driver.Type("one");
+  driver.Press(Key::Enter);
+  driver.Type("two");
+  EXPECT_THAT(sent, ElementsAre("hello")) << "nothing more is sent";
 }
 
 // Ctrl+A selects the whole text, which what is typed then replaces; a field measured by its own rule tells when it is
