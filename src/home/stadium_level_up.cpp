@@ -22,9 +22,13 @@ std::shared_ptr<platform::Bundle> StadiumPictures() {
 }  // namespace
 
 bool StadiumLevelUp::LoadBgImage(const Ref<Node>& image, int stadium_type) {
+  const auto picture = BgPicture(stadium_type);
+  return picture && GameCommonManager::ChangeImage(image, picture, true);
+}
+
+std::shared_ptr<platform::Texture> StadiumLevelUp::BgPicture(int stadium_type) {
   const auto bundle = StadiumPictures();
-  return bundle && GameCommonManager::ChangeImage(
-                       image, bundle->LoadTexture(platform::Format(BG_IMAGE_FILE_NAME, stadium_type)), true);
+  return bundle ? bundle->LoadTexture(platform::Format(BG_IMAGE_FILE_NAME, stadium_type)) : nullptr;
 }
 
 void StadiumLevelUp::LetGoOf(std::initializer_list<Ref<Node>> pictures) {

@@ -2,13 +2,15 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 #include "platform/scene/component.h"
 
 class AnimationControler;
 namespace platform {
 class Animator;
-}
+class Texture;
+}  // namespace platform
 
 // The old stadium gives way to the new one, and a tap ends it. Its layout is "Common/CrossOver/StadiumLevelUp".
 class StadiumLevelUp : public platform::Component {
@@ -21,6 +23,8 @@ class StadiumLevelUp : public platform::Component {
 
   // False, and the node is left alone, when that type has no picture.
   static bool LoadBgImage(const Ref<Node>& image, int stadium_type);
+  // The picture that it shows; null when that type has none.
+  static std::shared_ptr<platform::Texture> BgPicture(int stadium_type);
 
   void Play(int old_stadium_type, int new_stadium_type, Callback callback);
   void OnClickButton();

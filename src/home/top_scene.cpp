@@ -41,6 +41,7 @@
 #include "home/unanswered_deals.h"
 #include "home/unreported_match_growth.h"
 #include "home/web/web_view_dialog.h"
+#include "masterdata/asset_bundle_loader.h"
 #include "masterdata/game_total_data_manager.h"
 #include "masterdata/scene_define.h"
 #include "masterdata/tables/assistant_tables.h"
@@ -339,6 +340,21 @@ void TopScene::OnEnable() {
   ShowUserParameters();
   e_SecretaryManager->InitMessage();
   Sound::Play(Sound::BGM::ID_000, true);
+}
+
+// What the enabling sets: the stadium of the club's level behind everything, and the club's emblem.
+std::vector<std::shared_ptr<platform::Texture>> TopScene::PicturesItWillShow() {
+  std::vector<std::shared_ptr<platform::Texture>> pictures;
+  const auto user = GameStateManager::mUserData.mValue();
+  if (!user) return pictures;
+  if (const auto level = ClubLevelDataManager::Get(user->level)) {
+    pictures.push_back(StadiumLevelUp::BgPicture(level->stadium_type));
+  }
+  // The shared loader holds one bundle at a time, as the emblem's image sets it.
+  AssetBundleLoader::UnLoadCurrentAssetBundle();
+  if (const auto emblem = ItemDataManager::Get(user->emblem_item_id.value_or(0)))
+    pictures.push_back(emblem->LoadIcon());
+  return pictures;
 }
 
 void TopScene::ShowStadium() {

@@ -63,6 +63,7 @@ class TopScene : public SceneBaseInMenuCommon {
   void exit() override;
   void OnWake() override;
   void OnEnable() override;
+  std::vector<std::shared_ptr<platform::Texture>> PicturesItWillShow() override;
   void OnStart() override;
   void OnStep() override;
   void OnDestroy() override;
