@@ -20,6 +20,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/json_mapper.h"
 #include "platform/render/camera.h"
+#include "platform/render/compositor.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
@@ -244,6 +245,27 @@ TEST_F(UnionCeremonyTest, BetweenItsTwoPartsTheBlackLastsOneFrame) {
   EXPECT_TRUE(Stage(SceneName::CHAMPIONSHIP_01)->IsActiveInTree());
   EXPECT_FALSE(Stage(SceneName::CHAMPIONSHIP_00)->IsActiveInTree());
   EXPECT_EQ(black, 1) << "frames of black between the parts";
+}
+
+// Both stages draw only kinds of drawing that the title built ahead: one first drawn in part B, its confetti's in the
+// stage's view, brought the renderer's compiler back in the middle of the ceremony, 10 MB of its code and work.
+TEST_F(UnionCeremonyTest, BothStagesDrawOnlyKindsOfDrawingBuiltAhead) {
+  const auto step = [] {
+    while (platform::BusyScope::Any()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    platform::App::StepDrawn(kFrame);
+  };
+  for (int frame = 0; frame < 400 && platform::Compositor::BuildAhead(); ++frame) step();
+  ASSERT_FALSE(platform::Compositor::BuildAhead());
+  const std::vector<std::string> built = platform::Compositor::DrawnKinds();
+  const auto controller = Start();
+  for (int i = 0; i < 1200 && controller->State() != ChampionshipController::STATE::B_PART; ++i) step();
+  ASSERT_EQ(controller->State(), ChampionshipController::STATE::B_PART);
+  for (int i = 0; i < 200; ++i) step();
+  for (const std::string& kind : platform::Compositor::DrawnKinds()) {
+    // A copy is made where its picture is shown, and cannot be built ahead.
+    if (kind.find(" paint 1 ") != std::string::npos) continue;
+    EXPECT_TRUE(std::ranges::count(built, kind)) << kind << " is built at the ceremony";
+  }
 }
 
 // The union's eleven stand over several frames, as the club's do, so that no frame behind the sign stalls on all of
