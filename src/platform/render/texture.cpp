@@ -911,6 +911,11 @@ bool Texture::RestsAt(float scale) const {
   return rests;
 }
 
+bool Texture::DrawnNearLastFrame(float scale) const {
+  return std::ranges::any_of(
+      scales_before_, [scale](float before) { return std::abs(std::log2(before / scale)) * kSvgSizesPerOctave <= 1; });
+}
+
 const Texture* Texture::StandInWhileZooming(float scale) const {
   const float wanted = static_cast<float>(width_) * scale;
   const auto distance = [wanted](const Texture& texture) {
@@ -980,10 +985,11 @@ const Texture* Texture::MakeSized(float scale, bool wait) const {
       stepped->second.asked_in = frame;
       made = stepped->second.texture.get();
       if (!made) return this;
-    } else if (!wait && scales_before_.empty() && std::max(width_, height_) * scale >= kExactSizeFrom) {
-      // A large picture that no frame drew just before, as one that has just come, may rest at this scale from now on,
-      // and have its exact size made from the next frame: the step's size, made meanwhile, would stand in for nothing.
-      // Rays drawn 1400 pixels wide made both as they came, 9.8 and 7.5 MB. It waits a frame to tell.
+    } else if (!wait && !DrawnNearLastFrame(scale) && std::max(width_, height_) * scale >= kExactSizeFrom) {
+      // A large picture that no frame drew just before, as one that has just come, or that it drew more than a step
+      // away, may rest at this scale from now on, and have its exact size made from the next frame: the step's size,
+      // made meanwhile, would stand in for nothing. Rays drawn 1400 pixels wide made both as they came, 9.8 and 7.5 MB,
+      // and again where a build-up had drawn them pulsing about 1100 pixels wide. It waits a frame to tell.
       return nullptr;
     } else {
       wanted = step_size();

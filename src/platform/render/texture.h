@@ -225,6 +225,8 @@ class Texture : public Counted<Texture> {
   float KnownScale(float scale) const;
   // Whether the scale was asked for in the last frame, or already in this one; notes it.
   bool RestsAt(float scale) const;
+  // Whether the last frame asked for it at a scale within a step of this one, as a zoom does from frame to frame.
+  bool DrawnNearLastFrame(float scale) const;
   // While a picture zooms, the size at hand nearest to that of `scale`, if one is near enough to stand in for it.
   const Texture* StandInWhileZooming(float scale) const;
   // By the size in pixels that is being made.

@@ -396,6 +396,21 @@ TEST(Texture, APictureThatComesAtAScaleAndRestsThereIsMadeAtItsSizeAlone) {
   EXPECT_TRUE(Texture::AwaitSizesInMaking());
   World::Step(0.02f);
   EXPECT_EQ(zooming->AtScaleInTime(1.9f).width(), 600);
+  // So does one that the frame before drew more than a step away, as rays that a build-up drew pulsing at 1100 pixels
+  // and a reveal shows at 1400, which made the step's 1600 as well.
+  const auto rays = SlowDrawing(300, 100);
+  for (int frame = 0; frame < 6; ++frame) {
+    rays->AtScaleInTime(1.375f + 0.01f * frame);
+    Texture::AwaitSizesInMaking();
+    World::Step(0.02f);
+  }
+  EXPECT_EQ(&rays->AtScaleInTime(1.75f), rays.get());
+  EXPECT_FALSE(Texture::AwaitSizesInMaking()) << "nothing is made in the frame that it comes in at its scale";
+  World::Step(0.02f);
+  rays->AtScaleInTime(1.75f);
+  EXPECT_TRUE(Texture::AwaitSizesInMaking());
+  World::Step(0.02f);
+  EXPECT_EQ(rays->AtScaleInTime(1.75f).width(), 525);
 }
 
 // The scale of a turning picture, read from its turning transform, wavers in its last bit from frame to frame: rays
