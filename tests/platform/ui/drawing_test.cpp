@@ -1204,6 +1204,43 @@ TEST_F(Drawing, ALineOfTextThatStandsStillIsDrawnAsOneQuadWithTheSamePixels) {
   }
 }
 
+// A line drawn as one quad keeps its pixels however it is shown: faded, off the pixel grid, scaled down; an outlined
+// one and one in a rounded mask are drawn glyph by glyph.
+TEST_F(Drawing, ALineDrawnAsOneQuadKeepsItsPixelsFadedOffTheGridAndScaled) {
+  const auto frame = [] {
+    RenderTexture screen(200, 200);
+    {
+      const RenderTexture::Scope scope(screen);
+      gl::Triangles() = 0;
+      Compositor().DrawScreen();
+    }
+    App::Step(0.02f);
+    return std::pair(screen.TakePixels(), gl::Triangles());
+  };
+  const std::string line = "<Text text='Kick off at 15:00' font-size='20' color='#fc0'";
+  struct Case {
+    std::string layout;
+    bool one_quad;
+  };
+  const Case cases[] = {
+      {"<node size='190 100'><CanvasGroup alpha='0.4'/>" + line + "/></node>", true},
+      {"<node size='190 100' pos='10.37 -7.61'>" + line + "/></node>", true},
+      {"<node size='190 100' scale='0.5 0.5 1'>" + line + "/></node>", true},
+      {"<node size='190 100'>" + line + " outline='2' outline-color='#00f'/></node>", false},
+      {"<node size='196 120'><Image radius='20' color='#123'/><Mask/><node size='190 100' pos='0 13.3'>" + line +
+           "/></node></node>",
+       false},
+  };
+  for (const Case& test : cases) {
+    const Ref<Node> shown = Show(test.layout);
+    const auto [by_glyph, glyph_triangles] = frame();
+    const auto [later, later_triangles] = frame();
+    EXPECT_EQ(later, by_glyph) << test.layout;
+    EXPECT_EQ(later_triangles, test.one_quad ? 2 : glyph_triangles) << test.layout;
+    shown->DestroyNow();
+  }
+}
+
 TEST_F(Drawing, AFullAtlasStartsAgain) {
   for (int radius = 100; !Atlas::Shared().overflowed(); ++radius) Atlas::Shared().Corner(radius, 0, 0);
   Show("<node size='190 190'><Image radius='93' border='7' border-color='#f00'/></node>");
