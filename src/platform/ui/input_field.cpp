@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/render/font.h"
 #include "platform/scene/world.h"
+#include "platform/ui/auto_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input.h"
 #include "platform/ui/text.h"
@@ -19,6 +20,9 @@ constexpr float kBlinkSeconds = 1;
 constexpr char32_t kBullet = U'\u2022';
 // Long enough to be read by a player who typed on past the refused character.
 constexpr float kRefusedSeconds = 3;
+// From the field's right and left edges, to a notice on its edge, and the least where its words need the room.
+constexpr float kNoticeMargin = 16;
+constexpr float kNoticeLeastMargin = 4;
 
 Ref<InputField> edited;
 InputField::Filter default_filter;
@@ -266,8 +270,12 @@ void InputField::Show() {
     const bool full = editing_ && IsFull() && !(refused_notice && refusing);
     if (full) ShowLimit();
     full_notice->SetActive(full);
+    if (full) KeepWithin(*full_notice);
   }
-  if (refused_notice) refused_notice->SetActive(refusing);
+  if (refused_notice) {
+    refused_notice->SetActive(refusing);
+    if (refusing) KeepWithin(*refused_notice);
+  }
   if (caret) caret->SetActive(editing_ && std::fmod(Time::RealNow() - blink_start_, kBlinkSeconds) < kBlinkSeconds / 2);
   if (!editing_) {
     if (selection_mark) selection_mark->SetActive(false);
@@ -286,6 +294,24 @@ void InputField::ShowLimit() {
   if (full_key_.empty()) return;
   notice->SetKey(full_key_);
   notice->SetText(Format(notice->text(), limit));
+}
+
+// A notice on the field's edge keeps inside the field, as narrow as it may be: it rests a margin from the right, the
+// margin narrows where the words need the room, and where they need more than the field has they shrink to fit it. A
+// notice that the screen placed elsewhere, outside the field, is left where it is.
+void InputField::KeepWithin(Node& notice) {
+  if (notice.raw_parent() != node().get()) return;
+  const Ref<Text> words = notice.GetInChildren<Text>();
+  if (!words) return;
+  const Ref<LayoutGroup> group = notice.Get<LayoutGroup>();
+  const float padding = group ? group->padding.Total().x : 0;
+  const float width = node()->LocalRect().width, needed = words->PreferredWidth() + padding;
+  const float margin = std::clamp((width - needed) / 2, kNoticeLeastMargin, kNoticeMargin);
+  words->shrink = true;
+  words->keep_width = false;
+  words->ellipsis = false;
+  notice.GetOrAdd<LayoutElement>()->max_width = std::max(width - 2 * margin, 0.f);
+  notice.SetAnchoredPosition({-margin, notice.anchored_position().y});
 }
 
 void InputField::ShowSelection() {

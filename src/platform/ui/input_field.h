@@ -90,6 +90,7 @@ class InputField : public Control, public PointerClickHandler {
   void ShowCaret(const Rect& place);
   void ShowSelection();
   void ShowLimit();
+  void KeepWithin(Node& notice);
 
   std::string text_;
   size_t caret_offset_ = 0;

@@ -467,6 +467,33 @@ TEST_F(ControlsTest, ReturnSendsWhatAOneLineFieldHolds) {
   EXPECT_THAT(sent, ElementsAre("hello")) << "nothing more is sent";
 }
 
+// A full field's notice stays inside the field, however narrow it is and however long its words, and reads whole: the
+// short name of a club takes three letters in a field of 160, a quantity three figures in one of 120.
+TEST_F(ControlsTest, AFullFieldsNoticeStaysWithinItsField) {
+  const struct {
+    float width;
+    const char* words;
+  } cases[] = {{160, "{0} caractères au plus"}, {120, "Up to {0} characters"}, {400, "Up to {0} characters"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words + std::string(" in ") + std::to_string(c.width));
+    const std::string words = c.words;
+    Text::SetTranslator([words](const std::string&) { return words; });
+    Show("<input id=\"field\" width=\"" + std::to_string(c.width) + "\" limit=\"3\"/>");
+    driver.Tap(Target::Path("field"));
+    driver.Type("abc");
+    for (int frame = 0; frame < 3; ++frame) driver.Step();
+    const Ref<Node> notice = Named("field")->FindDeep("Full");
+    ASSERT_TRUE(notice->active());
+    const Rect field = ScreenRect(*Named("field")), chip = ScreenRect(*notice);
+    EXPECT_GE(chip.x, field.x);
+    EXPECT_LE(chip.x + chip.width, field.x + field.width);
+    const Ref<Text> label = notice->GetInChildren<Text>();
+    EXPECT_FALSE(label->IsCut()) << label->text();
+    EXPECT_GE(label->DrawnFontSize(), 12);
+    EXPECT_LE(ScreenRect(*label->node()).x + label->DrawnRect().x, chip.x + chip.width);
+  }
+}
+
 // Ctrl+A selects the whole text, which what is typed then replaces; a field measured by its own rule tells when it is
 // full, also when what was typed did not fit, until the text gets shorter.
 TEST_F(ControlsTest, AFieldSelectsAllAndShowsWhenItIsFull) {
