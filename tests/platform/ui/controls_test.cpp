@@ -473,7 +473,10 @@ TEST_F(ControlsTest, AFullFieldsNoticeStaysWithinItsField) {
   const struct {
     float width;
     const char* words;
-  } cases[] = {{160, "{0} caractères au plus"}, {120, "Up to {0} characters"}, {400, "Up to {0} characters"}};
+  } cases[] = {{160, "{0} caractères au plus"},
+               {120, "Up to {0} characters"},
+               {120, "{0} caractères au plus"},
+               {400, "Up to {0} characters"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words + std::string(" in ") + std::to_string(c.width));
     const std::string words = c.words;
