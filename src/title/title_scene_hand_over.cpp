@@ -47,8 +47,8 @@ Ref<AsyncAssetBundleDownload> RunningDownload() {
 platform::Task TellAndWait(std::string told, std::initializer_list<UnansweredDeals::Untold> lists) {
   if (told.empty()) co_return;
   const auto read = std::make_shared<bool>(false);
-  const Ref<Node> window = DialogManager::mInstance()->CallAppliDialogBase(
-      told, BaseDialog::ButtonType::Ok, [read](Ref<Dialog>, int) { *read = true; });
+  const Ref<Node> window = DialogManager::mInstance()->CallAppliDialogBase(told, BaseDialog::ButtonType::Ok,
+                                                                           [read](Ref<Dialog>, int) { *read = true; });
   UnansweredDeals::ForgetWhenSeen(window, lists);
   co_await platform::Until([read] { return *read; });
 }

@@ -81,8 +81,8 @@ TEST_F(CoinPackTest, ACreditedPurchaseWhoseThanksNeverShowedIsToldAtTheNextStart
   purchases->StartTask(purchases->DeliverHeldAtStart(again));
   Step(3);
   EXPECT_EQ(*again, *told) << "not yet seen";
-  const Ref<Node> message = DialogManager::GetInstance()->CallAppliDialogBase(*again, BaseDialog::ButtonType::Ok,
-                                                                              [](Ref<Dialog>, int) {});
+  const Ref<Node> message =
+      DialogManager::GetInstance()->CallAppliDialogBase(*again, BaseDialog::ButtonType::Ok, [](Ref<Dialog>, int) {});
   UnansweredDeals::ForgetWhenSeen(message, {&SaveData::Untold::purchases});
   StepSeconds(1);
   const auto seen = std::make_shared<std::string>("unset");
