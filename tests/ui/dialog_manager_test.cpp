@@ -291,6 +291,30 @@ TEST_F(Dialogs, APressDownAsARequestGoesOutReachesItsButtonOnceTheAnswerHasCome)
   screen->Destroy();
 }
 
+// The second tap of a double tap made before the screen answered the first, whose request it is, fell on that request's
+// blocker and did nothing, as it still does: kept for the answer, it would claim, buy or send a second time.
+TEST_F(Dialogs, TheSecondTapOfADoubleTapWhoseFirstSentARequestActsNoMore) {
+  const Ref<platform::Node> screen =
+      platform::BuildTemplate(R"(<canvas><button name="Claim" text="Claim"/></canvas>)", "test.xml")->Clone();
+  int clicks = 0;
+  screen->FindDeep("Claim")->GetInChildren<platform::Button>()->on_click.Add([&] {
+    ++clicks;
+    dialogs->AddNetworkAccess();
+  });
+  driver.Step(2);
+  const platform::Vec2 at = platform::ScreenRect(*screen->FindDeep("Claim")).center();
+  using platform::Input;
+  for (int tap = 0; tap < 2; ++tap) {
+    Input::FeedDown(Input::kMouse, at);
+    Input::FeedUp(Input::kMouse, at);
+  }
+  driver.Step(4);
+  dialogs->SubNetworkAccess();
+  driver.Step(4);
+  EXPECT_EQ(clicks, 1);
+  screen->Destroy();
+}
+
 TEST_F(Dialogs, ASearchWantsItsWordAndBecomesAFriendListSetting) {
   using Type = FriendList::SearchSetting::Type;
   using enum SearchClass::DataMode;

@@ -87,6 +87,8 @@ struct State {
   std::int64_t keeping_from = -1;
   std::vector<int> kept;
   std::vector<PointerFeed> kept_feeds;
+  // For each touch, the frame in which its last release reached the UI.
+  std::vector<std::pair<int, std::int64_t>> released_in;
   // Touches whose press followed its control, with how far it had moved.
   std::vector<std::pair<int, Vec2>> shifted;
   // Views are numbered as they are announced; `drawn` is the last one that a frame drew, `shown` the one on the screen.
@@ -236,6 +238,8 @@ bool Apply(State& state, const PointerFeed& feed) {
   if (feed.phase == TouchPhase::Ended && touch->phase == TouchPhase::Moved) return false;
   if (feed.phase == TouchPhase::Ended) {
     touch->phase = TouchPhase::Ended;
+    std::erase_if(state.released_in, [&](const auto& released) { return released.first == feed.id; });
+    state.released_in.emplace_back(feed.id, Time::Frame());
   } else if (feed.position != touch->position) {
     touch->phase = TouchPhase::Moved;
   }
@@ -256,6 +260,13 @@ void NoteFrameShown(State& state) {
 
 bool AnyReleaseHeld(const State& state) {
   return std::ranges::any_of(state.release_holds, [](const Hold& hold) { return hold.held(); });
+}
+
+// A press made before a frame that showed what its finger's last tap did: a tap made again at once, as in a double
+// tap, whose first one may be what held.
+bool PressedBeforeItsLastTapShowed(const State& state, const PointerFeed& feed) {
+  const auto released = std::ranges::find(state.released_in, feed.id, &std::pair<int, std::int64_t>::first);
+  return released != state.released_in.end() && feed.frame_seen < released->second;
 }
 
 // Just before a frame is drawn: the views that it shows, and whether it is the first to show what holds releases.
@@ -516,9 +527,11 @@ void Input::Step() {
   while (!state.queue.empty() &&
          !(state.queue.front().phase == TouchPhase::Began && (holding || IsOnBlack(state.queue.front())))) {
     PointerFeed& feed = state.queue.front();
-    // A press made on a frame shown before the hold began, which still waited for its frame, is kept whole.
+    // A press made on a frame shown before the hold began, which still waited for its frame, is kept whole; not the
+    // second of a double tap whose first sent the request that holds, which falls on the blocker as it did then.
     if (state.keeping && feed.phase == TouchPhase::Began && state.keeping_from >= 0 &&
-        feed.frame_seen < state.keeping_from && std::ranges::count(state.kept, feed.id) == 0)
+        feed.frame_seen < state.keeping_from && std::ranges::count(state.kept, feed.id) == 0 &&
+        !PressedBeforeItsLastTapShowed(state, feed))
       state.kept.push_back(feed.id);
     if (state.keeping && feed.phase != TouchPhase::Canceled && std::ranges::count(state.kept, feed.id) > 0) {
       state.kept_feeds.push_back(feed);
