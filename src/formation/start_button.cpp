@@ -76,6 +76,7 @@ void StartButton::Init(const Ref<TheGame>& _game, Type _type) {
   if (m_startBtn) m_startBtn->Init(_game);
   // At half time the button comes back from the start of the first half.
   setTouchable(true);
+  m_pressed = false;
   m_isCompletedEntry = false;
   m_game = _game;
   const auto manager = TeamManager::GetInstance();
@@ -127,7 +128,12 @@ void StartButton::setTouchable(bool on) {
 void StartButton::OnClickGameStartBtn() { StartGame(true); }
 
 void StartButton::StartGame(bool with_sound) {
-  if (!ButtonExclusiveControl::Instance()->Lock(ButtonExclusiveControl::Layer::Global)) return;
+  if (Press(with_sound)) StartPressed();
+}
+
+bool StartButton::Press(bool with_sound) {
+  if (!ButtonExclusiveControl::Instance()->Lock(ButtonExclusiveControl::Layer::Global)) return false;
+  m_pressed = true;
   if (MenuCommon::IsInstance()) {
     MenuCommon::Instance()->SetHeaderCoinChatButtonEnable(false, false);
     MenuCommon::Instance()->SetBackButtonEnable(false, false);
@@ -136,12 +142,17 @@ void StartButton::StartGame(bool with_sound) {
   setTouchable(false);
   DragAndDrop::mClickable(false);
   DragAndDrop::mDraggable(false);
+  return true;
+}
+
+void StartButton::StartPressed() {
   // The match's start flow checks, saves and plays; it calls CancelLock whenever it stops.
   if (m_startBtn && m_startBtn->IsStartBtn()) return m_startBtn->StartTheGame();
   CancelLock();
 }
 
 void StartButton::CancelLock() {
+  m_pressed = false;
   setTouchable(true);
   DragAndDrop::StateBack();
   if (MenuCommon::IsInstance()) {

@@ -32,6 +32,14 @@ class StartButton : public platform::Component {
   void OnClickGameStartBtn();
   // The match's start flow; a lesson that has already sounded the tap starts it without the sound.
   void StartGame(bool with_sound);
+  // The press of the start, which the player sees at once: the screen is locked, and the button and the header's
+  // buttons switched off until the start has gone through or CancelLock gives them back. False when another press
+  // holds the screen already. A lesson that saves the deck before the start presses it at the tap and starts it later.
+  bool Press(bool with_sound);
+  bool IsPressed() const { return m_pressed; }
+  // The start of a pressed button.
+  void StartPressed();
+  bool IsOwnButton(const Ref<Node>& node) const { return node && node == button(); }
   void OnClickEntryBtn();
   bool EntryAction(SaveAfter _after);
   bool IsEntryCheck(int _cupflag);
@@ -61,6 +69,7 @@ class StartButton : public platform::Component {
   int m_entry_flag = 0;
   Ref<TheGame> m_game;
   bool m_isCompletedEntry = false;
+  bool m_pressed = false;
 
   COMPONENT(StartButton, FIELDS(eButtons, eEditMenu), HANDLERS(OnClickGameStartBtn, OnClickEntryBtn, OnClickSaveBtn))
 };

@@ -332,10 +332,17 @@ void StartingOrderTutorial::onSwapedPlayer() {
   m_Sequence = &StartingOrderTutorial::wait;
 }
 
-// The tap sounds at once, not only once the deck has been saved.
+// The tap sounds and shows at once, not only once the deck has been saved: the start button is pressed, and holds the
+// screen while the deck and the lesson's step are saved behind it.
 void StartingOrderTutorial::onClickKickoffButton() {
   Sound::PlayDecideSE();
+  if (const Ref<FormationMenu::StartButton> start = startButton()) start->Press(false);
   kickoff();
+}
+
+Ref<FormationMenu::StartButton> StartingOrderTutorial::startButton() const {
+  const Ref<Node> kickoff = Param.m_MenuRoot ? Param.m_MenuRoot->node()->FindDeep("Kickoff") : nullptr;
+  return kickoff ? kickoff->GetInParents<FormationMenu::StartButton>() : nullptr;
 }
 
 void StartingOrderTutorial::kickoff() {
@@ -355,6 +362,11 @@ void StartingOrderTutorial::kickoff() {
 bool StartingOrderTutorial::onSavedUserTeam(Network::Message& message) {
   if (!message.mIsSuccess) {
     // The kick-off button is the lesson's again, so that the player can try once more.
+    if (const Ref<FormationMenu::StartButton> start = startButton(); start && start->IsPressed()) {
+      start->CancelLock();
+      // The lesson keeps the way back shut, as it did before the press.
+      if (MenuCommon::IsInstance()) MenuCommon::Instance()->SetBackButtonEnable(false);
+    }
     onSwapedPlayer();
     return false;
   }
@@ -384,21 +396,23 @@ void StartingOrderTutorial::saveTutorialFlag() {
 void StartingOrderTutorial::startGame() {
   const Ref<Node> kickoff = Param.m_MenuRoot ? Param.m_MenuRoot->node()->FindDeep("Kickoff") : nullptr;
   m_Sequence = &StartingOrderTutorial::cleanup;
-  if (const auto button = kickoff ? kickoff->Get<platform::Button>() : nullptr) {
-    button->SetInteractable(true);
-    if (const auto start = kickoff->GetInParents<FormationMenu::StartButton>()) {
-      start->StartGame(false);
-    } else {
-      button->on_click.Invoke();
-    }
-  }
+  const auto button = kickoff ? kickoff->Get<platform::Button>() : nullptr;
+  if (!button) return;
+  const Ref<FormationMenu::StartButton> start = startButton();
+  if (start && start->IsPressed()) return start->StartPressed();
+  button->SetInteractable(true);
+  if (start) return start->StartGame(false);
+  button->on_click.Invoke();
 }
 
+// What a start under way holds, the start button and the taps on the panels, it gives back itself if it stops.
 void StartingOrderTutorial::cleanup() {
+  const Ref<FormationMenu::StartButton> start = startButton();
+  const bool starting = start && start->IsPressed();
   SetDraggable(true);
-  DragAndDrop::mClickable(true);
+  if (!starting) DragAndDrop::mClickable(true);
   for (const auto& button : DisabledButtons)
-    if (button) button->SetInteractable(true);
+    if (button && !(starting && start->IsOwnButton(button->node()))) button->SetInteractable(true);
   DisabledButtons.clear();
 }
 

@@ -17,7 +17,8 @@ class PlayerPanel;
 class TheGame;
 namespace FormationMenu {
 class FormationEditMenu;
-}
+class StartButton;
+}  // namespace FormationMenu
 namespace Network {
 class Message;
 }
@@ -181,6 +182,7 @@ class StartingOrderTutorial : public FormationTutorial {
   bool onSavedUserTeam(Network::Message& message);
   Ref<PlayerPanel> StartingPanel(int index) const;
   Ref<PlayerPanel> BenchPanel(int index) const;
+  Ref<FormationMenu::StartButton> startButton() const;
   void SetDraggable(bool on);
 
   int SwapTargetStartingMemberIndex = 9;
