@@ -286,13 +286,16 @@ void InputField::Show() {
   Input::SetTextEntryArea(ScreenRect(*node()));
 }
 
-// The notice says how long a text may be, where its words take the limit as "{0}", in the language on show.
+// The notice says how long a text may be, where its words take the limit as "{0}", in the language on show; only where
+// the text that fills the field is that many characters, as its words would have the player count them.
 void InputField::ShowLimit() {
   const Ref<Text> notice = full_notice->GetInChildren<Text>(Include::Inactive);
   if (!notice) return;
   if (full_key_.empty()) full_key_ = notice->key();
   if (full_key_.empty()) return;
   notice->SetKey(full_key_);
+  if (notice->text().find("{0") == std::string::npos) return;
+  if (std::ssize(ToUtf32(text_)) != limit && !full_uncounted_key.empty()) return notice->SetKey(full_uncounted_key);
   notice->SetText(Format(notice->text(), limit));
 }
 

@@ -30,6 +30,10 @@ class InputField : public Control, public PointerClickHandler {
   // Shown while editing a text that has no room left: one that fills its limit, or that has just refused what was
   // typed for lack of room.
   Ref<Node> full_notice;
+  // The key of the full notice's words where the text that fills the field is not as many characters as its limit, as
+  // one whose rule counts an accented letter as two, or one that a character too wide for the room left ended: a count
+  // that its words give would not hold. Empty: its words give the count all the same.
+  std::string full_uncounted_key;
   // Shown for a few seconds after a character was refused, by the filter or because no face can draw it, so that
   // a player typing on sees why it is not there.
   Ref<Node> refused_notice;
@@ -106,8 +110,8 @@ class InputField : public Control, public PointerClickHandler {
   std::string full_key_;
 
   COMPONENT(InputField, FIELDS(label),
-            OPTIONAL(text_, placeholder, caret, focus_mark, selection_mark, full_notice, refused_notice, mode,
-                     multi_line, limit, on_change, on_end_edit, on_submit))
+            OPTIONAL(text_, placeholder, caret, focus_mark, selection_mark, full_notice, full_uncounted_key,
+                     refused_notice, mode, multi_line, limit, on_change, on_end_edit, on_submit))
 };
 
 }  // namespace platform

@@ -423,7 +423,8 @@ TEST_F(ControlsTest, ASidewaysListMovedByHandRestsOnItsSteps) {
 
 TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
   Text::SetTranslator([](const std::string& key) {
-    return std::string(key == "MSG_COMMON_T_INPUT_FULL" ? "Up to {0} characters" : "Words");
+    if (key == "MSG_COMMON_T_INPUT_FULL") return std::string("Up to {0} characters");
+    return std::string(key == "MSG_COMMON_T_INPUT_FULL_UNCOUNTED" ? "Maximum length" : "Words");
   });
   Show(R"(<input id="field" width="300" limit="5"/>)");
   const Ref<InputField> field = Get<InputField>("field");
@@ -432,20 +433,23 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
   driver.Tap(Target::Path("field"));
   driver.Type("a!\U0001F600b\U0001F600c");
   EXPECT_EQ(field->text(), "a\U0001F600bc");
-  // A field of the theme says on its edge that it is full, and how long its text may be.
-  EXPECT_TRUE(Named("field")->FindDeep("Full")->active());
-  EXPECT_EQ(Named("field")->FindDeep("Full")->GetInChildren<Text>()->text(), "Up to 5 characters");
+  // A field of the theme says on its edge that it is full, and how long its text may be where the text that fills it
+  // is that many characters: four with an emoji, which counts two, are not "Up to 5 characters".
+  const Ref<Node> full = Named("field")->FindDeep("Full");
+  EXPECT_TRUE(full->active());
+  EXPECT_EQ(full->GetInChildren<Text>()->text(), "Maximum length");
   for (Key key : {Key::Left, Key::Left, Key::Backspace}) driver.Press(key);
   Input::FeedComposition("sa");
   driver.Step();
   EXPECT_EQ(field->label->text(), "asabc");
-  driver.Type("サ");
+  driver.Type("サd");
+  EXPECT_EQ(full->GetInChildren<Text>()->text(), "Up to 5 characters");
 
   Input::FeedKey(Key::Back);
   driver.Step();
   EXPECT_FALSE(Input::BackPressed());
   EXPECT_FALSE(Input::TextEntryArea());
-  EXPECT_THAT(heard, ElementsAre("aサbc"));
+  EXPECT_THAT(heard, ElementsAre("aサdbc"));
 }
 
 // Return in a one-line field hands its text on, as a tap on its send button would; a tap elsewhere only ends the
