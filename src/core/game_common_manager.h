@@ -58,6 +58,11 @@ class GameCommonManager {
   static bool ChangeImage(const Ref<Node>& target, const TexturePtr& texture, bool is_delete = false);
   static TexturePtr GetTexture(const Ref<Node>& target);
 
+  // The pictures that the setters below show, for a screen that names ahead what it will set; null where none.
+  static TexturePtr ItemPicture(int item_id);
+  static TexturePtr NationalityPicture(int nationality_id);
+  static TexturePtr RankingIconPicture(int ranking);
+
   static bool SetItemImage(const Ref<Node>& target, int item_id, bool is_delete = false);
   // Hides the target's graphics when there is no such emblem.
   static bool SetEmblemItemImage(const Ref<Node>& target, int item_id, bool is_delete = false);

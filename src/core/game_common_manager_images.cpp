@@ -44,11 +44,11 @@ bool SetBuiltInWithWords(const Ref<Node>& target, std::string_view path) {
 }
 
 template <class Row>
-bool SetIconOf(const Row& row, const Ref<Node>& target, bool is_delete) {
-  if (!row) return false;
+GameCommonManager::TexturePtr IconOf(const Row& row) {
+  if (!row) return nullptr;
   // The shared loader holds one bundle at a time.
   AssetBundleLoader::UnLoadCurrentAssetBundle();
-  return GameCommonManager::ChangeImage(target, row->LoadIcon(), is_delete);
+  return row->LoadIcon();
 }
 
 bool SetOrDeactivate(const Ref<Node>& target, const GameCommonManager::TexturePtr& texture) {
@@ -91,8 +91,16 @@ GameCommonManager::TexturePtr GameCommonManager::GetTexture(const Ref<Node>& tar
   return image && image->sprite ? image->sprite->texture : nullptr;
 }
 
+GameCommonManager::TexturePtr GameCommonManager::ItemPicture(int item_id) {
+  return IconOf(ItemDataManager::Get(item_id));
+}
+
+GameCommonManager::TexturePtr GameCommonManager::NationalityPicture(int nationality_id) {
+  return IconOf(NationalityDataManager::Get(nationality_id));
+}
+
 bool GameCommonManager::SetItemImage(const Ref<Node>& target, int item_id, bool is_delete) {
-  return SetIconOf(ItemDataManager::Get(item_id), target, is_delete);
+  return ChangeImage(target, ItemPicture(item_id), is_delete);
 }
 
 bool GameCommonManager::SetEmblemItemImage(const Ref<Node>& target, int item_id, bool is_delete) {
@@ -100,7 +108,7 @@ bool GameCommonManager::SetEmblemItemImage(const Ref<Node>& target, int item_id,
 }
 
 bool GameCommonManager::SetNationalityImage(const Ref<Node>& target, int nationality_id, bool is_delete) {
-  return SetIconOf(NationalityDataManager::Get(nationality_id), target, is_delete);
+  return ChangeImage(target, NationalityPicture(nationality_id), is_delete);
 }
 
 bool GameCommonManager::SetRarityShortImage(const Ref<Node>& target, int speciality_id) {
@@ -139,8 +147,12 @@ bool GameCommonManager::SetRankingIconImage(const Ref<Node>& target, int ranking
   // The plain ring of a later place carries the place in words, where the picture has a text of its own for it.
   const bool plain = ranking < 1 || ranking > RANKING_ICON_BASE_BORDER;
   if (target) SetText(target->Find("Text"), plain && ranking >= 1 ? GetRankString(ranking) : std::string());
-  if (plain) return SetBuiltIn(target, "Common/Window/RankingIconBase");
-  return SetBuiltIn(target, platform::Format("Common/Window/RankingIcon{0:D2}", ranking - 1));
+  return ChangeImage(target, RankingIconPicture(ranking));
+}
+
+GameCommonManager::TexturePtr GameCommonManager::RankingIconPicture(int ranking) {
+  if (ranking < 1 || ranking > RANKING_ICON_BASE_BORDER) return Texture::Load("Common/Window/RankingIconBase");
+  return Texture::Load(platform::Format("Common/Window/RankingIcon{0:D2}", ranking - 1));
 }
 
 bool GameCommonManager::SetProtectButtonImage(const Ref<Node>& target, bool is_protect) {

@@ -86,6 +86,10 @@ void AwardIcon::SetParam(const AwardItem& award) {
   if (IsPlayer(award)) SetPlayer(AwardFootballerId(award));
 }
 
+std::shared_ptr<platform::Texture> AwardIcon::PictureOf(const AwardItem& award) {
+  return IsOfType(award, "TARGET_TYPE_ITEM") ? LoadItemPicture(award.target_value) : nullptr;
+}
+
 void AwardIcon::SetItem(int item_id) {
   if (!ItemDataManager::Get(item_id)) return;
   DropPortrait();

@@ -51,6 +51,8 @@ class AwardIcon : public AwardView {
   using SubInfo = AwardSubInfo;
 
   void SetParam(const AwardItem& award);
+  // The picture that SetParam shows for an item; null for a footballer, whose portrait is drawn.
+  static std::shared_ptr<platform::Texture> PictureOf(const AwardItem& award);
   void SetItem(int item_id);
   void SetPlayer(int footballer_id);
   void SetColor(float r, float g, float b, float a);

@@ -69,6 +69,23 @@ Ref<GuildCupTopMenuScene>& ShownTopMenu() {
   return shown;
 }
 
+// The award that the user's page shows next, for the week total of the running cup.
+const GuildWeekTotalPointItemData* NextAward() {
+  Messanger& messenger = Messenger();
+  const auto& result = messenger.mCurrentUserGuildCupResult();
+  const auto schedule = GuildCupSchedulesDataManager::Get(messenger.mCurrentGuildCupScheduleId.value_or(0));
+  return UnionCupUserMenu::get_next_award(schedule.get(), result ? result->week_total_point : std::nullopt);
+}
+
+// The award as its icon shows it.
+AwardItem IconOf(const GuildWeekTotalPointItemData& award) {
+  AwardItem item;
+  item.target_type = award.target_type;
+  item.target_value = GameCommonManager::GetSubsutituteID(award.target_type, award.target_value);
+  item.cnt = award.cnt;
+  return item;
+}
+
 // The title of a cup on a day: the bare name outside its days.
 std::string CupTitle(int schedule_id) {
   const auto schedule = GuildCupSchedulesDataManager::Get(schedule_id);
@@ -150,6 +167,14 @@ void GuildCupTopMenuScene::init() {
   Show(eBtnGetReady, true);
   SimpleTutorialManager::CheckShow(SimpleTutorialManager::Mode::GuildCup, nullptr);
   if (menu) menu->SetOnButtonClickReturnCallback(Bind([this] { BackToScene(); }));
+}
+
+// What init sets beyond its layout: the standing of the user's union, with its members' rows.
+std::vector<GameCommonManager::TexturePtr> GuildCupTopMenuScene::PicturesItWillShow() {
+  // Back from the club information window the views stay as they were.
+  if (GameStateManager::mIsClubInformation || !eSituation || !UnionCupDataManager::HasInstance()) return {};
+  Messanger& messenger = Messenger();
+  return UnionCupSituation::PicturesItWillShow(messenger.mGuild, messenger.mCurrentGuildCupResult);
 }
 
 void GuildCupTopMenuScene::exit() {
@@ -280,6 +305,17 @@ const GuildWeekTotalPointItemData* UnionCupUserMenu::get_next_award(const GuildC
   return nullptr;
 }
 
+// What init sets beyond its layout: the icon of the user's rank in the union and the next award's.
+std::vector<GameCommonManager::TexturePtr> UnionCupUserMenu::PicturesItWillShow() {
+  std::vector<GameCommonManager::TexturePtr> pictures;
+  if (!UnionCupDataManager::HasInstance()) return pictures;
+  const auto& result = Messenger().mCurrentUserGuildCupResult();
+  if (result && result->in_guild_ranking)
+    pictures.push_back(GameCommonManager::RankingIconPicture(*result->in_guild_ranking));
+  if (const GuildWeekTotalPointItemData* award = NextAward()) pictures.push_back(AwardIcon::PictureOf(IconOf(*award)));
+  return pictures;
+}
+
 void UnionCupUserMenu::init() {
   SceneBaseInMenuCommon::init();
   m_now_state = m_next_state = STATE::IDLE;
@@ -382,7 +418,7 @@ void UnionCupUserMenu::init() {
   if (!WebViewUrlDataManager::IsSetup()) WebViewUrlDataManager::Load();
 
   const std::optional<int> week_total = result ? result->week_total_point : std::nullopt;
-  const GuildWeekTotalPointItemData* award = get_next_award(schedule.get(), week_total);
+  const GuildWeekTotalPointItemData* award = NextAward();
   Show(eNextAwardBaseObj, award != nullptr);
   Show(eAwardDetailBaseObj, award != nullptr);
   Show(eAwardNotExistText, award == nullptr);
@@ -397,10 +433,7 @@ void UnionCupUserMenu::init() {
 
 // The award's icon, what it is, and the points that it still needs.
 void UnionCupUserMenu::setAward(const GuildWeekTotalPointItemData& award, std::optional<int> week_total_point) {
-  AwardItem item;
-  item.target_type = award.target_type;
-  item.target_value = GameCommonManager::GetSubsutituteID(award.target_type, award.target_value);
-  item.cnt = award.cnt;
+  const AwardItem item = IconOf(award);
   if (eAwardIcon) eAwardIcon->SetParam(item);
   const auto footballer_line = [](const std::shared_ptr<OwnedFootballerData>& footballer) {
     const auto& pc = footballer->pcData;

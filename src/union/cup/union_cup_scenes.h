@@ -50,6 +50,7 @@ class GuildCupTopMenuScene : public SceneBaseInMenuCommon {
   void OnWake() override;
   void OnStep() override;
   void init() override;
+  std::vector<GameCommonManager::TexturePtr> PicturesItWillShow() override;
 
   void ClickRanking();
   // The cup's information pages, over the main panel.
@@ -102,6 +103,7 @@ class UnionCupUserMenu : public SceneBaseInMenuCommon {
   void OnWake() override;
   void OnStep() override;
   void init() override;
+  std::vector<GameCommonManager::TexturePtr> PicturesItWillShow() override;
   void exit() override;
 
   void ClickNextGame();

@@ -1,7 +1,9 @@
 #include "union/cup/union_cup_situation.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "api/union_cup_records.h"
 #include "core/game_state_manager.h"
@@ -36,9 +38,12 @@ void Ui::ReleasePictures(const Ref<Node>& node) {
 }
 
 void Ui::SetUnionEmblem(const Ref<Node>& picture, int guild_item_id) {
-  if (!picture) return;
+  if (picture) picture->SetActive(GameCommonManager::ChangeImage(picture, UnionEmblemPicture(guild_item_id)));
+}
+
+GameCommonManager::TexturePtr Ui::UnionEmblemPicture(int guild_item_id) {
   const auto row = GuildItemsDataManager::Get(guild_item_id);
-  picture->SetActive(row && GameCommonManager::ChangeImage(picture, row->LoadImage()));
+  return row ? row->LoadImage() : nullptr;
 }
 
 using namespace Ui;
@@ -78,22 +83,38 @@ void UnionCupSituation::Init(const std::shared_ptr<Guild>& guild, int schedule_i
 
 void UnionCupSituation::fill(const std::shared_ptr<Guild>& guild, int schedule_id,
                              const std::shared_ptr<GuildCupResult>& result, bool force_setting) {
-  m_guild = guild;
+  m_guild = TheUnion(guild);
   m_scheduleId = schedule_id;
   m_guildCupResult = result;
-  if (!m_guild) {
-    // The user's own union, as the club's record names it.
-    m_guild = std::make_shared<Guild>();
-    if (const auto user = GameStateManager::mUserData.mValue()) {
-      m_guild->guild_id = user->guild_id;
-      m_guild->nationality_id = user->guild_nationality_id;
-      m_guild->guild_emblem_guild_item_id = user->guild_emblem_guild_item_id;
-      m_guild->guild_name = user->guild_name;
-    }
-  }
   if (eUnionCupSituationInfo) eUnionCupSituationInfo->Init(m_guild);
   if (eUnionCupSituationScore) eUnionCupSituationScore->Init(m_guild, schedule_id, result, force_setting);
   if (eUnionCupSituationRanking) eUnionCupSituationRanking->Init(result, schedule_id, !m_guildCupTopMenuScene);
+}
+
+std::shared_ptr<Guild> UnionCupSituation::TheUnion(const std::shared_ptr<Guild>& guild) {
+  if (guild) return guild;
+  // The user's own union, as the club's record names it.
+  auto own = std::make_shared<Guild>();
+  if (const auto user = GameStateManager::mUserData.mValue()) {
+    own->guild_id = user->guild_id;
+    own->nationality_id = user->guild_nationality_id;
+    own->guild_emblem_guild_item_id = user->guild_emblem_guild_item_id;
+    own->guild_name = user->guild_name;
+  }
+  return own;
+}
+
+std::vector<GameCommonManager::TexturePtr> UnionCupSituation::PicturesItWillShow(
+    const std::shared_ptr<Guild>& guild, const std::shared_ptr<GuildCupResult>& result) {
+  const std::shared_ptr<Guild> shown = TheUnion(guild);
+  std::vector<GameCommonManager::TexturePtr> pictures = {UnionEmblemPicture(shown->guild_emblem_guild_item_id),
+                                                         GameCommonManager::NationalityPicture(shown->nationality_id)};
+  if (result && result->guild_ranking)
+    pictures.push_back(GameCommonManager::RankingIconPicture(*result->guild_ranking));
+  for (const auto& member : UnionCupSituationRanking::Listed(result)) {
+    std::ranges::move(UnionCupMemberPanel::PicturesItWillShow(*member), std::back_inserter(pictures));
+  }
+  return pictures;
 }
 
 void UnionCupSituation::ClickCupInfo() {
@@ -193,10 +214,8 @@ void UnionCupSituationRanking::Init(const std::shared_ptr<GuildCupResult>& resul
   Set(eNotRecoadText, Text(history ? "MSG_GUILD_T_NO_JOIN_GAME" : "MSG_GUILD_T_NO_GAMEPLAY_DATA"));
   if (eMemberPanel) eMemberPanel->SetActive(false);
   if (!result) return;
-  auto& members = result->guild_cup_members;
-  std::ranges::stable_sort(members, GuildCupMemberToSortAtInGuildRanking);
-  for (const auto& member : members) {
-    if (!member || !member->in_guild_ranking) continue;
+  std::ranges::stable_sort(result->guild_cup_members, GuildCupMemberToSortAtInGuildRanking);
+  for (const auto& member : Listed(result)) {
     Show(eRecoad, true);
     Show(eNotRecoadText, false);
     if (!eGridView || !eMemberPanel) continue;
@@ -209,6 +228,16 @@ void UnionCupSituationRanking::Init(const std::shared_ptr<GuildCupResult>& resul
     platform::RebuildLayout(eScrollRect);
     eScrollbar->SetActive(eScrollRect->size().y < eLayout->size().y);
   }
+}
+
+std::vector<std::shared_ptr<GuildCupMember>> UnionCupSituationRanking::Listed(
+    const std::shared_ptr<GuildCupResult>& result) {
+  std::vector<std::shared_ptr<GuildCupMember>> listed;
+  if (!result) return listed;
+  for (const auto& member : result->guild_cup_members) {
+    if (member && member->in_guild_ranking) listed.push_back(member);
+  }
+  return listed;
 }
 
 void UnionCupSituationRanking::ReleaseRawImageTexture() { ReleasePictures(eLayout); }
@@ -235,6 +264,16 @@ void UnionCupMemberPanel::Init(const std::shared_ptr<GuildCupMember>& member, in
     Set(eChatNameText, Format("MSG_COMMON_T_CHATNAME", user->short_club_name));
   }
   Set(ePointText, member->week_max_point ? Format("MSG_GUILDCUP_T_BESTSCORE", *member->week_max_point) : std::string());
+}
+
+std::vector<GameCommonManager::TexturePtr> UnionCupMemberPanel::PicturesItWillShow(const GuildCupMember& member) {
+  std::vector<GameCommonManager::TexturePtr> pictures = {
+      GameCommonManager::RankingIconPicture(member.in_guild_ranking.value_or(0))};
+  if (const auto& user = member.user) {
+    pictures.push_back(GameCommonManager::ItemPicture(user->emblem_item_id));
+    pictures.push_back(GameCommonManager::NationalityPicture(user->nationality_id));
+  }
+  return pictures;
 }
 
 void UnionCupMemberPanel::OnEnable() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "core/game_common_manager.h"
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
 
@@ -37,6 +39,11 @@ class UnionCupSituation : public platform::Component {
   void ClickUnionRanking();
   // Lets the member rows' pictures go.
   void Exit();
+  // The union that the standing shows: the one given, else the user's own.
+  static std::shared_ptr<Guild> TheUnion(const std::shared_ptr<Guild>& guild);
+  // What Init sets for that union and result: its emblem and flag, its rank, and each listed member's row.
+  static std::vector<GameCommonManager::TexturePtr> PicturesItWillShow(const std::shared_ptr<Guild>& guild,
+                                                                       const std::shared_ptr<GuildCupResult>& result);
 
   const std::shared_ptr<Guild>& mGuild() const { return m_guild; }
   int mScheduleId() const { return m_scheduleId; }
@@ -114,6 +121,8 @@ class UnionCupSituationRanking : public platform::Component {
   // `history`: the standing is a past cup's or another union's, whose empty list says so.
   void Init(const std::shared_ptr<GuildCupResult>& result, int schedule_id, bool history);
   void ReleaseRawImageTexture();
+  // The members that have a row: those with a rank in the union.
+  static std::vector<std::shared_ptr<GuildCupMember>> Listed(const std::shared_ptr<GuildCupResult>& result);
 
   Ref<platform::Text> eRankingTitleText, eClubNameTitleText, eAcquisitionTitleText, eNotRecoadText;
   Ref<Node> eRecoad, eScrollRect, eLayout, eScrollbar, eMemberPanel;
@@ -129,6 +138,8 @@ class UnionCupSituationRanking : public platform::Component {
 class UnionCupMemberPanel : public platform::Component {
  public:
   void Init(const std::shared_ptr<GuildCupMember>& member, int schedule_id);
+  // Its rank's icon, the club's emblem and its flag.
+  static std::vector<GameCommonManager::TexturePtr> PicturesItWillShow(const GuildCupMember& member);
   void OnClickClubInformation();
   void OnEnable() override;
 

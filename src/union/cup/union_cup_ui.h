@@ -40,6 +40,7 @@ inline std::string Ordinal(int rank) { return std::to_string(rank) + GameCommonM
 void ReleasePictures(const Ref<Node>& node);
 // A union's emblem from its union item; the picture is hidden without one.
 void SetUnionEmblem(const Ref<Node>& picture, int guild_item_id);
+GameCommonManager::TexturePtr UnionEmblemPicture(int guild_item_id);
 
 inline UnionCupDataManager& Cup() { return *UnionCupDataManager::GetInstance(); }
 inline Messanger& Messenger() { return *UnionCupDataManager::GetInstance()->mMessanger; }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "platform/ui/text.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
+#include "tests/support/pictures_named.h"
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/driver.h"
 #include "ui/dialog_kind.h"
@@ -331,14 +333,6 @@ TEST_F(MatchSceneTest, BeforeItsInitTheScreenNamesEveryPictureThatItSets) {
   scene->node()->Destroy();
   driver.Step(1);
   const auto kept_mode = GameStateManager::mGameMode;
-  const auto set_pictures = [](const Ref<Node>& root) {
-    std::set<const platform::Texture*> set;
-    for (const auto& image : root->GetAllInChildren<platform::Image>(platform::Include::Inactive))
-      if (image->sprite && image->sprite->texture) set.insert(image->sprite->texture.get());
-    for (const auto& image : root->GetAllInChildren<platform::RawImage>(platform::Include::Inactive))
-      if (image->texture) set.insert(image->texture.get());
-    return set;
-  };
   auto rival = std::make_shared<UserData>(*GameStateManager::mUserData.mValue());
   for (const auto& nation : NationalityDataManager::AllData())
     if (nation->id != rival->nationality_id) rival->nationality_id = nation->id;
@@ -349,20 +343,15 @@ TEST_F(MatchSceneTest, BeforeItsInitTheScreenNamesEveryPictureThatItSets) {
     const Ref<MatchScene> shown = platform::Instantiate("Scenes/Match")->Get<MatchScene>();
     ASSERT_TRUE(shown);
     driver.Step(2);
-    const std::set<const platform::Texture*> before = set_pictures(shown->node());
+    const std::set<const platform::Texture*> before = PicturesUnder(shown->node());
     const std::vector<std::shared_ptr<platform::Texture>> named = shown->PicturesItWillShow();
     shown->init();
     shown->node()->SetActive(true);
-    const auto is_named = [&](const platform::Texture* picture) {
-      return std::ranges::any_of(named, [&](const auto& one) { return one.get() == picture; });
-    };
-    for (const platform::Texture* picture : set_pictures(shown->node())) {
-      EXPECT_TRUE(before.contains(picture) || is_named(picture))
-          << picture->name << " is set and was not named, in mode " << static_cast<int>(mode);
-    }
+    EXPECT_THAT(SetAndNotNamed(shown->node(), before, named), testing::IsEmpty())
+        << "set and not named, in mode " << static_cast<int>(mode);
     for (const Ref<Node>& part : ClubPictures(shown)) {
       ASSERT_TRUE(part);
-      EXPECT_TRUE(is_named(set_pictures(part).empty() ? nullptr : *set_pictures(part).begin()))
+      EXPECT_TRUE(IsNamed(named, PicturesUnder(part).empty() ? nullptr : *PicturesUnder(part).begin()))
           << part->name << " in mode " << static_cast<int>(mode);
     }
     shown->exit();
