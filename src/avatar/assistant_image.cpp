@@ -1,5 +1,8 @@
 #include "avatar/assistant_image.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/utility.h"
@@ -28,6 +31,24 @@ std::optional<int> AssistantToShow() {
   return guest && guest->target_value != 0 ? guest->target_value : user->assistant_item_id;
 }
 
+// The assistant's picture, with the assistant whom it shows: until her bundle is on the device, the region's own. No
+// assistant without a row.
+std::pair<std::shared_ptr<platform::Texture>, std::optional<int>> PictureOf(int item_id) {
+  auto assistant = AssistantDataManager::GetFromItemId(item_id);
+  if (assistant && assistant->assetbundle_no != 0) {
+    const std::string bundle =
+        Utility::StringFormat(std::string(AssistantDataManager::IMAGE_AST_FILE_NAME), assistant->assetbundle_no);
+    if (!AssetBundleLoader::IsExistFile(bundle)) {
+      const std::optional<int> stand_in = AssistantOfRegion(SaveDataManager::Data()->region_id);
+      if (stand_in) assistant = AssistantDataManager::GetFromItemId(*stand_in);
+    } else if (auto picture = AssistantDataManager::GetTextureFromItemId(item_id)) {
+      return {std::move(picture), item_id};
+    }
+  }
+  if (!assistant) return {nullptr, std::nullopt};
+  return {platform::Texture::Load(AssistantImage::RES_FOLDER + assistant->image), assistant->item_id};
+}
+
 }  // namespace
 
 void AssistantImage::SetAssistantId(const std::shared_ptr<UserData>& user, int region_id) {
@@ -37,21 +58,14 @@ void AssistantImage::SetAssistantId(const std::shared_ptr<UserData>& user, int r
 }
 
 std::shared_ptr<platform::Texture> AssistantImage::GetAssistantTexture(int item_id) {
-  auto assistant = AssistantDataManager::GetFromItemId(item_id);
-  if (assistant && assistant->assetbundle_no != 0) {
-    const std::string bundle =
-        Utility::StringFormat(std::string(AssistantDataManager::IMAGE_AST_FILE_NAME), assistant->assetbundle_no);
-    if (!AssetBundleLoader::IsExistFile(bundle)) {
-      const std::optional<int> stand_in = AssistantOfRegion(SaveDataManager::Data()->region_id);
-      if (stand_in) assistant = AssistantDataManager::GetFromItemId(*stand_in);
-    } else if (auto picture = AssistantDataManager::GetTextureFromItemId(item_id)) {
-      m_currentAssistantId = item_id;
-      return picture;
-    }
-  }
-  if (!assistant) return nullptr;
-  m_currentAssistantId = assistant->item_id;
-  return platform::Texture::Load(RES_FOLDER + assistant->image);
+  auto [picture, shown] = PictureOf(item_id);
+  if (shown) m_currentAssistantId = *shown;
+  return std::move(picture);
+}
+
+std::shared_ptr<platform::Texture> AssistantImage::PictureToShow() {
+  const std::optional<int> item_id = AssistantToShow();
+  return item_id ? PictureOf(*item_id).first : nullptr;
 }
 
 std::shared_ptr<platform::Texture> AssistantImage::LoadPicture(int item_id) {

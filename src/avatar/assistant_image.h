@@ -18,6 +18,8 @@ class AssistantImage : public platform::Component {
   static void SetAssistantId(const std::shared_ptr<UserData>& user, int region_id);
   // Until an assistant's bundle is on the device, the region's own stands in for her.
   static std::shared_ptr<platform::Texture> GetAssistantTexture(int item_id);
+  // The picture that SetImage shows now, for a screen that names it ahead; she does not become the one on show.
+  static std::shared_ptr<platform::Texture> PictureToShow();
   // Her picture for a list or a banner: she does not become the assistant whose lines are spoken.
   static std::shared_ptr<platform::Texture> LoadPicture(int item_id);
 

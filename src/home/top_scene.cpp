@@ -342,9 +342,9 @@ void TopScene::OnEnable() {
   Sound::Play(Sound::BGM::ID_000, true);
 }
 
-// What the enabling sets: the stadium of the club's level behind everything, and the club's emblem.
+// What the enabling sets: the stadium of the club's level behind everything, the club's emblem and the assistant.
 std::vector<std::shared_ptr<platform::Texture>> TopScene::PicturesItWillShow() {
-  std::vector<std::shared_ptr<platform::Texture>> pictures;
+  std::vector<std::shared_ptr<platform::Texture>> pictures = {AssistantImage::PictureToShow()};
   const auto user = GameStateManager::mUserData.mValue();
   if (!user) return pictures;
   if (const auto level = ClubLevelDataManager::Get(user->level)) {
