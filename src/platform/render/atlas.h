@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -50,8 +51,17 @@ class Atlas {
   // the line was asked for in an earlier `frame` too: a line whose text changes at every frame would flood the atlas.
   // Null until then, or where two glyphs cover a texel both, which drawing them one by one blends twice.
   const Cell* Line(std::span<const Placed> glyphs, std::int64_t frame);
+  // A box of `size` texels composed into one cell, from its lower left texel, as the pieces of a box draw it from one
+  // corner's cell at a texel a pixel: each corner reaches `reach` texels in, mirrored; its straight edges stretch the
+  // corner's innermost texels, and its middle is `filled` or left empty. Only the `part` of it from its lower left
+  // corner: a band along the bottom of a large box, which mirrored is its top too, or one up its left side. Null until
+  // it is asked for in a later `frame` than the first, as with lines.
+  const Cell* Box(const Cell& corner, glm::ivec2 size, glm::ivec2 reach, glm::ivec2 part, bool filled,
+                  std::int64_t frame);
 
-  // Cells that did not fit are empty. Whoever was recording clears the atlas and starts again.
+  // Composed cells that no frame drew for a while are let go of to make room for new cells, so that a line whose text
+  // changes every second, such as a clock, never fills the atlas. Cells that still do not fit are empty. Whoever was
+  // recording then clears the atlas and starts again.
   bool overflowed() const { return overflowed_; }
   void Clear();
   void Bind();
@@ -61,10 +71,20 @@ class Atlas {
  private:
   struct Shelf {
     int y, height, used;
+    // Room let go of before `used`: where each span starts, and its width.
+    std::vector<std::pair<int, int>> free = {};
   };
 
   Atlas();
   Cell Insert(const Coverage& coverage);
+  // Where a cell of that size goes, or false when the atlas has no room for it.
+  bool Place(int width, int height, Cell& cell);
+  // Lets go of the composed cells that no frame drew for a while; whether it freed any room.
+  bool LetGoOfResting();
+  void Free(const Cell& cell);
+  // Composes the cell of a line or box under `line_key_` the frame after it is first asked for.
+  template <class Compose>
+  const Cell* Composed(std::int64_t frame, Compose compose);
 
   // What the card is still to be given: each new cell's coverage, and after a clear the whole texture's emptiness
   // first. The texels live only on the card.
@@ -80,9 +100,11 @@ class Atlas {
   std::unordered_map<std::uint64_t, Cell> corners_;
   // The glyphs' coverage, by Cell::coverage.
   std::vector<std::vector<std::uint8_t>> coverages_;
-  // Lines by their glyphs' cells and places: the frame first asked for, and the cell once composed.
+  // Lines by their glyphs' cells and places, and boxes: the frame first asked for and last drawn, and the cell once
+  // composed.
   struct ComposedLine {
     std::int64_t first_asked = 0;
+    std::int64_t last_drawn = 0;
     bool composed = false;
     Cell cell;
   };
@@ -93,6 +115,8 @@ class Atlas {
   std::unordered_map<std::string, ComposedLine, KeyHash, std::equal_to<>> lines_;
   std::string line_key_;
   std::vector<Shelf> shelves_;
+  // The frame that a line or box was last asked for in.
+  std::int64_t now_ = 0;
   bool overflowed_ = false;
   unsigned handle_ = 0;
 };

@@ -27,6 +27,11 @@ constexpr float kLargestGlyph = 256;
 // Up to this size a glyph is rasterised exactly; above it in steps, lest a growing title flood the atlas.
 constexpr float kLargestExactGlyph = 96;
 constexpr float kGlyphSizeStep = 16;
+// Boxes up to this many texels are composed whole, larger ones in bands up to this many.
+constexpr int kMostBoxTexels = 128 * 128;
+constexpr int kMostBandTexels = 64 * 1024;
+// Pixels filled with nothing that cost the renderer's threads about what one quad fewer saves the drawing thread.
+constexpr std::int64_t kFillForAQuad = 256;
 
 Rect Intersection(const Rect& a, const Rect& b) {
   const Vec2 min = glm::max(a.min(), b.min());
@@ -208,19 +213,43 @@ void Painter::NinePatch(const Rect& unsnapped, float radius, float border, float
     Quad(Rect::FromCorners({stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y}),
          Rect::FromCorners({uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}), brush);
   };
-  for (int row : {0, 2}) {
-    for (int column : {0, 2}) patch(column, row);
+  const bool plain = cell.inner == 255 && !hollow, empty = cell.inner == 0 && hollow;
+  const float soft = (cell.steady_from + 1) / scale;
+  const Vec2 low = glm::min(stops[0] + soft, stops[1]), high = glm::max(stops[3] - soft, stops[2]);
+  // The middle that is drawn in plain colour.
+  const Rect middle =
+      plain ? Rect::FromCorners({low.x, stops[1].y}, {high.x, stops[2].y}) : Rect::FromCorners(stops[1], stops[2]);
+  const ComposedBox composed = Compose(cell, stops, scale, paint, middle, {hollow, plain, empty, soft});
+  if (composed.whole) return;
+  const bool rows = composed.band && !composed.columns, columns = composed.band && composed.columns;
+  if (composed.band) {
+    // The top band is the bottom one mirrored, the right one the left.
+    const Rect uv = UvOf(*composed.band, 0);
+    if (rows) {
+      Quad(Rect::FromCorners(stops[0], {stops[3].x, stops[1].y}), uv, brush);
+      Quad(Rect::FromCorners({stops[0].x, stops[2].y}, stops[3]),
+           Rect::FromCorners({uv.x, uv.max().y}, {uv.max().x, uv.y}), brush);
+    } else {
+      Quad(Rect::FromCorners(stops[0], {stops[1].x, stops[3].y}), uv, brush);
+      Quad(Rect::FromCorners({stops[2].x, stops[0].y}, stops[3]),
+           Rect::FromCorners({uv.max().x, uv.y}, {uv.x, uv.max().y}), brush);
+    }
+  } else {
+    for (int row : {0, 2}) {
+      for (int column : {0, 2}) patch(column, row);
+    }
   }
 
   // Beyond the corner's soft edge, the straight edges are evenly covered (or empty): a software renderer fills those
   // pixels far faster as plain colour than from the atlas, and need not fill empty ones at all.
-  const bool plain = cell.inner == 255 && !hollow, empty = cell.inner == 0 && hollow;
-  const float soft = (cell.steady_from + 1) / scale;
-  const Vec2 low = glm::min(stops[0] + soft, stops[1]), high = glm::max(stops[3] - soft, stops[2]);
   if (!plain && !empty) {
-    if (!hollow) SolidQuad(Rect::FromCorners(stops[1], stops[2]), brush);
-    for (int row : {0, 2}) patch(1, row);
-    for (int column : {0, 2}) patch(column, 1);
+    if (!hollow) SolidQuad(middle, brush);
+    if (!rows) {
+      for (int row : {0, 2}) patch(1, row);
+    }
+    if (!columns) {
+      for (int column : {0, 2}) patch(column, 1);
+    }
     return;
   }
   const Vec2 low_uv = outer + (low - stops[0]) * scale / float(Atlas::kSize);
@@ -228,14 +257,93 @@ void Painter::NinePatch(const Rect& unsnapped, float radius, float border, float
   const auto edge = [&](Vec2 min, Vec2 max, Vec2 uv_min, Vec2 uv_max) {
     Quad(Rect::FromCorners(min, max), Rect::FromCorners(uv_min, uv_max), brush);
   };
-  edge({stops[0].x, stops[1].y}, {low.x, stops[2].y}, {outer.x, inner.y}, {low_uv.x, inner.y});
-  edge({high.x, stops[1].y}, {stops[3].x, stops[2].y}, {high_uv.x, inner.y}, {outer.x, inner.y});
-  edge({stops[1].x, stops[0].y}, {stops[2].x, low.y}, {inner.x, outer.y}, {inner.x, low_uv.y});
-  edge({stops[1].x, high.y}, {stops[2].x, stops[3].y}, {inner.x, high_uv.y}, {inner.x, outer.y});
+  if (!columns) {
+    edge({stops[0].x, stops[1].y}, {low.x, stops[2].y}, {outer.x, inner.y}, {low_uv.x, inner.y});
+    edge({high.x, stops[1].y}, {stops[3].x, stops[2].y}, {high_uv.x, inner.y}, {outer.x, inner.y});
+  }
+  if (!rows) {
+    edge({stops[1].x, stops[0].y}, {stops[2].x, low.y}, {inner.x, outer.y}, {inner.x, low_uv.y});
+    edge({stops[1].x, high.y}, {stops[2].x, stops[3].y}, {inner.x, high_uv.y}, {inner.x, outer.y});
+  }
   if (empty) return;
-  SolidQuad(Rect::FromCorners({low.x, stops[1].y}, {high.x, stops[2].y}), brush);
+  // Between the columns, the plain middle reaches from the bottom edge's soft part to the top's.
+  if (columns) return SolidQuad(Rect::FromCorners({stops[1].x, low.y}, {stops[2].x, high.y}), brush);
+  SolidQuad(middle, brush);
+  if (rows) return;
   SolidQuad(Rect::FromCorners({stops[1].x, low.y}, {stops[2].x, stops[1].y}), brush);
   SolidQuad(Rect::FromCorners({stops[1].x, stops[2].y}, {stops[2].x, high.y}), brush);
+}
+
+// A box of one colour whose pieces meet the pixels one to one, unclipped, is drawn from a cell of the atlas into which
+// they are composed: a small one whole, as one quad, and a large one as a band for its bottom, mirrored for its top,
+// with its middle rows in pieces as before, so that its plain middle stays plain. Its corners and edges meet the pixels
+// one to one, so each pixel reads the same texel of the corner as before, and the middle the same cover.
+Painter::ComposedBox Painter::Compose(const Atlas::Cell& corner, const Vec2 (&stops)[4], float scale,
+                                      const Paint& paint, const Rect& middle, const BoxPieces& pieces) {
+  const Placement& placement = context.placement;
+  if (paint.from != paint.to || context.sector || context.masking == Masking::Picture || !placement.IsUpright() ||
+      placement.x_axis.x <= 0 || placement.y_axis.y <= 0 || scale != PixelScale() ||
+      std::abs(placement.x_axis.x - placement.y_axis.y) > 1e-4f * placement.x_axis.x) {
+    return {};
+  }
+  glm::ivec2 pixels[4];
+  for (int at = 0; at < 4; ++at) {
+    const Vec2 pixel = placement(stops[at]);
+    if (glm::any(glm::greaterThan(glm::abs(pixel - glm::round(pixel)), Vec2(1e-3f)))) return {};
+    pixels[at] = glm::ivec2(glm::round(pixel));
+  }
+  const glm::ivec2 size = pixels[3] - pixels[0], reach = pixels[1] - pixels[0];
+  if (reach != pixels[3] - pixels[2]) return {};
+  const Rect area = Rect::FromCorners(Vec2(pixels[0]), Vec2(pixels[3]));
+  if (!Unclipped(area)) return {};
+
+  // The pixels that the pieces leave alone, which a composed cell fills with nothing, are paid for by the renderer's
+  // threads, and may cost no more than the quads saved cost the drawing thread; filled from the atlas, a large plain
+  // middle costs more than in plain colour.
+  const glm::ivec2 between = size - 2 * reach;
+  const glm::ivec2 steady = glm::min(glm::ivec2(std::lround(pieces.soft * scale)), reach);
+  std::int64_t left_in_box = 0, left_in_rows = 0, left_in_columns = 0;
+  if (pieces.empty) {
+    left_in_rows = 2LL * between.x * (reach.y - steady.y);
+    left_in_columns = 2LL * between.y * (reach.x - steady.x);
+    left_in_box = left_in_rows + left_in_columns + std::int64_t(between.x) * between.y;
+  } else if (pieces.hollow) {
+    left_in_box = std::int64_t(between.x) * between.y;
+  }
+  const int quads = pieces.plain ? 11 : pieces.hollow ? 8 : 9, band_quads = pieces.plain ? 8 : 6;
+  const Vec2 middle_pixels = middle.size() * scale;
+  const float middle_area = std::max(middle_pixels.x, 0.0f) * std::max(middle_pixels.y, 0.0f);
+  const std::int64_t frame = Time::Frame();
+  if (size.x * size.y <= kMostBoxTexels && left_in_box <= kFillForAQuad * (quads - 1) &&
+      (pieces.hollow || middle_area <= kLargeArea)) {
+    const Atlas::Cell* whole = Atlas::Shared().Box(corner, size, reach, size, !pieces.hollow, frame);
+    if (!whole) return {};
+    const Rect box = Rect::FromCorners(stops[0], stops[3]);
+    Quad(box, UvOf(*whole, 0), {paint, box});
+    return {.whole = true};
+  }
+  // Bands at its bottom and top, or at its left and right: those along its shorter sides, which an outline leaves less
+  // empty between its corners.
+  const bool columns = left_in_columns < left_in_rows;
+  const glm::ivec2 part = columns ? glm::ivec2(reach.x, size.y) : glm::ivec2(size.x, reach.y);
+  if (part.x * part.y > kMostBandTexels || std::min(left_in_rows, left_in_columns) > kFillForAQuad * (band_quads - 2))
+    return {};
+  return {.band = Atlas::Shared().Box(corner, size, reach, part, !pieces.hollow, frame), .columns = columns};
+}
+
+// Whether a rectangle of pixels lies within the clip, and within a rounded mask only where it leaves every pixel whole:
+// within its straight sides and a pixel in from its edge, where the pixels of a quad read the same from the mask
+// however the quads that they are drawn in are cut.
+bool Painter::Unclipped(const Rect& pixels) const {
+  const Rect& clip = context.clip;
+  if (glm::any(glm::lessThan(pixels.min(), clip.min())) || glm::any(glm::greaterThan(pixels.max(), clip.max())))
+    return false;
+  if (context.masking != Masking::Rounded) return true;
+  for (Vec2 corner : {pixels.min(), pixels.max(), Vec2(pixels.x, pixels.max().y), Vec2(pixels.max().x, pixels.y)}) {
+    const Vec2 beyond = glm::abs(context.to_mask(corner)) - context.mask_extent;
+    if (std::max(beyond.x, beyond.y) > std::min(0.0f, context.mask_radius - 1)) return false;
+  }
+  return true;
 }
 
 void Painter::Line(Vec2 from, Vec2 to, float width, const Color& color) {
@@ -447,16 +555,7 @@ bool Painter::Composed(std::span<const GlyphAt> glyphs, float outline) {
   if (!line) return false;
   const Vec2 low = first + Vec2(line->left, line->bottom);
   const Rect pixels = Rect::FromCorners(low, low + Vec2(line->width, line->height));
-  const Rect& clip = context.clip;
-  if (!clip.Contains(pixels.min()) || !clip.Contains(pixels.max())) return false;
-  if (context.masking == Masking::Rounded) {
-    // Only within the straight sides of a rounded mask and a pixel in from its edge, where it leaves every pixel
-    // whole: there a glyph's quad and the line's read the same from the mask, as much as their corners differ.
-    for (Vec2 corner : {pixels.min(), pixels.max(), Vec2(pixels.x, pixels.max().y), Vec2(pixels.max().x, pixels.y)}) {
-      const Vec2 beyond = glm::abs(context.to_mask(corner)) - context.mask_extent;
-      if (std::max(beyond.x, beyond.y) > std::min(0.0f, context.mask_radius - 1)) return false;
-    }
-  }
+  if (!Unclipped(pixels)) return false;
   const Vec2 scale(placement.x_axis.x, placement.y_axis.y);
   const Rect rect =
       Rect::FromCorners((pixels.min() - placement.origin) / scale, (pixels.max() - placement.origin) / scale);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/render/atlas.h"
 #include "platform/render/draw_list.h"
 
 namespace platform {
@@ -118,6 +119,22 @@ class Painter {
   // Where a glyph goes: its cell, and the rectangle and margin that its quad takes, or nothing to draw.
   bool Composed(std::span<const GlyphAt> glyphs, float outline);
   void NinePatch(const Rect& rect, float radius, float border, float blur, const Paint& paint, bool hollow);
+  // A box drawn from one composed cell, or the cell of its bands (at its bottom and top, or its left and right), or
+  // neither.
+  struct ComposedBox {
+    bool whole = false;
+    const Atlas::Cell* band = nullptr;
+    bool columns = false;
+  };
+  // How its pieces draw it: leaving out its middle, a middle in plain colour, an outline whose edges are empty beyond
+  // their `soft` part.
+  struct BoxPieces {
+    bool hollow, plain, empty;
+    float soft;
+  };
+  ComposedBox Compose(const Atlas::Cell& corner, const Vec2 (&stops)[4], float scale, const Paint& paint,
+                      const Rect& middle, const BoxPieces& pieces);
+  bool Unclipped(const Rect& pixels) const;
   void Quad(const Rect& rect, const Rect& uv, const Brush& brush);
   void SolidQuad(const Rect& rect, const Brush& brush);
   bool VisibleParts(const Rect& rect, const Texture& texture, const Rect& uv, const Texture::Visibility& visible,

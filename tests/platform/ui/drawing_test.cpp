@@ -20,6 +20,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/compositor.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/font.h"
 #include "platform/render/gl.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/render_texture.h"
@@ -1205,7 +1206,7 @@ TEST_F(Drawing, ALineOfTextThatStandsStillIsDrawnAsOneQuadWithTheSamePixels) {
 }
 
 // A line drawn as one quad keeps its pixels however it is shown: faded, off the pixel grid, scaled down; an outlined
-// one and one in a rounded mask are drawn glyph by glyph.
+// one and one in a rounded mask are drawn glyph by glyph (the mask's own box, of two colours, stays in pieces too).
 TEST_F(Drawing, ALineDrawnAsOneQuadKeepsItsPixelsFadedOffTheGridAndScaled) {
   const auto frame = [] {
     RenderTexture screen(200, 200);
@@ -1227,8 +1228,9 @@ TEST_F(Drawing, ALineDrawnAsOneQuadKeepsItsPixelsFadedOffTheGridAndScaled) {
       {"<node size='190 100' pos='10.37 -7.61'>" + line + "/></node>", true},
       {"<node size='190 100' scale='0.5 0.5 1'>" + line + "/></node>", true},
       {"<node size='190 100'>" + line + " outline='2' outline-color='#00f'/></node>", false},
-      {"<node size='196 120'><Image radius='20' color='#123'/><Mask/><node size='190 100' pos='0 13.3'>" + line +
-           "/></node></node>",
+      {"<node size='196 120'><Image radius='20' color='#123' gradient='#345'/><Mask/><node size='190 100' pos='0 "
+       "13.3'>" +
+           line + "/></node></node>",
        false},
   };
   for (const Case& test : cases) {
@@ -1239,6 +1241,104 @@ TEST_F(Drawing, ALineDrawnAsOneQuadKeepsItsPixelsFadedOffTheGridAndScaled) {
     EXPECT_EQ(later_triangles, test.one_quad ? 2 : glyph_triangles) << test.layout;
     shown->DestroyNow();
   }
+}
+
+// A rounded box of one colour that stands still is drawn, from the frame after it first showed, from a cell that the
+// atlas composes its pieces into, with the same pixels: a small one as one quad, a large one as a band at its bottom
+// and the same mirrored at its top, between which its middle rows stay in pieces, their plain middle plain. A box whose
+// pieces do not meet the pixels one to one, or that a mask's curve or the screen's edge cuts, stays in pieces.
+TEST_F(Drawing, ABoxThatStandsStillIsDrawnFromOneComposedCellWithTheSamePixels) {
+  const auto frame = [] {
+    RenderTexture screen(200, 200);
+    {
+      const RenderTexture::Scope scope(screen);
+      gl::Triangles() = 0;
+      Compositor().DrawScreen();
+    }
+    App::Step(0.02f);
+    return std::pair(screen.TakePixels(), gl::Triangles());
+  };
+  struct Case {
+    std::string layout;
+    // Those of the box once composed, or 0 where it stays in pieces.
+    std::int64_t triangles;
+  };
+  const Case cases[] = {
+      // Small: one quad each.
+      {"<node size='60 40'><Image radius='12' color='#fc0'/></node>", 2},
+      {"<node size='60 40'><Image radius='12' hollow='true' border='3' border-color='#f00'/></node>", 2},
+      {"<node size='40 40' pos='10.37 -7.61'><Image radius='20' color='#3af'/></node>", 2},
+      {"<node size='64 40'><CanvasGroup alpha='0.4'/><Image radius='12' color='#fc0'/></node>", 2},
+      // Large: two bands, two edges and a plain middle; an outline has no middle, a shadow under a box none either. A
+      // long pill's outline is in bands at its ends, which leave nothing empty; a large pill is its two bands alone.
+      {"<node size='180 150'><Image radius='16' color='#fc0'/></node>", 10},
+      {"<node size='180 150'><Image radius='4' hollow='true' border='2' border-color='#fff'/></node>", 8},
+      {"<node size='180 40'><Image radius='20' hollow='true' border='2' border-color='#fff'/></node>", 8},
+      {"<node size='40 180'><Image radius='20' hollow='true' border='2' border-color='#fff'/></node>", 8},
+      {"<node size='190 90'><Image radius='45' color='#fc0'/></node>", 4},
+      {"<node size='150 120'><Image radius='16' color='#123' border='2' border-color='#fff' shadow='12'/></node>", 34},
+      // In pieces: a large round outline, whose bands would fill more nothing than the pieces cost, a gradient, a
+      // turned box, one that the screen's edge cuts, and one under a mask's curve (whose own box is one quad, beside
+      // the 20 triangles of those pieces).
+      {"<node size='180 150'><Image radius='16' hollow='true' border='2' border-color='#fff'/></node>", 0},
+      {"<node size='60 40'><Image radius='12' color='#fc0' gradient='#f00'/></node>", 0},
+      {"<node size='60 40' rotation='0 0 10'><Image radius='12' color='#fc0'/></node>", 0},
+      {"<node size='60 40' pos='90 0'><Image radius='12' color='#fc0'/></node>", 0},
+      {"<node size='100 100'><Image radius='40' color='#123'/><Mask/><node size='60 40' pos='30 30'><Image "
+       "radius='12' color='#fc0'/></node></node>",
+       22},
+  };
+  for (const Case& test : cases) {
+    const Ref<Node> shown = Show(test.layout);
+    const auto [by_pieces, pieces_triangles] = frame();
+    const auto [composed, composed_triangles] = frame();
+    EXPECT_EQ(composed, by_pieces) << test.layout;
+    if (test.triangles > 0) {
+      EXPECT_GT(pieces_triangles, test.triangles) << test.layout;
+      EXPECT_EQ(composed_triangles, test.triangles) << test.layout;
+    } else {
+      EXPECT_EQ(composed_triangles, pieces_triangles) << test.layout;
+    }
+    shown->DestroyNow();
+  }
+
+  // A bar that grows at every frame stays in pieces, and does not fill the atlas.
+  const Ref<Node> shown = Show("<node name='bar' size='40 20'><Image radius='8' color='#fc0'/></node>");
+  const Ref<Node> bar = shown->Find("bar");
+  frame();
+  for (int width = 41; width < 44; ++width) {
+    bar->SetSize({float(width), 20});
+    EXPECT_GT(frame().second, 2) << width;
+  }
+}
+
+// Composed lines and boxes that no frame drew for a while are let go of to make room: a clock that ticks every second
+// for hours never fills the atlas, which would start it again, every cell made afresh in one slow frame.
+TEST_F(Drawing, ComposedCellsThatRestMakeRoomSoThatAClockNeverFillsTheAtlas) {
+  Atlas& atlas = Atlas::Shared();
+  atlas.Clear();
+  const Font& font = Font::Get(FontWeight::Regular);
+  const Atlas::Cell kept = atlas.Glyph(font, font.GlyphOf(U'0'), 24, 0, 0);
+  const Atlas::Cell* glyphs[10];
+  for (int digit = 0; digit < 10; ++digit) glyphs[digit] = &atlas.Glyph(font, font.GlyphOf(U'0' + digit), 24, 0, 0);
+  // Hours of a clock of eight digits, each second two frames apart. A line is 200 texels wide; the atlas holds some
+  // 2048 x 2048 of them.
+  std::int64_t frame = 1;
+  for (int second = 0; second < 3 * 3600 && !atlas.overflowed(); ++second, frame += 2) {
+    Atlas::Placed line[8];
+    for (int at = 0; at < 8; ++at) {
+      int digit = second;
+      for (int skip = 0; skip < 7 - at; ++skip) digit /= 10;
+      line[at] = {glyphs[digit % 10], {at * 25, 0}};
+    }
+    EXPECT_EQ(atlas.Line(line, frame), nullptr);
+    ASSERT_NE(atlas.Line(line, frame + 1), nullptr) << second;
+  }
+  EXPECT_FALSE(atlas.overflowed());
+  // The glyphs' cells were never made afresh.
+  const Atlas::Cell& again = atlas.Glyph(font, font.GlyphOf(U'0'), 24, 0, 0);
+  EXPECT_EQ(std::tie(again.x, again.y, again.width), std::tie(kept.x, kept.y, kept.width));
+  atlas.Clear();
 }
 
 TEST_F(Drawing, AFullAtlasStartsAgain) {
