@@ -86,6 +86,16 @@ constexpr SceneName DeletePermitScene[] = {RETURN_TO_TITLE,
 // Costly to build, so unloaded only on the way to one of the above or of DeletePermitNextScene.
 constexpr SceneName DeleteForbidScene[] = {SCOUT, MATCH, CUP};
 constexpr SceneName DeletePermitNextScene[] = {SCOUT, CUP, TOP, TITLE};
+// A screen from which the player mostly goes on to another, which is loaded and has its pictures made once the screen
+// has come, while he reads it: the league's and the friendlies' lists lead to the match screen, whose layout and
+// screen-sized backdrop outlast the fade-out of the tap that leads there on a busy machine. It goes again if he goes
+// elsewhere.
+constexpr std::pair<SceneName, SceneName> kWaysOn[] = {
+    {CAREER, MATCH}, {LEAGUE_SITUATION, MATCH}, {FRIENDLY_MATCH, MATCH}};
+SceneName WayOn(SceneName from) {
+  const auto way = std::ranges::find(kWaysOn, from, &std::pair<SceneName, SceneName>::first);
+  return way == std::end(kWaysOn) ? INVALID : way->second;
+}
 // Entering one of these puts the 3D players back in their menu poses.
 constexpr SceneName m_ResetPositionSceneNameTBL[] = {TOP,
                                                      CUP,
@@ -235,6 +245,7 @@ const std::string& SceneChanger::GetSceneString(SceneName scene) { return SCENE_
 void SceneChanger::OnWake() { Initialize(); }
 
 void SceneChanger::Initialize() {
+  m_wayOn = INVALID;
   m_prevSceneList.clear();
   m_prevCameFromPrev.clear();
   m_nowCameFromPrev = false;
@@ -376,6 +387,7 @@ SceneName SceneChanger::PrevSceneName() const { return m_prevSceneList.empty() ?
 Task SceneChanger::SwitchTask(Switch request) {
   // What the player aims at from now on may be gone before his finger comes down.
   platform::Input::NoteSightLeaving(FaderBase::Curtains());
+  ForgetTheWayOnNotTaken(request.scene);
   SceneLoad(request.scene);
   if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, request.fade_out_time);
   // What the scene that comes shows is made while the one left fades out, as soon as its layout is in; the pictures
@@ -409,6 +421,7 @@ Task SceneChanger::SwitchTask(Switch request) {
   // A return to the title has cleared the session, without which no other scene can start.
   if (!m_isReturnPending) {
     co_await StartController(request.scene);
+    Slot(request.scene).PicturesAhead.clear();
     MakeCurrent(request);
   }
   const bool cut_short = m_isReturnPending;
@@ -429,6 +442,7 @@ Task SceneChanger::SwitchTask(Switch request) {
 
   platform::Input::HoldPressesWhile(nullptr);
   m_isSceneChanging = false;
+  if (!cut_short && !m_isReturnPending) ReadyTheWayOn(request.scene);
   if (std::exchange(m_isReturnPending, false)) {
     SceneChange(RETURN_TO_TITLE, true, cut_short ? Fader::FADE_NO_TIME : Fader::DEFAULT_FADE_TIME,
                 Fader::DEFAULT_FADE_TIME, true);
@@ -463,7 +477,31 @@ void SceneChanger::GetReady(SceneName scene) {
 
 Task SceneChanger::ReadyItsPictures(SceneName scene) {
   co_await platform::While([this, scene] { return IsLoading(scene); });
-  if (IsLoaded(scene)) MakeItsPicturesReady(IndexOf(scene), GetScene(scene));
+  if (!IsLoaded(scene)) co_return;
+  MakeItsPicturesReady(IndexOf(scene), GetScene(scene));
+  const Ref<SceneBase> controller = Peek(scene).SceneBase;
+  if (!controller) co_return;
+  std::vector<std::shared_ptr<platform::Texture>> named;
+  Guard("naming a scene's pictures", [&] { named = controller->PicturesItWillShow(); });
+  for (const std::shared_ptr<platform::Texture>& picture : named) {
+    if (picture) picture->MakeReadyAside();
+  }
+  Slot(scene).PicturesAhead = std::move(named);
+}
+
+void SceneChanger::ReadyTheWayOn(SceneName from) {
+  const SceneName way_on = WayOn(from);
+  if (way_on == INVALID || IsLoading(way_on) || IsLoaded(way_on) || !SceneLoad(way_on)) return;
+  m_wayOn = way_on;
+  StartTask(ReadyItsPictures(way_on));
+}
+
+// What was loaded ahead for a way on that the player has not taken holds no memory beyond the screens that lead there.
+void SceneChanger::ForgetTheWayOnNotTaken(SceneName taken) {
+  if (m_wayOn == INVALID || WayOn(taken) == m_wayOn) return;
+  const SceneName way_on = std::exchange(m_wayOn, INVALID);
+  if (way_on == taken || way_on == m_nowScene) return;
+  if (!LoadingCancel(way_on)) DeleteScene(way_on);
 }
 
 Task SceneChanger::AwaitLoad(SceneName scene) {

@@ -12,7 +12,8 @@
 class SceneBase;
 namespace platform {
 struct SceneLoad;
-}
+class Texture;
+}  // namespace platform
 
 // Loads scenes side by side, switches between them behind a fade, and decides which stay loaded once they are left.
 class SceneChanger : public platform::Component {
@@ -91,8 +92,9 @@ class SceneChanger : public platform::Component {
 
   // Starts a background load. False when the scene is there already, or on its way, or cannot be loaded.
   bool SceneLoad(SceneName scene);
-  // A switch to the scene is coming, behind a black that is already there: its load starts, and once it is in, the
-  // pictures that it shows are made on worker threads, for the switch to find them made.
+  // A switch to the scene is coming, behind a black that is already there or from the screen shown: its load starts,
+  // and once it is in, the pictures that it shows and those that it names ahead are made on worker threads, for the
+  // switch to find them made. Those named ahead are held until its init has set them, or the scene goes.
   void GetReady(SceneName scene);
   bool IsLoading(SceneName scene) const;
   bool IsLoaded(SceneName scene) const;
@@ -140,6 +142,7 @@ class SceneChanger : public platform::Component {
     bool IsLoadingCancel = false;
     Ref<::SceneBase> SceneBase;
     bool IsLoaded = false;
+    std::vector<std::shared_ptr<platform::Texture>> PicturesAhead;
   };
 
   struct Switch {
@@ -160,6 +163,8 @@ class SceneChanger : public platform::Component {
   Task SwitchTask(Switch request);
   Task AwaitLoad(SceneName scene);
   Task ReadyItsPictures(SceneName scene);
+  void ReadyTheWayOn(SceneName from);
+  void ForgetTheWayOnNotTaken(SceneName taken);
   Task StartController(SceneName scene);
   void ExitActiveScenes();
   void HoldActiveScenes();
@@ -178,6 +183,8 @@ class SceneChanger : public platform::Component {
   SceneName m_nextScene = SceneName::INVALID;
   bool m_isSceneChanging = false;
   bool m_isReturnPending = false;
+  // The scene that the screen shown leads to, loaded ahead for it.
+  SceneName m_wayOn = SceneName::INVALID;
 };
 
 using SceneName = SceneChanger::SceneName;

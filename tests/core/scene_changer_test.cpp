@@ -231,6 +231,49 @@ TEST_F(SceneChangerTest, ThePicturesThatASceneSetsAsItStartsAreMadeWhileTheScree
   FinishSwitch();
 }
 
+// The league's list leads to the match screen, whose layout and screen-sized backdrop outlasted the fade-out of the tap
+// on a busy machine: both are made while the player reads the list, and the tap finds them made. A way elsewhere lets
+// them go, and holds no memory for a screen that the player did not open.
+TEST_F(SceneChangerTest, TheMatchScreenIsMadeWhileTheLeaguesListIsReadAndGoesWhenThePlayerGoesElsewhere) {
+  Visit({TOP});
+  platform::Texture::FreeUnused();
+  ProbeScene::pictures[MATCH] = "Common/Bg/Bg001/Bg001";
+  // The player reads the list.
+  const auto read = [this] {
+    for (int frame = 0; frame < 100 && (changer->IsLoading(MATCH) || platform::Texture::AnyInMaking()); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Step();
+    }
+  };
+  Visit({CAREER});
+  read();
+  ASSERT_TRUE(changer->IsLoaded(MATCH)) << "the match screen is in before the tap that leads there";
+  EXPECT_TRUE(platform::Texture::Load("Common/Bg/Bg001/Bg001")->ReadyToBind()) << "and the backdrop that it will set";
+  EXPECT_THAT(ProbeScene::calls, Not(Contains("Match.init"))) << "it starts only when the player goes there";
+
+  ASSERT_TRUE(changer->SceneChange(MATCH, true));
+  const Ref<Fader> fader = Fader::Instance();
+  for (int frame = 0; frame < 100 && fader->GetState() == FaderState::FADE_OUT; ++frame) Step();
+  int black = 0;
+  for (; black < 100 && fader->GetState() != FaderState::FADE_IN; ++black) Step();
+  EXPECT_EQ(black, 0) << "frames of black after the fade-out";
+  FinishSwitch();
+  EXPECT_THAT(ProbeScene::calls, Contains("Match.init"));
+
+  // Back on the list, on to the league's standing, which leads there too, and then home without a match: the match
+  // screen stays for the standing and goes with the way home.
+  Visit({CAREER});
+  read();
+  const Ref<Node> readied = changer->GetScene(MATCH);
+  ASSERT_TRUE(readied);
+  Visit({LEAGUE_SITUATION});
+  EXPECT_EQ(changer->GetScene(MATCH), readied) << "kept, not built again, for the next screen that leads there";
+  Visit({TOP});
+  EXPECT_FALSE(changer->IsLoading(MATCH) || changer->IsLoaded(MATCH)) << "the way on not taken is let go";
+  Step(3);
+  EXPECT_FALSE(changer->GetScene(MATCH));
+}
+
 // A footballer's hair that gave back its pixels while no chance showed him is made again on a worker thread behind the
 // black of the change to the next chance, whose director switches him on only once it has begun to show, and not by
 // the first frames that show him, on the game's thread.
