@@ -64,7 +64,9 @@ double frame_began = 0;
 // screen has kept its size this many frames.
 constexpr int kFramesAfterAResize = 31;
 // A screen also builds kinds of drawing that no list names and no change of screen follows, as the title does as it
-// first shows: the compiler's code goes once it has not grown between two looks this many frames apart.
+// first shows: the compiler's code goes once it has not grown between two looks this many frames apart. While a
+// resized screen settles, the looks wait: one then would find the compiler that the resize set to work at rest already
+// when it had built nothing new since the look before, and hand its code back in the midst of the work.
 constexpr int kFramesBetweenLooksAtTheCompiler = 31;
 
 void StepWorld(float seconds, const std::function<void()>& draw) {
@@ -78,7 +80,7 @@ void StepWorld(float seconds, const std::function<void()>& draw) {
     frames_since_resize = -1;
     Memory::ReturnFree();
   }
-  if (++frames_since_look >= kFramesBetweenLooksAtTheCompiler) {
+  if (frames_since_resize < 0 && ++frames_since_look >= kFramesBetweenLooksAtTheCompiler) {
     frames_since_look = 0;
     Memory::HandBackRestingCode();
   }
@@ -304,6 +306,8 @@ void App::Resize(int width, int height) {
 void App::Quit() { quit_requested = true; }
 
 bool App::QuitRequested() { return quit_requested; }
+
+void App::ForgetQuit() { quit_requested = false; }
 
 int App::TargetFrameRate() { return target_rate; }
 
