@@ -717,8 +717,8 @@ TEST_F(CutScenes, SkipAllWhileTheCurtainComesDownSkipsTheHalf) {
   };
   for (const Case& test :
        {Case{"as the scene ends", false, 0}, Case{"after a skip", true, 0}, Case{"halfway down", false, 0.125f},
-        Case{"on the black", false, 0.3f}, Case{"as the exit goes on", false, 0.45f},
-        Case{"after a skip, as it goes on", true, 0.5f}}) {
+        Case{"as it is all but down", false, 0.23f}, Case{"on the black", false, 0.3f},
+        Case{"as the exit goes on", false, 0.45f}, Case{"after a skip, as it goes on", true, 0.5f}}) {
     SCOPED_TRACE(test.what);
     const Ref<SceneSkipButton> skip = OpenCross(Chance(5, Result::ShotSaved, Shot::Kick), 1);
     ASSERT_TRUE(skip);
