@@ -33,6 +33,8 @@ class App {
   // The loop ends after this frame.
   static void Quit();
   static bool QuitRequested();
+  // Takes a quit back, as a program starts: for a process that runs one after another, as tests do.
+  static void ForgetQuit();
 
   // Frames a second while nobody touches the game; 0 or less means 60. Input always gets 60, so that drags are smooth.
   static int TargetFrameRate();

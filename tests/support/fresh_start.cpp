@@ -11,13 +11,16 @@
 #include "masterdata/manager_base.h"
 #include "match/presentation/cut_scene.h"
 #include "match/presentation/cut_scene_controls.h"
+#include "platform/app.h"
 #include "platform/base/clock.h"
 #include "platform/base/random.h"
 #include "platform/base/settings.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
+#include "platform/render/compositor.h"
 #include "platform/render/light.h"
 #include "platform/render/screen.h"
+#include "platform/render/texture.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "platform/ui/input.h"
@@ -43,8 +46,11 @@ void ForgetTheSession() {
 class FreshStart : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     platform::World::Reset();
+    platform::Texture::FreeUnused();
+    platform::App::ForgetQuit();
     platform::Clock::UseSystemTime();
     platform::ForgetLayerNames();
+    platform::Compositor::ForgetDrawnKinds();
     platform::Input::Reset();
     platform::Device::Reset();
     platform::Screen::SetSize(platform::Screen::kReferenceWidth, platform::Screen::kReferenceHeight);

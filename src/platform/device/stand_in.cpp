@@ -50,7 +50,11 @@ const char* StandIn::Say(const char* english, const char* french) { return Langu
 
 std::any& StandIn::Slot(std::type_index type) { return States()[type]; }
 
-void StandIn::Reset() { States().clear(); }
+void StandIn::Reset() {
+  States().clear();
+  LanguageSource() = nullptr;
+  SheetLanguage() = "en";
+}
 
 std::vector<StandIn::Call> StandIn::Calls(std::string_view prefix) {
   std::vector<Call> calls;

@@ -27,6 +27,7 @@ class StandIn {
   static std::vector<std::string> Journal(std::string_view prefix);
   // For tests: the outcome of the next such call, in place of success or of the player's choice. They queue up.
   static void Script(const std::string& operation, Outcome outcome);
+  // Forgets every stand-in's state, and the sheets' language and its source.
   static void Reset();
 
   // Notes a call, and gives the outcome that was scripted for it. Keys and secrets stay out of the arguments.

@@ -121,16 +121,17 @@ struct Ahead {
   // What is left, while the thread that the context is lent to builds them.
   std::shared_ptr<std::vector<std::string>> lent;
 };
+std::vector<std::string> ShippedKinds() {
+  std::vector<std::string> kinds;
+  std::istringstream lines(Resources::Read(kKindsFile).value_or(""));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] != '#') kinds.push_back(line);
+  }
+  return kinds;
+}
 // Read once, on the first call: the thread that the context is lent to asks for it while the game's thread does.
 Ahead& ahead() {
-  static auto* const state = [] {
-    auto* made = new Ahead;
-    std::istringstream lines(Resources::Read(kKindsFile).value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.empty() && line[0] != '#') made->left.push_back(line);
-    }
-    return made;
-  }();
+  static auto* const state = new Ahead{.left = ShippedKinds()};
   return *state;
 }
 
@@ -420,6 +421,17 @@ std::vector<std::string> Compositor::DrawnKinds() {
     lines.push_back(on_screen ? "screen" + kind.line.substr(space) : kind.line);
   }
   return lines;
+}
+
+void Compositor::ForgetDrawnKinds() {
+  Window::TakeBack();
+  Ahead& state = ahead();
+  state.lent = nullptr;
+  state.left = ShippedKinds();
+  state.asked = -1;
+  state.screen.reset();
+  DrawList::ForgetDrawnKinds();
+  ForgetDrawnSceneKinds();
 }
 
 bool Compositor::RecordsHidden() { return hidden().recording; }

@@ -49,6 +49,9 @@ class Compositor {
   static bool BuildAhead();
   // The kinds that this run has drawn, in the order first drawn, as that list names them.
   static std::vector<std::string> DrawnKinds();
+  // Forgets the kinds drawn so far and takes up the shipped list again, as a run starts: each kind is built again as
+  // it is next drawn, or ahead. For runs that follow each other in one process, as tests do.
+  static void ForgetDrawnKinds();
 
  private:
   struct Pass {

@@ -878,6 +878,11 @@ std::vector<DrawnKind> DrawList::DrawnKinds() {
   return lines;
 }
 
+void DrawList::ForgetDrawnKinds() {
+  Painted().clear();
+  PaintedInOrder().clear();
+}
+
 bool DrawList::BuildKind(std::string_view words, SceneWarming* warming) {
   std::istringstream in{std::string(words)};
   std::string what;

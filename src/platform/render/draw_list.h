@@ -94,6 +94,8 @@ class DrawList {
   // warming fits it, or without one at all. Returns whether it is built, now or before; false as well for words that
   // name no kind, or a copy, which only a picture shown makes.
   static bool BuildKind(std::string_view words, SceneWarming* warming);
+  // Forgets the kinds that lists have drawn (Compositor::ForgetDrawnKinds).
+  static void ForgetDrawnKinds();
 
  private:
   struct Bounds {

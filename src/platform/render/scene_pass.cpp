@@ -462,6 +462,13 @@ std::vector<DrawnKind> DrawnSceneKinds() {
   return lines;
 }
 
+void ForgetDrawnSceneKinds() {
+  Built().clear();
+  BuiltInOrder().clear();
+  budget() = {};
+  expected_cost() = SceneWarming::kFrameSeconds;
+}
+
 bool BuildSceneKind(std::string_view words, SceneWarming* warming) {
   std::istringstream in{std::string(words)};
   std::string what, shader_name;

@@ -91,5 +91,8 @@ std::vector<DrawnKind> DrawnSceneKinds();
 // warming fits it, or without one at all. Returns whether it is built, now or before; false as well for words that
 // name no kind.
 bool BuildSceneKind(std::string_view words, SceneWarming* warming);
+// Forgets the kinds that DrawScene has drawn, and what warming has spent and learnt of their cost
+// (Compositor::ForgetDrawnKinds).
+void ForgetDrawnSceneKinds();
 
 }  // namespace platform

@@ -131,12 +131,13 @@ void World::Quit() {
   Reset();
 }
 
+// The count of frames goes on: what is kept by the frame that it was made or drawn in, such as a picture's sizes or a
+// frame's budget for building kinds of drawing, is never taken for a frame of the world that comes after.
 void World::Reset() {
   Lifecycle::DestroyEverything();
   Lifecycle::ForgetScenes();
   TakePosted();
   now = {};
-  frame_number = 0;
 }
 
 bool World::AddPhaseHook(Phase phase, void (*hook)()) { return HooksOf(phase).push_back(hook), true; }

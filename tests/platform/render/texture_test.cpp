@@ -439,6 +439,11 @@ TEST(Texture, AScreenLeftBehindLetsGoOfThePicturesMadeForItsDrawingsWhileTheShow
     return bytes;
   };
   const auto bytes_of = [](const Texture& texture) { return texture.bytes_in_memory() + texture.bytes_on_card(); };
+  // What screens shown before this one made for their drawings goes at the first change, and what they never drew at
+  // the next.
+  for (int frame = 0; frame <= 30; ++frame) World::Step(0.02f);
+  Texture::LetGoOfUndrawn(30);
+  Texture::LetGoOfUndrawn(30);
   const auto left = Texture::Decode(*Resources::Read("Drawing/Stripes.svg"));
   const auto shown = Texture::Decode(*Resources::Read("Drawing/Stripes.svg"));
   const auto veil = Pixel{0, 0, 0, 128};
