@@ -59,6 +59,11 @@ void Move(const Ref<Node>& node, const MotionController& motion, float seconds, 
 
 void JustMeetDefine::InitMasterData() {
   const auto row = [](int setting) { return DailyTrainingGameDataManager::GetGameSettingData(kJustMeetType, setting); };
+  SCORE_TBL = kBuiltInScores;
+  COURSE_TBL = BuiltInCourses();
+  DIFFICULT_TBL = BuiltInSpeeds();
+  ChanceBallLottery = kBuiltInChanceBallLottery;
+  ChanceBallRate = kBuiltInChanceBallRate;
   if (const auto points = row(4)) {
     SCORE_TBL = {points->status1, points->status3, points->status4, points->status5};
   }

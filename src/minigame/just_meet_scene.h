@@ -30,30 +30,39 @@ struct JustMeetDefine {
   static constexpr int STAGE = 5;
   static constexpr int DIFFICULT = 7;
 
-  static inline std::array<std::array<float, 3>, STAGE> COURSE_TBL = [] {
-    std::array<std::array<float, 3>, STAGE> table{};
+  using Courses = std::array<std::array<float, 3>, STAGE>;
+  using Speeds = std::array<std::array<std::array<float, DIFFICULT>, 3>, STAGE>;
+  static constexpr Courses BuiltInCourses() {
+    Courses table{};
     for (auto& row : table) row.fill(1 / 3.f);
     return table;
-  }();
-  static inline std::array<std::array<std::array<float, DIFFICULT>, 3>, STAGE> DIFFICULT_TBL = [] {
-    std::array<std::array<std::array<float, DIFFICULT>, 3>, STAGE> table{};
+  }
+  static constexpr Speeds BuiltInSpeeds() {
+    Speeds table{};
     for (auto& stage : table) {
       stage[0] = {0.1f, 0.2f, 0.3f, 0.2f, 0.1f, 0.05f, 0.05f};
       stage[1] = {0.05f, 0.1f, 0.2f, 0.3f, 0.2f, 0.1f, 0.05f};
       stage[2] = {0.05f, 0.05f, 0.1f, 0.2f, 0.3f, 0.2f, 0.1f};
     }
     return table;
-  }();
+  }
+  static constexpr std::array<int, 4> kBuiltInScores = {0, 5, 10, 10};
+  static constexpr std::array<int, 2> kBuiltInChanceBallLottery = {90, 10};
+  static constexpr std::array<int, 2> kBuiltInChanceBallRate = {1, 2};
+
+  static inline Courses COURSE_TBL = BuiltInCourses();
+  static inline Speeds DIFFICULT_TBL = BuiltInSpeeds();
   static constexpr std::array<float, DIFFICULT> SPEED_TBL = {2.0f, 1.75f, 1.5f, 1.25f, 1.0f, 0.75f, 0.5f};
   static constexpr std::array<float, 4> TIME_TBL = {1.0f, 1.3f, 1.6f, 2.0f};
   static constexpr std::array<MiniGameDefine::GRADE, 4> GRADE_TBL = {
       MiniGameDefine::GRADE::MISS, MiniGameDefine::GRADE::GOOD, MiniGameDefine::GRADE::GOOD,
       MiniGameDefine::GRADE::EXELLENT};
-  static inline std::array<int, 4> SCORE_TBL = {0, 5, 10, 10};
-  static inline std::array<int, 2> ChanceBallLottery = {90, 10};
-  static inline std::array<int, 2> ChanceBallRate = {1, 2};
+  static inline std::array<int, 4> SCORE_TBL = kBuiltInScores;
+  static inline std::array<int, 2> ChanceBallLottery = kBuiltInChanceBallLottery;
+  static inline std::array<int, 2> ChanceBallRate = kBuiltInChanceBallRate;
 
-  // Fills the tables from the master rows of the just meet; a missing row keeps what is there.
+  // Fills the tables from the master rows of the just meet; a missing row leaves its cells built in, also where the
+  // master read before, as one of another version, had it.
   static void InitMasterData();
   // The grade of a tap `since_release` seconds after the cross left, at time factor `time_scale`: nothing when the tap
   // came after the last window, which still meets the ball.
