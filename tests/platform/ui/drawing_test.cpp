@@ -1240,6 +1240,8 @@ TEST_F(Drawing, ALineDrawnAsOneQuadKeepsItsPixelsFadedOffTheGridAndScaled) {
 // and the same mirrored at its top, between which its middle rows stay in pieces, their plain middle plain. A box whose
 // pieces do not meet the pixels one to one, or that a mask's curve or the screen's edge cuts, stays in pieces.
 TEST_F(Drawing, ABoxThatStandsStillIsDrawnFromOneComposedCellWithTheSamePixels) {
+  // Boxes that tests before drew are composed already.
+  Atlas::Shared().Clear();
   const auto frame = [] {
     RenderTexture screen(200, 200);
     {
