@@ -101,6 +101,10 @@ RenderTexture::RenderTexture(int width, int height, int samples, bool share_buff
 RenderTexture::~RenderTexture() {
   gl::Release(gl::ObjectKind::kFramebuffer, framebuffer_);
   gl::Release(gl::ObjectKind::kRenderbuffer, depth_);
+  // The buffers of a view as large as the window, left behind by a ceremony or a reveal that ends with no change of
+  // screen, would stay on the screen beneath until the next change, also where a small view lives on: they go at the
+  // start of the next frame, unless a target as large that came meanwhile, such as the next stage's view, shares them.
+  if (share_buffers_) World::Post(LetGoOfUnneededSmoothing);
 }
 
 std::size_t RenderTexture::SmoothingBytes() { return Multisample::AllBytes(); }

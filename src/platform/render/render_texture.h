@@ -18,7 +18,8 @@ class RenderTexture : public Texture {
   // With `share_buffers`, targets with the same samples share what multisampling draws into, which is needed only until
   // the picture is resolved into the texture: every camera that draws into such a target must clear it. The shared
   // buffers grow to the largest of those targets and are kept while any of them lives, so that a view coming or going
-  // makes them again only where no other view as large was left.
+  // makes them again only where no other view as large was left. In the frame after one of them goes, they go
+  // where they are wider or higher than every target left that shares them.
   RenderTexture(int width, int height, int samples = 1, bool share_buffers = false);
   ~RenderTexture() override;
 
@@ -30,8 +31,9 @@ class RenderTexture : public Texture {
   // Lets go of the kept shared buffers, which the next target that shares makes again.
   static void LetGoOfSharedSmoothing();
   // The same for those that no live target shares any more, or that are larger than every live target that shares
-  // them: for a scene change, after which a screen with no view, or with a small one, would keep them at the size of
-  // a view that has gone, as large as the window, for nothing. The next drawing makes them at its own size.
+  // them: for a scene change, and for the frame after a target that shares goes, after which a screen with no view, or
+  // with a small one, would keep them at the size of a view that has gone, as large as the window, for nothing. The
+  // next drawing makes them at its own size.
   static void LetGoOfUnneededSmoothing();
   // Lets go of the buffers of its own that multisampling draws into, which the next drawing makes again: for a picture
   // that is drawn once, or that the next drawing clears. Shared buffers stay with the targets that share them.

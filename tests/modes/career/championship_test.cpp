@@ -268,6 +268,36 @@ TEST_F(UnionCeremonyTest, BothStagesDrawOnlyKindsOfDrawingBuiltAhead) {
   }
 }
 
+// Once the ceremony is over, the screen beneath it, drawn flat, holds nothing that its view drew with: the buffers that
+// smoothed the view, as large as the window (30 MB in a window), stayed until the next change of screen.
+TEST_F(UnionCeremonyTest, OnceOverItLeavesNoSmoothingBuffersToTheScreenBeneath) {
+  using platform::RenderTexture;
+  const auto step = [] {
+    while (platform::BusyScope::Any()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    platform::App::StepDrawn(kFrame);
+  };
+  RenderTexture::LetGoOfSharedSmoothing();
+  const std::size_t before = RenderTexture::SmoothingBytes();
+  const auto controller = Start();
+  // Part B's view takes over those of part A's, as large, in the frame that shows it: they are not made again.
+  bool smoothed = false;
+  for (int i = 0; i < 1200 && controller->State() != ChampionshipController::STATE::B_PART; ++i) {
+    step();
+    const bool now = RenderTexture::SmoothingBytes() > before;
+    EXPECT_FALSE(smoothed && !now) << "let go of between the parts";
+    smoothed |= now;
+  }
+  ASSERT_EQ(controller->State(), ChampionshipController::STATE::B_PART);
+  step();
+  EXPECT_GT(RenderTexture::SmoothingBytes(), before) << "part B's view is smoothed";
+  controller->End();
+  for (int i = 0; i < 100 && !controller->IsEnd(); ++i) step();
+  ASSERT_TRUE(controller->IsEnd());
+  step();
+  step();
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
+}
+
 // The union's eleven stand over several frames, as the club's do, so that no frame behind the sign stalls on all of
 // them: the first stands in a frame of his own, before the stadium and the rest.
 TEST_F(UnionCeremonyTest, TheUnionsElevenStandOverSeveralFrames) {

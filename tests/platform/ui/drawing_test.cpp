@@ -416,34 +416,37 @@ TEST_F(Drawing, TargetsThatShareTheirSmoothingBuffersKeepTheirOwnPictures) {
   EXPECT_EQ(blue->target->GetPixel(20, 40), kWhite.ToColor());
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
 
-  // They are kept as they are once the widest is gone, and after the last target that shares them, for the next.
+  // They are kept as they are for the rest of the frame in which the widest goes, and for a target as large that comes
+  // in it.
   red->target = nullptr;
   blue->Render();
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
   EXPECT_EQ(blue->target->GetPixel(31, 47), kWhite.ToColor());
+  const Ref<Camera> wide = camera_into(kRed, "64 48 4 shared");
+  App::Step(0.02f);
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
+  EXPECT_EQ(wide->target->GetPixel(63, 47), kRed.ToColor());
+
+  // In the next frame they go, larger than every target left, as after the ceremony that a small view outlives, and
+  // those left make them at their own size.
+  wide->target = nullptr;
+  App::Step(0.02f);
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 32 * 48 * per_pixel);
+  EXPECT_EQ(blue->target->GetPixel(31, 47), kWhite.ToColor());
   blue->target = nullptr;
+  App::Step(0.02f);
+  EXPECT_EQ(RenderTexture::SmoothingBytes(), before) << "no target shares them";
+
+  // A scene change lets go of them the same way.
   const Ref<Camera> again = camera_into(kRed, "48 40 4 shared");
   App::Step(0.02f);
   EXPECT_EQ(again->target->GetPixel(47, 39), kRed.ToColor());
-  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 64 * 48 * per_pixel);
-
-  // A scene change lets go of them where they are larger than every live target that shares them, and once no target
-  // shares them; the next drawing makes them again at its size.
-  RenderTexture::LetGoOfUnneededSmoothing();
-  EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
-  again->background = kBlue.ToColor();
-  App::Step(0.02f);
-  EXPECT_EQ(again->target->GetPixel(47, 39), kBlue.ToColor());
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 48 * 40 * per_pixel);
   RenderTexture::LetGoOfUnneededSmoothing();
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 48 * 40 * per_pixel);
   again->target = nullptr;
   RenderTexture::LetGoOfUnneededSmoothing();
   EXPECT_EQ(RenderTexture::SmoothingBytes(), before);
-  const Ref<Camera> next = camera_into(kRed, "48 40 4 shared");
-  App::Step(0.02f);
-  EXPECT_EQ(next->target->GetPixel(47, 39), kRed.ToColor());
-  EXPECT_EQ(RenderTexture::SmoothingBytes(), before + 48 * 40 * per_pixel);
 }
 
 // Shared buffers that are too small for a larger target go, from the card too, before the larger ones are made: a
