@@ -616,10 +616,13 @@ TEST_F(Lint, TextsReadAsSentencesWithWhatTheGameGivesThem) {
       {"fr/arena.csv", "MSG_ARENA_T_MATCH_RESULT_HISTORY_TIME_MINUTE", "0", "", "à l'instant"},
       {"fr/arena.csv", "MSG_ARENA_T_MATCH_RESULT_HISTORY_TIME_MINUTE", "1", "", "il y a 1 minute"},
       {"fr/arena.csv", "MSG_ARENA_T_MATCH_RESULT_HISTORY_TIME_MINUTE", "45", "", "il y a 45 minutes"},
-      {"fr/shop.csv", "MSG_SHOP_D_BUY", "Bracelet porte-bonheur", "1",
-       "Acheter « Bracelet porte-bonheur » ?\nQuantité : 1"},
-      {"fr/shop.csv", "MSG_COMMON_D_BUYITEM02", "Bracelet porte-bonheur", "1",
-       "Vous avez acheté « Bracelet porte-bonheur ».\nQuantité : 1"},
+      // A purchase's question and its thank-you name what is bought and leave its count to the list below them
+      // ("Lucky Band ×2"), which they read twice with "Quantity: 2".
+      {"en/shop.csv", "MSG_SHOP_D_BUY", "Lucky Band", "2", "Buy Lucky Band?"},
+      {"en/shop.csv", "MSG_COMMON_D_BUYITEM02", "Lucky Band", "2", "You bought Lucky Band."},
+      {"fr/shop.csv", "MSG_SHOP_D_BUY", "Bracelet porte-bonheur", "2", "Acheter « Bracelet porte-bonheur » ?"},
+      {"fr/shop.csv", "MSG_COMMON_D_BUYITEM02", "Bracelet porte-bonheur", "2",
+       "Vous avez acheté « Bracelet porte-bonheur »."},
       {"fr/match.csv", "MSG_MATCH_RESULT_T_SPECIALTY_KEY", "Vedette", "", "Footballeur « Vedette »"},
       {"fr/login_bonus.csv", "MSG_LOGBO_T_SPECIAL_TOMORROW_BONUS_ITEM", "Médailles", "30",
        "Revenez demain pour recevoir Médailles ×30."},
