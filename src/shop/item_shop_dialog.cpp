@@ -121,22 +121,26 @@ void ItemShopDialog::SetState(State state) {
   if (state != State::IAP_WAIT && was_waiting) SetButtonEnable(true);
 }
 
+// While the store is asked the shop is held, not switched off: the wait's shade shows its locked look where it is in
+// sight, its products' with its tabs', and the store's sheet over it darkens it once, as any question does, where the
+// locked look of its tabs, products and exchanges darkened them a second time under the sheet.
 void ItemShopDialog::SetButtonEnable(bool enable) {
   for (const Ref<Node>& button : {eButtonClose, eButtonTokuteiSyou, eBtnHelp}) {
     if (button) {
       for (const auto& control : button->GetAllInChildren<platform::Control>(platform::Include::Inactive))
-        control->SetInteractable(enable);
+        control->SetHeld(!enable);
     }
   }
   for (const Ref<platform::Toggle>& toggle : eToggle) {
-    if (toggle) toggle->SetInteractable(enable && !toggle->is_on());
+    if (!toggle) continue;
+    toggle->SetInteractable(!toggle->is_on());
+    toggle->SetHeld(!enable);
   }
-  // Every purchase starts from the list, which takes no tap while one runs: its products look it, where they stayed
-  // bright beside the locked tabs while a slow store was asked.
+  // Every purchase starts from the list, which takes no tap while one runs.
   for (const Ref<ButtonItem>& item : m_buttonItemList) {
     if (const Ref<platform::Control> tile =
             item && item->eButtonItem ? item->eButtonItem->Get<platform::Control>() : nullptr)
-      tile->SetInteractable(enable);
+      tile->SetHeld(!enable);
   }
   if (MenuCommon::Instance()) MenuCommon::Instance()->SetButtonLock(enable);
   if (eSceneTab) eSceneTab->setLock(enable);

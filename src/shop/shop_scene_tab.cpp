@@ -109,15 +109,15 @@ void ShopSceneTab::OnClickSceneTab(int tab_kind) {
   OpenShopScreen(desc->second.m_sceneName);
 }
 
-// A locked tab looks locked, as the shop's other controls do while a purchase runs: drawn live beside them, it read as
-// the one thing still to tap, and a tap showed its press and did nothing.
+// A locked tab is held with the shop's other controls while a purchase runs, and looks it with them: drawn live beside
+// them, it read as the one thing still to tap, and a tap showed its press and did nothing.
 void ShopSceneTab::setLock(bool setEnable) {
   SetEnabled(setEnable);
   for (const Ref<Node>& tab : eTabObjects) {
     if (!tab) continue;
     for (const Ref<ButtonFilter>& filter : tab->GetAllInChildren<ButtonFilter>(platform::Include::Inactive))
       filter->SetEnabled(setEnable);
-    if (const Ref<platform::Button> button = tab->Get<platform::Button>()) button->SetInteractable(setEnable);
+    if (const Ref<platform::Button> button = tab->Get<platform::Button>()) button->SetHeld(!setEnable);
   }
 }
 

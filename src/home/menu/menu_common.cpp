@@ -362,7 +362,7 @@ const bool MenuCommon::s_followsShadeEachFrame =
     platform::World::AddPhaseHook(platform::World::Phase::Layout, &MenuCommon::FollowShadeEachFrame);
 
 void MenuCommon::FollowShade() {
-  if (m_menuFooter) m_menuFooter->FollowClearShade();
+  if (m_menuFooter) m_menuFooter->FollowShade();
   const bool shaded = e_Header && platform::Scrim::Over(*e_Header);
   if (shaded == std::exchange(m_headerShaded, shaded)) return;
   for (int ofs = 0; ofs < kHeaderButtons; ++ofs)

@@ -197,8 +197,13 @@ void MenuFooter::EnableEntry(size_t index, bool enabled) {
   e_EventTriggers[index]->Get<platform::CanvasGroup>()->alpha = enabled && !m_underClearShade ? 1 : e_DisabledAlpha;
 }
 
-void MenuFooter::FollowClearShade() {
-  const bool under = platform::Scrim::ClearOver(*node());
+void MenuFooter::FollowShade() {
+  const bool shaded = platform::Scrim::Over(*node()) && !TutorialManager::GetInstance()->IsButtonDisable();
+  if (shaded != std::exchange(m_coverUnderShade, shaded)) {
+    if (const auto cover = e_DisableObject ? e_DisableObject->Get<platform::Graphic>() : nullptr)
+      cover->SetTint(platform::Color::White().WithAlpha(shaded ? 0 : 1));
+  }
+  const bool under = platform::Scrim::LocksInSight(*node());
   if (under == std::exchange(m_underClearShade, under)) return;
   for (size_t i = 0; i < e_EventTriggers.size(); ++i) EnableEntry(i, e_EventTriggers[i]->enabled());
 }

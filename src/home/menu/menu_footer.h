@@ -33,7 +33,9 @@ class MenuFooter : public platform::Component {
   void UpdateButtonEnableByDisableButtonData(std::span<const int> block_data);
   void DisableButtons();
   // Under her clear talk, which takes their taps, the entries look as locked as the header's buttons and the screen's.
-  void FollowClearShade();
+  // Under a question's or a window's shade, which darkens the footer and takes its taps already, a lock's cover over
+  // Menu is not drawn, as the header's locked buttons keep their colours there, unless the lesson holds it locked.
+  void FollowShade();
 
   void OnWake() override;
 
@@ -68,6 +70,7 @@ class MenuFooter : public platform::Component {
   bool m_isOpen = false;
   bool m_openBeforeLock = false;
   bool m_underClearShade = false;
+  bool m_coverUnderShade = false;
   platform::TaskHandle m_animation, m_fadeOut;
 
   COMPONENT(MenuFooter,

@@ -24,7 +24,15 @@ void Control::SetInteractable(bool interactable) {
   RefreshTint();
 }
 
-bool Control::CanInteract() const { return IsLive() && interactable_ && CanvasGroup::AllowsInteraction(*node()); }
+void Control::SetHeld(bool held) {
+  held_ = held;
+  if (held) pressed_ = false;
+  RefreshTint();
+}
+
+bool Control::CanInteract() const {
+  return IsLive() && interactable_ && !held_ && CanvasGroup::AllowsInteraction(*node());
+}
 
 void Control::OnPointerDown(const PointerEvent&) {
   pressed_ = CanInteract();
@@ -36,7 +44,7 @@ void Control::OnPointerUp(const PointerEvent&) {
   RefreshTint();
 }
 
-bool Control::ShowsDisabled() const { return LooksDisabled() || (node() && Scrim::ClearOver(*node())); }
+bool Control::ShowsDisabled() const { return LooksDisabled() || (node() && Scrim::LocksInSight(*node())); }
 
 void Control::RefreshEveryTint() {
   for (const Canvas* canvas : Canvas::Roots())

@@ -19,10 +19,15 @@ class Control : public Component, public PointerDownHandler, public PointerUpHan
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
-  // Live, interactable, and inside no canvas group that forbids it.
+  // Held still while its screen waits, as the shop's list while the phone's store is asked: it takes no tap, and shows
+  // it as the wait does, by the locked look of the clear shade that the wait lays in sight, and by nothing of its own
+  // under a question's or a sheet's shade, which darkens it already.
+  bool held() const { return held_; }
+  void SetHeld(bool held);
+  // Live, interactable, not held, and inside no canvas group that forbids it.
   bool CanInteract() const;
   bool IsPressed() const { return pressed_; }
-  // Shows its disabled tint: switched off, or under a clear shade that takes its taps.
+  // Shows its disabled tint: switched off, or under a clear shade that takes its taps and no shade that darkens it.
   bool ShowsDisabled() const;
   // Shows the look of every live control again, once a clear shade has come or gone.
   static void RefreshEveryTint();
@@ -39,6 +44,7 @@ class Control : public Component, public PointerDownHandler, public PointerUpHan
 
  private:
   bool interactable_ = true;
+  bool held_ = false;
   bool pressed_ = false;
   Color shown_tint_ = Color::White();
 

@@ -21,7 +21,7 @@ void TintTree(const Node& node, const Color& tint) {
 
 REGISTER_COMPONENT(LockLook);
 
-bool LockLook::ShowsLocked() const { return node() && node()->IsActiveInTree() && Scrim::ClearOver(*node()); }
+bool LockLook::ShowsLocked() const { return node() && node()->IsActiveInTree() && Scrim::LocksInSight(*node()); }
 
 void LockLook::RefreshEvery() {
   for (const Canvas* canvas : Canvas::Roots())

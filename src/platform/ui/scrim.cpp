@@ -41,6 +41,13 @@ std::tuple<float, bool, int> PaintedAt(const Node& node) {
   return {depth, !root->world_space, order};
 }
 
+// A shade that darkens what lies beneath it, shown or coming into sight: its own colour is not left clear.
+bool Darkens(const Scrim& scrim) {
+  if (scrim.clear()) return false;
+  const Ref<Graphic> graphic = scrim.node()->Get<Graphic>();
+  return graphic && graphic->enabled() && graphic->color.a > kUnseen;
+}
+
 bool Seen(const Scrim& scrim) {
   const Ref<Graphic> graphic = scrim.node()->Get<Graphic>();
   return graphic && graphic->enabled() && graphic->color.a * graphic->Tint().a > kUnseen &&
@@ -71,16 +78,19 @@ REGISTER_COMPONENT(Scrim);
 // A window or a question that lays its shade over the screen has come in front of it: it takes a press only once the
 // player can have seen it (Input::CameInFront). A clear shade, which keeps the screen in sight while a request is out,
 // brings nothing to see.
+// While a clear shade locks the screen, a shade that comes over a part of it, or goes, changes what shows that lock.
 void Scrim::OnEnable() {
   LiveScrims().push_back(this);
-  if (clear_) return RefreshLockedLooks();
-  Input::CameInFront(WhereItTakesPresses(node()));
+  if (clear_ || AnyClear()) RefreshLockedLooks();
+  if (!clear_) Input::CameInFront(WhereItTakesPresses(node()));
 }
 
 void Scrim::OnDisable() {
   std::erase(LiveScrims(), this);
-  if (clear_) RefreshLockedLooks();
+  if (clear_ || AnyClear()) RefreshLockedLooks();
 }
+
+bool Scrim::AnyClear() { return std::ranges::any_of(LiveScrims(), &Scrim::clear_); }
 
 void Scrim::SetClear(bool clear) {
   if (clear == std::exchange(clear_, clear)) return;
@@ -91,6 +101,14 @@ bool Scrim::Over(const Node& node) {
   const auto beneath = PaintedAt(node);
   return std::ranges::any_of(LiveScrims(), [&](const Scrim* scrim) {
     return scrim->node().get() != &node && Seen(*scrim) && PaintedAt(*scrim->node()) > beneath;
+  });
+}
+
+bool Scrim::LocksInSight(const Node& node) {
+  if (!ClearOver(node)) return false;
+  const auto beneath = PaintedAt(node);
+  return std::ranges::none_of(LiveScrims(), [&](const Scrim* scrim) {
+    return scrim->node().get() != &node && Darkens(*scrim) && PaintedAt(*scrim->node()) > beneath;
   });
 }
 

@@ -716,5 +716,44 @@ TEST_F(ControlsTest, AFigureAmongTheControlsTakesTheirLockedLookUnderAClearShade
   EXPECT_EQ(tint("price"), Color::White());
 }
 
+// A control held while its screen waits takes no tap, and looks as the wait shows it: live at first, locked once the
+// wait's clear shade is in front of it, and live again under a sheet's shade that darkens it, which would otherwise
+// darken it a second time; so does a figure among such controls. What is switched off keeps its look under the sheet.
+TEST_F(ControlsTest, AHeldControlShowsTheWaitsLockedLookOnlyWhereNoShadeDarkensIt) {
+  Show(R"(<node id="shop"><Canvas order="40"/><button id="tab" text="Items"/><button id="off" text="Sold out"/>
+            <pill id="medals" text="800"/></node>
+          <node id="wait" active="false"><Canvas order="100"/><scrim id="waitShade"/></node>
+          <node id="sheet" active="false"><Canvas order="200"/><scrim id="sheetShade"/><button id="confirm" text="Confirm"/>
+          </node>)");
+  Get<Scrim>("waitShade")->SetClear(true);
+  Get<Graphic>("waitShade")->SetTint(Color::White().WithAlpha(0));
+  Get<Button>("off")->SetInteractable(false);
+  const auto locked = [&](const char* name) { return Get<Button>(name)->ShowsDisabled(); };
+  const auto medals = [&] { return Named("medals")->GetInChildren<Text>()->Tint(); };
+
+  Get<Button>("tab")->SetHeld(true);
+  EXPECT_FALSE(Get<Button>("tab")->CanInteract());
+  EXPECT_FALSE(locked("tab"));
+  Named("wait")->SetActive(true);
+  EXPECT_TRUE(locked("tab"));
+  EXPECT_EQ(medals(), Control::kDisabledTint);
+
+  Named("sheet")->SetActive(true);
+  EXPECT_TRUE(Scrim::Over(*Named("tab")));
+  EXPECT_FALSE(locked("tab"));
+  EXPECT_EQ(Get<Graphic>("tab")->Tint(), Color::White());
+  EXPECT_EQ(medals(), Color::White());
+  EXPECT_TRUE(locked("off"));
+  EXPECT_FALSE(locked("confirm"));
+
+  Named("sheet")->SetActive(false);
+  EXPECT_TRUE(locked("tab"));
+  EXPECT_EQ(Get<Graphic>("tab")->Tint(), Control::kDisabledTint);
+  Named("wait")->SetActive(false);
+  Get<Button>("tab")->SetHeld(false);
+  EXPECT_FALSE(locked("tab"));
+  EXPECT_TRUE(Get<Button>("tab")->CanInteract());
+}
+
 }  // namespace
 }  // namespace platform
