@@ -66,6 +66,7 @@
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -304,6 +305,7 @@ void TopScene::CompleteTutorial() {
   progress.SetEventFlag(TutorialFlag::V260_TUTORIAL_STATUS_COMPLETE);
   progress.SendUserSaveData(Bind([this](Message&) {
                               SaveDataManager::Data()->m_TutorialEventData->ResetCallBack();
+                              ShowWhatTheLessonLocks();
                               m_state = State::LOGIN_BONUS;
                               GameStateManager::mUnreceivedLoginBonus = true;
                             }),
@@ -372,8 +374,20 @@ void TopScene::ShowUserParameters() {
   GameCommonManager::SetEmblemItemImage(e_Emblem, m_cached_emblem, true);
   e_TeamPower->SetText(Utility::StringFormat("{0:N0}", PowerOfDeck(GameStateManager::GetCurrentMainDeckNum())));
   e_adButton->SetActive(RewardedAdsManager::mInstance()->IsActive(AD_TYPE::SHOP));
-  // The lesson leaves it dead, as it does the shortcuts beside the career, and it is drawn so.
-  if (const auto button = e_adButton->Get<platform::Button>()) button->SetInteractable(!TutorialDisablesButtons());
+  ShowWhatTheLessonLocks();
+}
+
+// The lesson leaves these dead, as it does the shortcuts beside the career, and they are drawn so: "Free rewards"; the
+// club's tile, which opens nothing while it leads; and the day's pages, locked by its table as the schedule, which
+// stood lit and opened Today's events with its "Play a match" in the middle of the lesson's road.
+void TopScene::ShowWhatTheLessonLocks() {
+  const bool lesson = TutorialDisablesButtons();
+  if (const auto button = e_adButton->Get<platform::Button>()) button->SetInteractable(!lesson);
+  const bool pages = TutorialManager::GetInstance()
+                         ->GetButtonDisableValue()[static_cast<size_t>(TutorialManager::TopButtons::SCHEDULE)] == 0;
+  const std::pair<Ref<Node>, bool> locks[] = {{e_ClubTile, !lesson}, {e_Today, pages}, {e_Schedule, pages}};
+  for (const auto& [control, free] : locks)
+    if (const auto tap = control ? control->Get<platform::Control>() : nullptr) tap->SetInteractable(free);
 }
 
 void TopScene::ShowBadges() {

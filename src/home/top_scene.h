@@ -104,6 +104,7 @@ class TopScene : public SceneBaseInMenuCommon {
   void GuideTheTutorial();
   void LeaveOnlyCareer();
   void CompleteTutorial();
+  void ShowWhatTheLessonLocks();
 
   void ShowKeptPhoto(std::shared_ptr<platform::Texture> photo);
 
@@ -113,6 +114,8 @@ class TopScene : public SceneBaseInMenuCommon {
   Ref<platform::Text> e_ClubName, e_TeamPower;
   Ref<TopBannerManager> e_TopBannerManager;
   Ref<Node> e_Emblem, e_bodyButtonParent, e_adButton, e_BgImage, e_Secretary;
+  // The club's tile and the day's pages, which the lesson keeps locked with the shortcuts.
+  Ref<Node> e_ClubTile, e_Today, e_Schedule;
   Ref<SecretaryManager> e_SecretaryManager;
   Ref<Node> e_Advertise, e_AdvertiseLoadingImage;
   Ref<platform::Image> e_PlayerShadow;
@@ -148,6 +151,6 @@ class TopScene : public SceneBaseInMenuCommon {
   COMPONENT(TopScene,
             FIELDS(e_TopBannerManager, e_ClubName, e_TeamPower, e_Emblem, e_bodyButtonParent, e_adButton, e_BgImage,
                    e_Secretary, e_SecretaryManager, e_Advertise, e_AdvertiseLoadingImage, e_PlayerShadow),
-            OPTIONAL(e_AdvertiseLoadingImageTime, e_KeptPhoto),
+            OPTIONAL(e_AdvertiseLoadingImageTime, e_KeptPhoto, e_ClubTile, e_Today, e_Schedule),
             HANDLERS(OnButtonClickEmblem, OnButtonClickAd, OpenSchedule, OpenEvent))
 };

@@ -54,6 +54,19 @@ TEST_F(PagesTest, APageIsInTheLanguageOfTheGameThatAsks) {
   EXPECT_THAT(Read("news?language_id=2", "fr"), HasSubstr("Club news"));
 }
 
+// A page's links into the game are left out for a club that the first hour's lesson leads and for a visitor with no
+// club, on every page that has one: Today's events offered "Play a match" in the middle of the lesson's road.
+TEST_F(PagesTest, APagesLinksIntoTheGameAreOfferedOnlyToAClubThatMayFollowThem) {
+  for (const char* page : {"news", "events"}) {
+    for (const char* language : {"?language_id=2", "?language_id=8"}) {
+      const std::string path = std::string(page) + language;
+      EXPECT_THAT(Read(path), HasSubstr("://career")) << path;
+      EXPECT_THAT(Read(path + "&lesson=1"), Not(HasSubstr("://career"))) << path;
+      EXPECT_THAT(Read(path + "&visitor=1"), Not(HasSubstr("://career"))) << path;
+    }
+  }
+}
+
 // A campaign is listed once, by the game's days, which begin at the log-in hour: the log-in window's notice that
 // announces it over the same days is not a campaign of its own, on today's events as on the schedule.
 TEST_F(PagesTest, ACampaignAndTheNoticeThatAnnouncesItAreListedOnce) {

@@ -161,7 +161,7 @@ std::string WebViewUrlDataManager::UrlForUser(const std::string& type_constant, 
   if (!IsSetup()) Load();
   const Row row = GetUrlFromUrlType(user->division_id, GameStateManager::mUserRegionGroup, type->intValue, true);
   if (!row) return {};
-  // The news is the page that offers links into the game.
-  if (type_constant != "URL_WEBVIEW_TYPE_NEWS") return row->GetURL(args);
+  // The news and Today's events are the pages that offer links into the game: "Go to the career", "Play a match".
+  if (type_constant != "URL_WEBVIEW_TYPE_NEWS" && type_constant != "URL_WEBVIEW_TYPE_EVENT") return row->GetURL(args);
   return row->ForReader(row->GetURL(args), WebViewUrlData::ReaderNow(nullptr));
 }

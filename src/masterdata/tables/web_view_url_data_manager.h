@@ -67,6 +67,6 @@ class WebViewUrlDataManager : public DataBase::ManagerBase<WebViewUrlDataManager
   static std::shared_ptr<WebViewUrlData> GetUrlFromUrlType(int division_id, const std::vector<int>& region_group_array,
                                                            int url_type, bool time_check);
   // The address, for the user and now, of the page whose type that game constant gives. Empty when there is none. The
-  // news's tells its page who reads it.
+  // news's and Today's events' tell their page who reads it.
   static std::string UrlForUser(const std::string& type_constant, const WebViewUrlData::Arguments& args = {});
 };
