@@ -71,7 +71,7 @@ void SignSquad(Club& club, const RivalClubData& row) {
   main.WorkToParam();
   club.Store(main);
   TeamData arena = deck_of(TeamDefine::MIN_ARENA_DECK_NUM, row.arena_formation_id);
-  arena.deck_name = "Arena";
+  arena.deck_name = ArenaDeckName(kEnglish);
   arena.spare_deck_flag1 = TeamDefine::ARENA_DECK_FLAG_MAIN;
   arena.WorkToParam();
   club.Store(arena);

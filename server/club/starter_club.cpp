@@ -132,13 +132,19 @@ void GiveStarterItems(Club& club) {
 
 std::string FirstDeckName(int language_id) { return TextIn(language_id, "MSG_FORMATION_T_FIRST_DECK_NAME"); }
 
+std::string ArenaDeckName(int language_id) { return TextIn(language_id, "MSG_ARENA_T_FORMATION_DEFAULT_NAME_01"); }
+
 void SpeakLanguage(Club& club, int language_id) {
   if (language_id == club.user.language_id) return;
-  const std::string before = FirstDeckName(club.user.language_id), after = FirstDeckName(language_id);
+  const int spoken = club.user.language_id;
   club.user.language_id = language_id;
   for (TeamData deck : club.Decks()) {
-    if (deck.deck_name != before) continue;
-    deck.deck_name = after;
+    const bool arena = deck.deck_num >= TeamDefine::MIN_ARENA_DECK_NUM;
+    // Arena decks were once all given the bare English "Arena".
+    const bool given = arena ? deck.deck_name == ArenaDeckName(spoken) || deck.deck_name == "Arena"
+                             : deck.deck_name == FirstDeckName(spoken);
+    if (!given) continue;
+    deck.deck_name = arena ? ArenaDeckName(language_id) : FirstDeckName(language_id);
     club.Store(deck);
   }
 }

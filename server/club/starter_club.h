@@ -14,7 +14,10 @@ void GiveStarterItems(Club& club);
 void GiveStarterTeam(Club& club);
 // The name that a first deck gets, in a language.
 std::string FirstDeckName(int language_id);
-// A club that changes its language renames the decks that still bear the first deck's name in the old one.
+// The name that the first arena deck gets, in a language: the one that the game shows for that deck while unnamed.
+std::string ArenaDeckName(int language_id);
+// A club that changes its language renames the decks that still bear the first deck's or the arena deck's name in
+// the old one.
 void SpeakLanguage(Club& club, int language_id);
 // Signs footballers of the lowest rarity until that many are outside the main deck.
 void TopUpReserves(Club& club, int count);

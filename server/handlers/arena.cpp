@@ -23,6 +23,7 @@
 #include "platform/base/random.h"
 #include "server/club/other_club.h"
 #include "server/club/rivals.h"
+#include "server/club/starter_club.h"
 #include "server/club/stored_record.h"
 #include "server/handler.h"
 #include "server/handlers/arena.h"
@@ -180,7 +181,7 @@ void GiveArenaDeck(Club& club) {
   if (ArenaDeck(club) || main == decks.end()) return;
   TeamData deck = *main;
   deck.deck_num = TeamDefine::MIN_ARENA_DECK_NUM;
-  deck.deck_name = "Arena";
+  deck.deck_name = ArenaDeckName(club.user.language_id);
   deck.main_deck_flag = 0;
   deck.guild_cup_deck_flag = 0;
   deck.spare_deck_flag1 = TeamDefine::ARENA_DECK_FLAG_MAIN;

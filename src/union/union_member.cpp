@@ -464,7 +464,9 @@ void UnionMember::updateListName(DispType type) {
     platform::SetText(e_SearchHitNumText, Format("MSG_GUILD_T_OFFERLISTNUM", rows));
   } else if (type == Disp::TO_OFFER) {
     platform::SetShown(e_SearchText, true);
-    platform::SetText(e_SearchText, Format("MSG_COMMON_T_SEARCHCONDITION02", m_searchKeyword));
+    // Before any search, or after one with no words, the heading says there is no criterion, as the union search does.
+    platform::SetText(e_SearchText, Format("MSG_COMMON_T_SEARCHCONDITION02",
+                                           m_searchKeyword.empty() ? Text("MSG_COMMON_T_NOTHING") : m_searchKeyword));
     platform::SetShown(e_SearchHitNumTitle, true);
     platform::SetShown(e_SearchHitNumText, true);
     platform::SetText(e_SearchHitNumText, Format("MSG_GUILD_T_OFFERLISTNUM", rows));
@@ -782,6 +784,8 @@ void UnionMember::procAction() {
       m_targetWasMe = m_GuildScoutUserData && m_GuildScoutUserData->other_user &&
                       m_GuildScoutUserData->other_user->user_id == myUserId();
       const GuildScoutUser target = m_GuildScoutUserData ? *m_GuildScoutUserData : GuildScoutUser{};
+      // Each question names the club it is about, as the answer after it does.
+      const std::string targetName = target.other_user ? target.other_user->club_name : "";
       switch (m_state) {
         case State::APPROVAL:
           m_subState = SubState::WAIT;
@@ -821,15 +825,15 @@ void UnionMember::procAction() {
                                }));
             return;
           }
-          return confirm(Text("MSG_GUILD_D_GUILDMEMBER12"));
+          return confirm(Format("MSG_GUILD_D_GUILDMEMBER12", targetName));
         case State::APPOINT_LEADER:
-          return confirm(Text("MSG_GUILD_D_GUILDMEMBER1"));
+          return confirm(Format("MSG_GUILD_D_GUILDMEMBER1", targetName));
         case State::DISMISS_LEADER:
           return confirm(Text("MSG_GUILD_D_GUILDMEMBER3"));
         case State::APPOINT_SUB_LEADER:
-          return confirm(Text("MSG_GUILD_D_GUILDMEMBER6"));
+          return confirm(Format("MSG_GUILD_D_GUILDMEMBER6", targetName));
         case State::DISMISS_SUB_LEADER:
-          return confirm(Text("MSG_GUILD_D_GUILDMEMBER10"));
+          return confirm(Format("MSG_GUILD_D_GUILDMEMBER10", targetName));
         default:
           return setState(State::MAIN);
       }

@@ -458,7 +458,7 @@ std::string UnionSearchMenu::getSearchConditionText() const {
   } else if (type == Constant("GUILD_SEARCH_TYPE_STANCE")) {
     if (const auto row = GuildStanceDataManager::Get(m_lastSearchValueSelect)) return row->text;
   } else if (type == Constant("GUILD_SEARCH_TYPE_UNION_NAME") || type == Constant("GUILD_SEARCH_TYPE_SEARCH_NO")) {
-    return m_lastSearchValueInput;
+    if (!m_lastSearchValueInput.empty()) return m_lastSearchValueInput;
   }
   return Text("MSG_COMMON_T_NOTHING");
 }

@@ -742,13 +742,24 @@ TEST_F(Lint, ACountOfOneReadsInTheSingularInEveryLanguage) {
       {"fr/friends.csv", "MSG_SNS_FRIEND_HCOUNT", {"2"}, "2 amis qui jouent"},
       {"fr/trade.csv", "MSG_TRADE_T_CLUBHOUSEPLAYERNUM_HELD", {"1", "1", "300"}, "1 affiché sur 1 · 300 places"},
       {"en/union_cup.csv", "MSG_GUILDCUP_T_LEVELDIFFERENCE4", {"1"}, "1 or more levels above"},
+      {"en/union_cup.csv", "MSG_GUILDCUP_T_SUCCESSIVEDEFEATSESCAPE3", {"1"}, "Ended a run of 1 defeat"},
+      {"fr/union_cup.csv", "MSG_GUILDCUP_T_SUCCESSIVEDEFEATSESCAPE3", {"1"}, "1 défaite stoppée"},
+      {"fr/union_cup.csv", "MSG_GUILDCUP_T_SUCCESSIVEDEFEATSESCAPE3", {"3"}, "3 défaites stoppées"},
+      {"../built_in_texts/fr/transfer.csv",
+       "MSG_CHANGEUSERTERMINALERROR_D_007",
+       {"1"},
+       "Un mauvais mot de passe a été saisi trop de fois.\\nVeuillez réessayer dans 1 heure."},
+      {"../built_in_texts/fr/title.csv",
+       "MSG_TITLE_D_REFUND_INVALID_02",
+       {"1"},
+       "Votre remboursement de 1 pièce payante inutilisée a été accepté."},
       {"en/cup.csv",
        "MSG_CUPRANKING_D_01_NOGRADE",
        {"Harbour Cup", "2nd", "1", "1"},
        "Harbour Cup · 2nd · 1 of 1 match played"},
   };
   for (const auto& c : cases) {
-    const bool french = std::string_view(c.file).starts_with("fr/");
+    const bool french = std::string_view(c.file).find("fr/") != std::string_view::npos;
     platform::SetNumberMarks(french ? +[] { return platform::NumberMarks{" ", ",", true}; } : nullptr);
     const std::string text = TextsOf(SourceFolder() / "content/texts" / c.file)[c.key];
     std::vector<platform::FormatArg> given(c.given.begin(), c.given.end());

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -99,16 +100,23 @@ TEST_F(AccountTest, ANewClubLendsOneOfItsOwnFootballers) {
   }));
 }
 
-// The first deck is named in the language that the club signs up in.
+// The first deck and the arena deck are named in the language that the club plays in.
 TEST_F(AccountTest, TheFirstDeckIsNamedInTheClubsLanguage) {
   SaveDataManager::Data()->m_LanguageID(DataBase::Language::FR);
   const auto sign_up = SignUp();
   ASSERT_TRUE(sign_up->mIsSuccess && sign_up->mUserTeams.size() == 1);
   EXPECT_EQ(sign_up->mUserTeams[0]->deck_name, "Équipe A");
-  // A club that changes its language renames its first deck with it, unless the deck has a name of its own.
+  ASSERT_EQ(StatusOf(Command::GetArenaInfo), SUCCESS);
+  const auto names = [&] {
+    std::map<int, std::string> named;
+    const auto teams = Call<MessageGetUserTeam>(TakeSuccess, std::nullopt, std::nullopt);
+    for (const auto& deck : teams->mUserTeams) named[deck->deck_num] = deck->deck_name;
+    return named;
+  };
+  EXPECT_EQ(names(), (std::map<int, std::string>{{1, "Équipe A"}, {101, "Arène 1"}}));
+  // A club that changes its language renames these decks with it, unless a deck has a name of its own.
   Call<MessageSaveUser>(TakeSuccess, MessageSaveUser::Changes{.language_id = 2});
-  EXPECT_EQ(Call<MessageGetUserTeam>(TakeSuccess, std::nullopt, std::nullopt)->mUserTeams.at(0)->deck_name,
-            "First team");
+  EXPECT_EQ(names(), (std::map<int, std::string>{{1, "First team"}, {101, "Arena 1"}}));
 }
 
 TEST_F(AccountTest, AnExpiredSessionIsRenewedUnseenAndAForeignOneIsRefused) {
