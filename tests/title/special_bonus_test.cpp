@@ -10,6 +10,8 @@
 #include "tests/support/game_test.h"
 #include "title/special_bonus_dialog.h"
 #include "tools/harness/content.h"
+#include "tools/harness/driver.h"
+#include "tools/harness/screen_query.h"
 #include "ui/controls/scroll_page_arrow.h"
 #include "ui/dialog_manager.h"
 #include "ui/dialogs/award_dialog.h"
@@ -71,6 +73,22 @@ TEST_F(SpecialBonusTest, TodayIsStampedAndAnnouncedBeforeTheRowIsFree) {
   EXPECT_EQ(result, -2);
   dialog->OnClickButtonClose();
   EXPECT_EQ(result, 0);
+}
+
+// As in the secretary's other boxes, a tap on her words goes on as OK does: the window that holds them takes none.
+TEST_F(SpecialBonusTest, ATapOnTheWordsGoesOnAsOkDoes) {
+  platform::Text::SetTranslator(&TextDataManager::Change);
+  harness::Driver driver;
+  DialogManager::GetInstance()->CallSpecialBonusDialog(Campaign(5, 2, 3, 5), [](Ref<Dialog>, int) {});
+  const Ref<SpecialBonusDialog> dialog = Open();
+  ASSERT_TRUE(dialog);
+  for (int i = 0; i < 40 && dialog->state() != SpecialBonusDialog::STATE::IDLE; ++i) {
+    driver.Wait(0.5f);
+    const harness::Aim aim = harness::AimAt(harness::Target::Path("Speaker/Window/Speech"), harness::AimFor::Hover);
+    if (aim.position) driver.TapAt(*aim.position);
+  }
+  EXPECT_EQ(dialog->state(), SpecialBonusDialog::STATE::IDLE);
+  EXPECT_TRUE(dialog->days()[1]->is_done());
 }
 
 TEST_F(SpecialBonusTest, TheStampPlaysUndimmedAndTomorrowStepsAsideToItsPlace) {

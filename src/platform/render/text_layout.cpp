@@ -149,13 +149,25 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 bool IsDigit(char32_t code) { return code >= '0' && code <= '9'; }
 
+// Whether the word at glyph `at` is a figure that ends its paragraph, as "0" in "with its own tickets: 0".
+template <typename Glyph>
+bool IsClosingFigure(std::span<const Glyph> glyphs, size_t at) {
+  if (!IsDigit(glyphs[at].character)) return false;
+  for (size_t i = at; i < glyphs.size() && glyphs[i].character != '\n'; ++i) {
+    if (IsSpace(glyphs[i].character)) return false;
+  }
+  return true;
+}
+
 // Whether a line may begin at glyph `at`: as `MayBreakBetween` says, except that a count stays on the line of what it
-// counts, "330 Kelo Coins" or "1 500 pièces" whole, where the break came after "330".
+// counts, "330 Kelo Coins" or "1 500 pièces" whole, where the break came after "330", and a figure that closes
+// its paragraph stays on the line of the words that it answers, never alone on a line of its own.
 template <typename Glyph>
 bool MayBreakBefore(std::span<const Glyph> glyphs, size_t at) {
   if (!MayBreakBetween(glyphs[at - 1].character, glyphs[at].character)) return false;
   if (!IsSpace(glyphs[at - 1].character) || glyphs[at - 1].character == '\n' || IsSpace(glyphs[at].character))
     return true;
+  if (IsClosingFigure(glyphs, at)) return false;
   size_t word_end = at - 1;
   while (word_end > 0 && IsSpace(glyphs[word_end].character) && glyphs[word_end].character != '\n') --word_end;
   return !IsDigit(glyphs[word_end].character);

@@ -38,6 +38,10 @@ TEST(TextLayout, BreaksAndCutsLines) {
       // A count stays on the line of what it counts, and a number grouped with a space stays whole.
       {"now: 330 Kelo Coins.", {.size = {WidthOf("now: 330 Ke"), 99}, .wrap = true}, U"now: |330 Kelo |Coins.|"},
       {"livré : 1 500 pièces", {.size = {WidthOf("livré : 1 500 pi"), 99}, .wrap = true}, U"livré : |1 500 pièces|"},
+      // A figure that closes its paragraph stays with the words before it; one inside the sentence may start a line.
+      {"own tickets: 0", {.size = {WidthOf("own tickets:"), 99}, .wrap = true}, U"own |tickets: 0|"},
+      {"own tickets: 0\nnext", {.size = {WidthOf("own tickets:"), 99}, .wrap = true}, U"own |tickets: 0\n|next|"},
+      {"at 1 each", {.size = {WidthOf("at 1 eac"), 99}, .wrap = true}, U"at |1 each|"},
       // A name kept whole starts a line of its own where it fits on one, and breaks as other words where it does not.
       {"delivered now: \u206860 Kelo Coins\u2069.",
        {.size = {WidthOf("delivered now: 60 Kelo"), 99}, .wrap = true},
