@@ -49,8 +49,6 @@ class BonusRows : public platform::Component {
 class ComebackBonus : public BonusRows {
  public:
   void Init(bool immediate);
-  // The rewards that it shows.
-  static std::vector<LoginItem> Rewards();
 
   COMPONENT(ComebackBonus)
 };
@@ -58,8 +56,6 @@ class ComebackBonus : public BonusRows {
 class ContinuesBonus : public BonusRows {
  public:
   void Init(int index, bool immediate);
-  // The streak bonus at that place; null past the last.
-  static const LoginBonusContinue* Bonus(int index);
 
  private:
   Ref<platform::Text> eContinuesText;
@@ -84,8 +80,6 @@ class DailyBonus : public platform::Component {
 class NormalBonus : public platform::Component {
  public:
   void Init(bool immediate);
-  // The days of the cycle, each with its rewards.
-  static std::vector<LoginBonusDaily> Days();
   void Clear();
 
  private:

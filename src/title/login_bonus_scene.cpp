@@ -31,12 +31,6 @@ void Fade(Fader::Type type) {
   if (Fader::IsInstance()) Fader::Instance()->FadeStart(type, Fader::DEFAULT_FADE_TIME);
 }
 
-// The bonus that the login bonus window shows in a step of its own.
-BONUS KindOf(LoginBonusScene::STATE state) {
-  using enum LoginBonusScene::STATE;
-  return state == LOGIN_COMEBACK ? BONUS::COMEBACK : state == LOGIN_CONTINUES ? BONUS::CONTINUES : BONUS::NORMAL;
-}
-
 }  // namespace
 
 bool LoginBonusScene::IsTodayFirstPlay() const { return mLoginBonusAll && mLoginBonusAll->mTodayFirstPlay; }
@@ -72,20 +66,6 @@ void LoginBonusScene::BeginVisit() {
   if (m_nowState != STATE::TERM) InitStep();
 }
 
-std::vector<std::shared_ptr<platform::Texture>> LoginBonusScene::PicturesItWillShow() {
-  // The first step, as BeginVisit takes it: a link of the title's news has had its page read.
-  const Step first = NextStep(STATE::IDLE, 0, 0, mLinkFromTitle.has_value());
-  std::vector<std::shared_ptr<platform::Texture>> pictures;
-  if (first.state == STATE::LOGIN_COMEBACK || first.state == STATE::LOGIN_CONTINUES ||
-      first.state == STATE::LOGIN_NORMAL) {
-    pictures = Login::LoginBonusWindow::PicturesItWillShow(KindOf(first.state), first.bonus_id);
-  }
-  if (first.state == STATE::CAMPAIGN) pictures = {eCampaignWindow->NextPicture()};
-  if (first.state == STATE::TODAY_CUP) pictures = {Login::CupWindow::TitlePicture(Login::CupWindow::Held())};
-  std::erase(pictures, nullptr);
-  return pictures;
-}
-
 std::shared_ptr<platform::Texture> LoginBonusScene::LoadLanguageTexture(const std::string& name) {
   const std::string bundle = AssetBundleData::GetLoginBonusAssetFileName(AssetBundleData::LOGIN_BONUS::LANGUAGE);
   if (!AssetBundleLoader::mInstance() || !AssetBundleLoader::IsExistFile(bundle)) return nullptr;
@@ -110,14 +90,6 @@ void LoginBonusScene::OnStep() {
 }
 
 LoginBonusScene::STATE LoginBonusScene::ChooseStep() {
-  const Step next = NextStep(m_nowState, m_bonusId, m_specialBonusId, m_newsReadAtTitle);
-  if (next.state == STATE::CAMPAIGN && m_nowState <= STATE::LOGIN_SPECIAL) SaveDataManager::RemoveCampaignOutOfPeriod();
-  m_bonusId = next.bonus_id;
-  m_specialBonusId = next.special_bonus_id;
-  return next.state;
-}
-
-LoginBonusScene::Step LoginBonusScene::NextStep(STATE now, int bonus_id, int special_bonus_id, bool news_read) const {
   const LoginBonusAll* all = mLoginBonusAll.get();
   const auto& streaks = all && all->mContinue ? all->mContinue->login_continues : std::vector<LoginBonusContinue>{};
   const auto& specials = all && all->mSpecial ? all->mSpecial->login_specials : std::vector<LoginBonusSpecial>{};
@@ -125,32 +97,44 @@ LoginBonusScene::Step LoginBonusScene::NextStep(STATE now, int bonus_id, int spe
     return index < std::ssize(specials) && !specials[index].login_items_all_days.empty();
   };
   const bool window = static_cast<bool>(eLoginBonusWindow);
-  if (now == STATE::IDLE && window && all && all->mComeback && !all->mComeback->login_comeback_items.empty()) {
-    return {STATE::LOGIN_COMEBACK, 0, special_bonus_id};
+  if (m_nowState == STATE::IDLE && window && all && all->mComeback && !all->mComeback->login_comeback_items.empty()) {
+    m_bonusId = 0;
+    return STATE::LOGIN_COMEBACK;
   }
-  if (now <= STATE::LOGIN_COMEBACK && window && !streaks.empty()) {
-    return {STATE::LOGIN_CONTINUES, 0, special_bonus_id};
+  if (m_nowState <= STATE::LOGIN_COMEBACK && window && !streaks.empty()) {
+    m_bonusId = 0;
+    return STATE::LOGIN_CONTINUES;
   }
-  if (now == STATE::LOGIN_CONTINUES && window && bonus_id + 1 < std::ssize(streaks)) {
-    return {STATE::LOGIN_CONTINUES, bonus_id + 1, special_bonus_id};
+  if (m_nowState == STATE::LOGIN_CONTINUES && window && m_bonusId + 1 < std::ssize(streaks)) {
+    ++m_bonusId;
+    return STATE::LOGIN_CONTINUES;
   }
-  if (now < STATE::LOGIN_NORMAL && window && all && all->mNormal)
-    return {STATE::LOGIN_NORMAL, bonus_id, special_bonus_id};
-  if (now <= STATE::LOGIN_NORMAL && window && has_days(0)) {
-    return {STATE::LOGIN_SPECIAL, bonus_id, 0};
+  if (m_nowState < STATE::LOGIN_NORMAL && window && all && all->mNormal) return STATE::LOGIN_NORMAL;
+  if (m_nowState <= STATE::LOGIN_NORMAL && window && has_days(0)) {
+    m_specialBonusId = 0;
+    return STATE::LOGIN_SPECIAL;
   }
-  if (now == STATE::LOGIN_SPECIAL && window && has_days(special_bonus_id + 1)) {
-    return {STATE::LOGIN_SPECIAL, bonus_id, special_bonus_id + 1};
+  if (m_nowState == STATE::LOGIN_SPECIAL && window && has_days(m_specialBonusId + 1)) {
+    ++m_specialBonusId;
+    return STATE::LOGIN_SPECIAL;
   }
-  if (now <= STATE::LOGIN_SPECIAL && eCampaignWindow) return {STATE::CAMPAIGN, 0, special_bonus_id};
-  if (now == STATE::CAMPAIGN && eCampaignWindow && eCampaignWindow->getNextCampaign(false) < 6) {
-    return {STATE::CAMPAIGN, bonus_id, special_bonus_id};
+  if (m_nowState <= STATE::LOGIN_SPECIAL && eCampaignWindow) {
+    m_bonusId = 0;
+    SaveDataManager::RemoveCampaignOutOfPeriod();
+    return STATE::CAMPAIGN;
   }
-  if (now < STATE::NEWS && eNewsWindow && !news_read) return {STATE::NEWS, 0, special_bonus_id};
-  if (now <= STATE::NEWS && IsTodayCup() && !SaveDataManager::Data()->m_LoginCupNotice) {
-    return {STATE::TODAY_CUP, 0, special_bonus_id};
+  if (m_nowState == STATE::CAMPAIGN && eCampaignWindow && eCampaignWindow->getNextCampaign(false) < 6) {
+    return STATE::CAMPAIGN;
   }
-  return {STATE::TERM, bonus_id, special_bonus_id};
+  if (m_nowState < STATE::NEWS && eNewsWindow && !m_newsReadAtTitle) {
+    m_bonusId = 0;
+    return STATE::NEWS;
+  }
+  if (m_nowState <= STATE::NEWS && IsTodayCup() && !SaveDataManager::Data()->m_LoginCupNotice) {
+    m_bonusId = 0;
+    return STATE::TODAY_CUP;
+  }
+  return STATE::TERM;
 }
 
 void LoginBonusScene::FadeIn() {
@@ -234,7 +218,9 @@ void LoginBonusScene::LeaveStep(STATE state) {
 }
 
 void LoginBonusScene::ShowBonus() {
-  const BONUS kind = KindOf(m_nowState);
+  const BONUS kind = m_nowState == STATE::LOGIN_COMEBACK    ? BONUS::COMEBACK
+                     : m_nowState == STATE::LOGIN_CONTINUES ? BONUS::CONTINUES
+                                                            : BONUS::NORMAL;
   HideWindows();
   eLoginBonusWindow->node()->SetActive(true);
   eLoginBonusWindow->InitBonus(kind, m_bonusId, false);
