@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "api/cup_define.h"
 #include "api/user_notice.h"
 #include "core/reply_records.h"
 #include "masterdata/tables/club_tables.h"
@@ -380,12 +381,23 @@ void KeepPlaced(Request& request, int kind, std::vector<Helper>& helpers, auto l
   helpers = std::move(kept);
 }
 
-// For a match: the friends' helpers, the most recently active first, or those placed by hand.
+// The club that the caller last looked at as a friendly's opponent, the one its next friendly is played against.
+SCHEMA(R"(CREATE TABLE IF NOT EXISTS friendly_opponents (user_id INTEGER PRIMARY KEY, opponent_id INTEGER NOT NULL))");
+
+int FriendlyOpponent(Request& request) {
+  const auto row = request.db.Row("SELECT opponent_id FROM friendly_opponents WHERE user_id = ?", request.club().id());
+  return row ? (*row)["opponent_id"].Int() : 0;
+}
+
+// For a match: the friends' helpers, the most recently active first, or those placed by hand. A friend plays no
+// friendly against itself: the opponent's own helper stays on its side.
 API_HANDLER(GetCupHelpers) {
   const int limit = std::max(request.OptionalArg("limit").value_or(kSearchLimit), 0);
+  const int opponent =
+      request.OptionalArg("cup_type") == static_cast<int>(CUP_TYPE::FRIENDLY_MATCH) ? FriendlyOpponent(request) : 0;
   std::vector<std::shared_ptr<CupHelper>> helpers;
   for (CupHelper& helper : FriendHelpers(request, std::numeric_limits<int>::max()))
-    helpers.push_back(std::make_shared<CupHelper>(std::move(helper)));
+    if (opponent == 0 || helper.UserID() != opponent) helpers.push_back(std::make_shared<CupHelper>(std::move(helper)));
   std::ranges::stable_sort(helpers, CupHelperPlayedAtSort);
   KeepPlaced(request, kFriendSetting, helpers, [](const auto& helper) { return helper->UserID(); });
   if (std::ssize(helpers) > limit) helpers.resize(limit);
@@ -504,6 +516,7 @@ API_HANDLER(GetFriendMatchOpponents) {
   RequireFriendlyOpponent(request, other_id);
   const Club other(request.db, other_id);
   const Opponent opponent = MatchOpponent(other, Seen(request, other_id));
+  request.db.Run("REPLACE INTO friendly_opponents VALUES (?, ?)", request.club().id(), other_id);
   request.Reply("opponent", opponent);
 }
 
@@ -531,7 +544,8 @@ void StartFriendly(Request& request, bool on_server) {
 API_HANDLER(StartFriendMatch) { StartFriendly(request, false); }
 API_HANDLER(StartFriendMatchServer) { StartFriendly(request, true); }
 
-// The footballers grow by the reported experience, the club by the outcome's money and supporters; one save commits.
+// The footballers grow by the reported experience, the club by the money and supporters that the table gives for the
+// outcome (none in the shipped table: the game tells of a friendly only its footballers' growth); one save commits.
 // With `on_server`, the server plays the second half, and the match it played gives the score and the experience.
 void SaveFriendly(Request& request, bool on_server) {
   MatchTransaction transaction = RequireMatchTransaction(request, "friend", MatchTransaction::STARTED);

@@ -138,4 +138,27 @@ TEST_F(CupHelpersServerTest, TheUnionSettingTakesOnlyTheUnionsMembers) {
   EXPECT_EQ(Post(Command::GetUserGuildCupHelperSetting)["cup_helper_user_id_3"].AsInt(), Rival("puerto"));
 }
 
+// A friendly fields the friends' helpers but the opponent's own: a club does not lend a footballer to play against it.
+// A cup match against nobody in particular still fields them all.
+TEST_F(CupHelpersServerTest, AFriendlyFieldsNoHelperOfTheOpponent) {
+  const auto lenders = [this](int cup_type) {
+    const Json reply =
+        Post(Command::GetCupHelpers, R"({"cup_type": )" + std::to_string(cup_type) + R"(, "transaction_key": ""})");
+    std::vector<int> ids;
+    for (const Json& helper : reply["helpers"].items())
+      ids.push_back(static_cast<int>(helper["other_user"]["user_id"].AsInt()));
+    std::ranges::sort(ids);
+    return ids;
+  };
+  const int ashby = Rival("ashby"), harwick = Rival("harwick");
+  Post(Command::GetFriendships, R"({"filter_type": 0, "filter_value": ""})");
+  ASSERT_EQ(StatusOf(Command::GetFriendMatchOpponents, R"({"opponent_id": )" + std::to_string(harwick) + "}"),
+            StatusCode::SUCCESS);
+  EXPECT_EQ(lenders(7), std::vector<int>{ashby});
+  EXPECT_EQ(lenders(1), (std::vector<int>{std::min(ashby, harwick), std::max(ashby, harwick)}));
+  ASSERT_EQ(StatusOf(Command::GetFriendMatchOpponents, R"({"opponent_id": )" + std::to_string(ashby) + "}"),
+            StatusCode::SUCCESS);
+  EXPECT_EQ(lenders(7), std::vector<int>{harwick});
+}
+
 }  // namespace

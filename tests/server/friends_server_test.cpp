@@ -193,8 +193,9 @@ TEST_F(FriendsServerTest, AFriendlyMatchIsStartedAndSavedOnce) {
   EXPECT_EQ(StatusOf(Command::SaveFriendMatch, save), StatusCode::TRANSACTION_ALREADY_COMMITTED);
 }
 
-// The server plays the friendly: the start sends the first half, the save both, and the outcome's money is paid once.
-TEST_F(FriendsServerTest, TheServerPlaysAFriendlyHalfByHalfAndPaysItOnce) {
+// The server plays the friendly: the start sends the first half, the save both. Nothing is at stake: the game tells
+// a friendly's footballers' growth and nothing of the club, so the club's money stays as it was.
+TEST_F(FriendsServerTest, TheServerPlaysAFriendlyHalfByHalfAndItPaysTheClubNothing) {
   const std::string rival = std::to_string(Rival("ashby"));
   Find("ashby");
   const std::string lineup = MainDeckLineUp();
@@ -210,10 +211,9 @@ TEST_F(FriendsServerTest, TheServerPlaysAFriendlyHalfByHalfAndPaysItOnce) {
   const Json& result = saved["match_result_data"];
   EXPECT_EQ(result["secondhalf_results"].items().size(), 5u);
   EXPECT_EQ(result["firsthalf_results"].Dump(), start["match_result_data"]["firsthalf_results"].Dump());
-  EXPECT_GT(platform::ParseInt(server.Control("user game_point")), money);
-  const std::string paid = server.Control("user game_point");
+  EXPECT_EQ(platform::ParseInt(server.Control("user game_point")), money);
   EXPECT_EQ(StatusOf(Command::SaveFriendMatchServer, save), StatusCode::TRANSACTION_ALREADY_COMMITTED);
-  EXPECT_EQ(server.Control("user game_point"), paid);
+  EXPECT_EQ(platform::ParseInt(server.Control("user game_point")), money);
 }
 
 // A friendly whose result maintenance refused, on the game's path or the server's, is void: it cost nothing, it pays
