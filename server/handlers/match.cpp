@@ -147,8 +147,10 @@ API_HANDLER(GiveUpCupMatch) {
 // points are never spent on nothing and a kill never undoes a defeat. One that was saved, because the game was closed
 // on its result, is committed with its saved score: the result is neither lost nor played again. One that was only
 // started, because the game or the server stopped in its first half or at half time, is given up with the first
-// half's score, as a give-up at half time would have been. A log-in that only renews the session leaves both to the
-// commands that the game will send.
+// half's score, as a give-up at half time would have been. A new club's guided first match is the exception: cut
+// off before its result, it is void with its match points back, and the guide leads the club to play it again, since
+// a lesson lost to a closed window teaches nothing and settling it would end the lesson on a defeat. A log-in that
+// only renews the session leaves all of them to the commands that the game will send.
 HOOK(OnLogin, Request& request) {
   if (request.OptionalArg("is_relogin").has_value()) return;
   const std::vector<SqlRow> left = request.db.Rows(
@@ -158,6 +160,13 @@ HOOK(OnLogin, Request& request) {
   for (const SqlRow& row : left) {
     MatchTransaction transaction = ReadTransaction(row);
     const int left_user_score = transaction.user_score, left_opponent_score = transaction.opponent_score;
+    if (transaction.state == MatchTransaction::STARTED && transaction.mode == "career" &&
+        !request.club().HasReached("V260_TUTORIAL_STATUS_MATCH_END")) {
+      CommitMatchTransaction(request.db, transaction, MatchTransaction::VOID);
+      request.club().ReturnMatchPoints(transaction.match_point_cost);
+      request.club().Save();
+      continue;
+    }
     if (transaction.state == MatchTransaction::STARTED) {
       Forfeit(request.db, transaction);
     } else {

@@ -135,6 +135,30 @@ TEST_F(CareerServerTest, TheGuidedFirstLeagueEarnsOnlyWhatItsResultsEarn) {
   }
 }
 
+// The guided first match cut off by a closed window before its result is not settled at the next start: it is void
+// with its match points back, the lesson stays where it was, and the match is played again, which ends the lesson.
+// One closed on its saved result counts as played, as any other.
+TEST_F(CareerServerTest, TheGuidedFirstMatchLeftBeforeItsResultIsPlayedAgain) {
+  server.Control("user v260_tutorial_status 10070");
+  Enter(1);
+  const auto points = [this] {
+    return Post(Command::GetBadge, R"({"max_team_power":"null"})")["common"]["user"]["match_point"].AsInt();
+  };
+  const int before = points();
+  const std::string key = Opponent(1)["transaction_key"].AsString();
+  const std::string report =
+      platform::Format(R"({{"transaction_key":"{0}","league_id":1,"user_score":1,"opponent_score":0}})", key);
+  ASSERT_EQ(StatusOf(Command::StartCareerMatch, report), StatusCode::SUCCESS);
+  ASSERT_LT(points(), before);
+
+  ASSERT_TRUE(LogIn()->mLeftMatches.empty());
+  EXPECT_EQ(server.Control("match-outcome " + key), "void");
+  EXPECT_EQ(server.Control("user v260_tutorial_status"), "10070");
+  EXPECT_EQ(points(), before);
+  EXPECT_EQ(Play(1, 2, 0)["result_league_awards"].size(), 3u);
+  EXPECT_EQ(server.Control("user v260_tutorial_status"), "10080");
+}
+
 // A league played again reports every mission that its result met, so that the result shows the stars of this play;
 // a star's prize comes only the first time.
 TEST_F(CareerServerTest, ALeaguePlayedAgainReportsTheStarsItMetWithoutTheirPrizesAgain) {
