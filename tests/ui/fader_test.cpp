@@ -287,9 +287,11 @@ TEST_F(FaderTest, ATapOnAPageFadingInOrOnTheBlackReachesItAtRestAndOneOnThePageF
   Input::Reset();
 }
 
-// As a screen gives way to another, by a change of scene or a page changed behind the fader, a press on the black or
-// on the screen fading in waits for the one that comes and reaches what lies there once it is at rest, unless the
-// screen left had a control there: then it was aimed at that one, and reaches no other that has come in its place. One
+// As a screen gives way to another, by a change of scene or a page changed behind the fader, a press on the screen
+// fading in waits for the one that comes and reaches what lies there once it is at rest, unless the screen left had a
+// control there: then it was aimed at that one, and reaches no other that has come in its place. A press on the black
+// after a change of scene where the screen left had none reaches what comes when it is made as the screen goes, the
+// hand on its way, and nothing when the black has lasted, as a tap at a screen that is slow to come. One
 // of the same name in its place, as the next chance's "Skip all", or one that stays, as the header's, is the same to
 // the player; so is any control once the screen that came is at rest, and any after a question closed over a screen
 // that stays, which changes no screen. On the screen that comes the aim lasts until it has been in sight whole for a
@@ -341,7 +343,7 @@ TEST_F(FaderTest, APressAsTheScreenChangesWaitsForTheNextUnlessAControlThatWentL
       {"Come/Coin", kSeenWhole, kPage, {"Come/Coin"}},
       {"Come/Fresh", kSeenFadingIn, kScene, {"Come/Fresh"}},
       {"Come/Coin", kLateOnTheBlack, kPage, {}},
-      {"Come/Fresh", kLateOnTheBlack, kScene, {"Come/Fresh"}},
+      {"Come/Fresh", kLateOnTheBlack, kScene, {}},
       {"Come/Coin", kAtRest, kPage, {"Come/Coin"}},
       {"Come/Coin", kAtRest, kQuestion, {"Come/Coin"}},
       {"Come/Skip", kOnTheBlack, kScene, {"Come/Skip"}},

@@ -104,6 +104,8 @@ struct State {
   // the real time from which the screen in its place, as it last began to show, shows whole (none yet: infinite).
   int sight = -1;
   float sight_replaced_whole_at = std::numeric_limits<float>::infinity();
+  // The real time at which that sight was noted.
+  float sight_left_at = -std::numeric_limits<float>::infinity();
   // The real time of the last frame in which a touch was down or came up.
   float touched_at = -std::numeric_limits<float>::infinity();
   // What came in front lately, oldest first.
@@ -113,6 +115,10 @@ struct State {
 // A player who has touched nothing for this long is not in the middle of a double tap: what comes into sight then, such
 // as the news over the title as the game starts, came by itself, and his first tap on it is meant for it.
 constexpr float kQuietSeconds = 1;
+
+// A press on the black made this long after the screen began to go is no hand that was already on its way to what it
+// knew would come there: it is a tap at the black, whose screen is slow to come.
+constexpr float kHandOnItsWaySeconds = 1;
 
 bool frames_shown_by_window = false;
 // Whether a black hides the screen at a place; set as the faders' file starts.
@@ -154,14 +160,19 @@ bool AnyTouch(bool (*test)(const Touch&)) { return std::ranges::any_of(TheState(
 // and for a glance. One on the black is not, however long the black has lasted: nothing of what comes could be seen
 // there, and the last that the player saw there is the control that went, which a tap made again because the screen
 // is slow to come is still aimed at ("Skip all" tapped twice as the full-time board goes, over the result's coin "+").
+// Where the screen that went had no control, a press on the black soon after it went is for the control that comes
+// there, which the hand was on its way to ("Members" tapped as the union lobby is read again behind the black); one
+// made once the black has lasted is a tap at the black, aimed at nothing, and reaches nothing that comes: a tap on a
+// long black after a match's "Skip all" took the result's "Next" that the player had never seen, and the result went
+// by unread.
 bool IsAimedAtWhatWent(const State& state, const PointerFeed& feed) {
   if (feed.phase != TouchPhase::Began) return false;
   const int sight = feed.on_black && state.sight >= feed.view ? state.sight : feed.sight;
   if (sight < 0 || (feed.view <= sight && !feed.on_black)) return false;
   if (!feed.on_black && feed.fed_at >= state.sight_replaced_whole_at + Input::kFirstGlance) return false;
   const std::optional<std::string> went = PointerDispatcher::ControlLeftAt(feed.position);
-  if (!went) return false;
   const Ref<Node> there = PointerDispatcher::FindHandler(PointerDispatcher::NodeAt(feed.position), PointerAction::Down);
+  if (!went) return there && feed.on_black && feed.fed_at >= state.sight_left_at + kHandOnItsWaySeconds;
   return there && there->name != *went;
 }
 
@@ -453,6 +464,7 @@ void Input::NoteSightLeaving(const std::vector<Ref<Node>>& curtains) {
   State& state = TheState();
   state.sight = state.view;
   state.sight_replaced_whole_at = std::numeric_limits<float>::infinity();
+  state.sight_left_at = Time::RealNow();
 }
 bool Input::WouldBeAimedAtWhatWent(Vec2 position) {
   const State& state = TheState();
