@@ -87,11 +87,13 @@ constexpr SceneName DeletePermitScene[] = {RETURN_TO_TITLE,
 constexpr SceneName DeleteForbidScene[] = {SCOUT, MATCH, CUP};
 constexpr SceneName DeletePermitNextScene[] = {SCOUT, CUP, TOP, TITLE};
 // A screen from which the player mostly goes on to another, which is loaded and has its pictures made once the screen
-// has come, while he reads it: the league's and the friendlies' lists lead to the match screen, whose layout and
-// screen-sized backdrop outlast the fade-out of the tap that leads there on a busy machine. It goes again if he goes
-// elsewhere.
+// has come, while he reads it: the league's list and standing, the friendlies' list, the cup, the union cup's match
+// menu and the arena's opponents lead to the match screen, whose layout and screen-sized backdrop outlast the fade-out
+// of the tap that leads there on a busy machine. It goes again if he goes elsewhere. The friends' list and the arena's
+// own menu lead there too, but mostly elsewhere, so they do not hold it.
 constexpr std::pair<SceneName, SceneName> kWaysOn[] = {
-    {CAREER, MATCH}, {LEAGUE_SITUATION, MATCH}, {FRIENDLY_MATCH, MATCH}};
+    {CAREER, MATCH}, {LEAGUE_SITUATION, MATCH},    {FRIENDLY_MATCH, MATCH},
+    {CUP, MATCH},    {UNION_CUP_USER_MENU, MATCH}, {ARENA_OPPONENT_LIST, MATCH}};
 SceneName WayOn(SceneName from) {
   const auto way = std::ranges::find(kWaysOn, from, &std::pair<SceneName, SceneName>::first);
   return way == std::end(kWaysOn) ? INVALID : way->second;

@@ -274,6 +274,31 @@ TEST_F(SceneChangerTest, TheMatchScreenIsMadeWhileTheLeaguesListIsReadAndGoesWhe
   EXPECT_FALSE(changer->GetScene(MATCH));
 }
 
+// Every screen from which a tap starts a match has the match screen made while the player reads it, and lets it go on
+// the way home; a screen that mostly leads elsewhere holds no such memory.
+TEST_F(SceneChangerTest, EachScreenThatStartsAMatchHasTheMatchScreenMadeWhileItIsRead) {
+  const struct {
+    SceneName screen;
+    bool readies;
+  } cases[] = {
+      {CAREER, true},  {LEAGUE_SITUATION, true},    {FRIENDLY_MATCH, true},
+      {CUP, true},     {UNION_CUP_USER_MENU, true}, {ARENA_OPPONENT_LIST, true},
+      {FRIEND, false}, {ARENA_LEAGUE, false},
+  };
+  for (const auto& test : cases) {
+    Visit({TOP});
+    Step(3);
+    ASSERT_FALSE(changer->GetScene(MATCH));
+    Visit({test.screen});
+    for (int frame = 0; frame < 100 && changer->IsLoading(MATCH); ++frame) Step();
+    EXPECT_EQ(changer->IsLoaded(MATCH), test.readies) << platform::EnumName(test.screen);
+    EXPECT_THAT(ProbeScene::calls, Not(Contains("Match.init"))) << platform::EnumName(test.screen);
+  }
+  Visit({TOP});
+  Step(3);
+  EXPECT_FALSE(changer->GetScene(MATCH)) << "the way on not taken is let go";
+}
+
 // A footballer's hair that gave back its pixels while no chance showed him is made again on a worker thread behind the
 // black of the change to the next chance, whose director switches him on only once it has begun to show, and not by
 // the first frames that show him, on the game's thread.
