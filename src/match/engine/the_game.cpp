@@ -127,9 +127,11 @@ Task TheGame::playTheGameUseClientLogic() {
   MatchHooks::LoadChanceScene::Ask(m_Chances[0]->m_FinishPatternID);
   if (m_Is2ndHalf) {
     m_GameResult->SetStatsData();
+    LearnHalfMotions();
     SendSaveRequest();
   } else {
     PrepareCutScenes();
+    LearnHalfMotions();
     SendStartRequest();
   }
   co_await platform::NextFrame();
@@ -236,9 +238,14 @@ Task TheGame::playTheGameSecondHalf() {
   co_await ShowHalf(m_GameResult->SecondHalfResults[0]->m_FinishPatternID);
 }
 
+void TheGame::LearnHalfMotions() {
+  PlayerAvatar::AvatarController::LoadMotion2();
+  m_motionsLearnt = true;
+}
+
 // The cut-scene director plays the other four chances.
 Task TheGame::ShowHalf(int first_pattern_id) {
-  co_await MatchHooks::PlayHalfMotions::Ask();
+  if (!std::exchange(m_motionsLearnt, false)) co_await MatchHooks::PlayHalfMotions::Ask();
   const SceneName scene = MatchHooks::ChanceSceneName::Ask(first_pattern_id);
   co_await platform::Until([scene] { return SceneChanger::Instance()->IsLoaded(scene); });
   PlayerAvatar::AvatarGenerator::Instance()->ForceGenerateAll();

@@ -89,6 +89,9 @@ class TheGame : public platform::Component, public MatchSimulation {
   Task playTheGameFirstHalf();
   Task playTheGameSecondHalf();
   Task ShowHalf(int first_pattern_id);
+  // The footballers learn the half's motions while the half's report is on its way to the server, so that its answer
+  // finds them ready and the half is shown at once.
+  void LearnHalfMotions();
 
   // The requests.
   Task playTheGameUseServerLogic();
@@ -133,6 +136,7 @@ class TheGame : public platform::Component, public MatchSimulation {
   StartGameCallback m_startGame;
   GiveUpAfterCallback m_giveupAfter;
   bool m_inGame = false;
+  bool m_motionsLearnt = false;
 
   COMPONENT(TheGame, OPTIONAL(mIsHalfGame, mIsNoneSkill, mIsEmitShotAndGoal))
 };

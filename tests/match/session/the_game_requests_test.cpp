@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "api/cup_records.h"
+#include "api/network_manager.h"
 #include "core/cup_info_all.h"
 #include "core/game_state_manager.h"
+#include "core/scene_changer.h"
 #include "masterdata/tables/constant_tables.h"
 #include "match/engine/the_game.h"
 #include "match/session/match_request_data.h"
@@ -66,6 +70,32 @@ TEST_F(CareerMatchRequests, TheFirstHalfIsReportedUnderTheOpponentsKeyAndARefusa
   Start();
   EXPECT_EQ(outcomes_, (std::vector<bool>{false, true}));
   EXPECT_TRUE(game_->m_IsStarting);
+}
+
+// The footballers learn the half's motions while the start is on its way, a step of some 40 ms: the reply then finds
+// the first chance loaded and the motions learnt, and its switch begins in the frame of the reply, not one later.
+TEST_F(CareerMatchRequests, TheFirstChanceBeginsToShowInTheFrameOfTheStartsReply) {
+  replies_.Add();
+  // The reply takes as long as a server's, in which the chance loads.
+  const auto prepared = NetworkManager::mInstance()->responder;
+  NetworkManager::mInstance()->responder = [prepared](NetworkManager::ReqWork& work) {
+    prepared(work);
+    work.least_wait = 0.3f;
+  };
+  int frame = 0, answered = -1, shown = -1;
+  game_->StartingGame([&](bool result, Network::Message*) {
+    answered = frame;
+    return result;
+  });
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  for (; frame < 500 && shown < 0; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Step();
+    if (changer->GetNextScene() != SceneChanger::SceneName::INVALID) shown = frame;
+  }
+  ASSERT_GE(answered, 0) << "the start is answered";
+  ASSERT_GE(shown, 0) << "the first chance is shown";
+  EXPECT_EQ(shown - answered, 0) << "frames from the start's reply to the first chance's switch";
 }
 
 TEST_F(CareerMatchRequests, ARefusedSaveIsSentAgainWithTheSameFigures) {
