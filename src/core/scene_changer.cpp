@@ -178,11 +178,11 @@ void MakeItsPicturesReady(int scene, const Ref<Node>& controller) {
   for (const std::shared_ptr<Node>& root : std::vector(platform::Lifecycle::Roots())) {
     if (root->IsDestroyed() || root->scene() != scene) continue;
     for (const Ref<platform::Image>& image : root->GetAllInChildren<platform::Image>(platform::Include::Inactive)) {
-      if (image->sprite && image->sprite->texture && shows(image->node())) image->sprite->texture->MakeReadyAside();
+      if (shows(image->node())) image->MakePictureReadyAside();
     }
     for (const Ref<platform::RawImage>& image :
          root->GetAllInChildren<platform::RawImage>(platform::Include::Inactive)) {
-      if (image->texture && shows(image->node())) image->texture->MakeReadyAside();
+      if (shows(image->node())) image->MakePictureReadyAside();
     }
   }
 }

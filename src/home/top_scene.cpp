@@ -350,7 +350,10 @@ std::vector<std::shared_ptr<platform::Texture>> TopScene::PicturesItWillShow() {
   const auto user = GameStateManager::mUserData.mValue();
   if (!user) return pictures;
   if (const auto level = ClubLevelDataManager::Get(user->level)) {
-    pictures.push_back(StadiumLevelUp::BgPicture(level->stadium_type));
+    std::shared_ptr<platform::Texture> stadium = StadiumLevelUp::BgPicture(level->stadium_type);
+    if (const auto backdrop = e_BgImage ? e_BgImage->Get<platform::Image>() : nullptr)
+      stadium = backdrop->WillShow(stadium);
+    pictures.push_back(std::move(stadium));
   }
   // The shared loader holds one bundle at a time, as the emblem's image sets it.
   AssetBundleLoader::UnLoadCurrentAssetBundle();

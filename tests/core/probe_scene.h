@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/scene_base.h"
+#include "platform/ui/image.h"
 
 // Stands in for any scene, and notes what the scene changer does to it.
 class ProbeScene : public SceneBase {
@@ -27,11 +28,12 @@ class ProbeScene : public SceneBase {
   static inline std::map<SceneName, int> steps;
   static inline SceneName never_ready = SceneName::INVALID;
   static inline SceneName throws_in_init = SceneName::INVALID;
-  // By resource path, the picture that init sets on the scene.
+  // By resource path, the picture that init sets on the scene's backdrop, which fills the screen as a layout's does.
   static inline std::map<SceneName, std::string> pictures;
 
  private:
   void Note(const char* call) const { calls.push_back(SceneChanger::GetSceneString(scene_) + "." + call); }
 
   SceneName scene_ = SceneName::INVALID;
+  Ref<platform::Image> backdrop_;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cmath>
 #include <set>
 #include <thread>
 
@@ -23,6 +24,7 @@
 #include "platform/scene/layout.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/raw_image.h"
@@ -210,7 +212,8 @@ TEST_F(SceneChangerTest, AParkedScreensBackdropIsMadeAgainAsideWhileTheScreenLef
 
 // A picture that a scene's init sets, such as the match screen's emblems and backdrop, is decoded while the screen left
 // fades out, as those that its layout names are: the switch waited for it behind the black after that fade, for the
-// longer the busier the machine.
+// longer the busier the machine. A screen-wide backdrop is made at the size that the screen draws it at, not at its
+// own: the first frame found only its own size, and the black waited while that was rasterised again.
 TEST_F(SceneChangerTest, ThePicturesThatASceneSetsAsItStartsAreMadeWhileTheScreenLeftFadesOut) {
   Visit({TOP});
   platform::Texture::FreeUnused();
@@ -227,7 +230,24 @@ TEST_F(SceneChangerTest, ThePicturesThatASceneSetsAsItStartsAreMadeWhileTheScree
   for (; black < 100 && fader->GetState() != FaderState::FADE_IN; ++black) Step();
   EXPECT_EQ(black, 0) << "frames of black after the fade-out";
   EXPECT_THAT(ProbeScene::calls, Contains("Formation.init"));
-  EXPECT_TRUE(platform::Texture::Load("Common/Bg/Bg001/Bg001")->ReadyToBind()) << "the fade-in draws it at once";
+
+  const auto backdrop = platform::Texture::Load("Common/Bg/Bg001/Bg001");
+  const Ref<Node> shown = changer->GetScene(FORMATION)->Find("Screen/Backdrop");
+  ASSERT_TRUE(shown);
+  const Vec2 on_screen = platform::ScreenRect(*shown).size();
+  ASSERT_LT(on_screen.x, backdrop->width()) << "the screen draws it below its own size";
+  const float scale = std::max(on_screen.x / backdrop->width(), on_screen.y / backdrop->height());
+  const platform::Texture& drawn = backdrop->AtScaleInTime(scale);
+  EXPECT_NE(&drawn, backdrop.get()) << "the fade-in draws it at once at the size that it shows at";
+  EXPECT_EQ(drawn.height(), static_cast<int>(std::ceil(backdrop->height() * scale - 0.01f)));
+  EXPECT_TRUE(drawn.ReadyToBind());
+  EXPECT_FALSE(platform::Texture::AnyInMaking()) << "nothing is rasterised again for the first frames";
+  std::size_t own_size = 0;
+  platform::Texture::ForEachLive([&](const platform::Texture& texture) {
+    if (texture.width() == backdrop->width() && texture.height() == backdrop->height())
+      own_size += texture.bytes_in_memory() + texture.bytes_on_card();
+  });
+  EXPECT_EQ(own_size, 0u) << "its own size, which no frame draws, is not held";
   FinishSwitch();
 }
 

@@ -180,7 +180,8 @@ void MatchScene::SetBackground() {
 // unions' emblems, from the records that init will take them from.
 std::vector<std::shared_ptr<platform::Texture>> MatchScene::PicturesItWillShow() {
   std::vector<std::shared_ptr<platform::Texture>> pictures;
-  if (eBackground) pictures.push_back(BackgroundSpriteChanger::BackgroundPicture(TheBackground()));
+  if (eBackground)
+    pictures.push_back(eBackground->WillShow(BackgroundSpriteChanger::BackgroundPicture(TheBackground())));
   const MatchSceneData& data = *MatchSceneData::GetInstance();
   MatchSceneData::MatchUserData own = *data.m_PlayerMatchData->m_UserData;
   MatchSceneData::MatchUserData theirs = *data.m_OpponentMatchData->m_UserData;

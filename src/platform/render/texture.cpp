@@ -428,8 +428,13 @@ std::shared_ptr<Texture> Texture::DecodeInBackground(std::string bytes) {
   texture->mipmaps = !is_svg;
   if (is_svg) texture->svg_ = bytes;
   texture->decoding_ = std::make_shared<Decoding>();
-  Decoders().Run([decoding = texture->decoding_, bytes = std::move(bytes), is_svg, size = *size] {
+  // One let go of before a worker came to it, as an SVG picture made ahead at the size that a screen will draw it at
+  // lets go of its own, is not decoded.
+  Decoders().Run([wanting = std::weak_ptr(texture->decoding_), bytes = std::move(bytes), is_svg, size = *size] {
+    if (wanting.expired()) return;
     const std::shared_ptr<Texture> decoded = FromSurface(DecodePicture(bytes, is_svg), is_svg);
+    const std::shared_ptr<Decoding> decoding = wanting.lock();
+    if (!decoding) return;
     const std::lock_guard lock(decoding->mutex);
     if (decoded && decoded->width_ == size.width && decoded->height_ == size.height) {
       decoding->pixels = std::move(decoded->pixels_);
@@ -469,7 +474,22 @@ bool Texture::ReadyToBind() const {
   return decoding_->done;
 }
 
+void Texture::WillBeDrawnAt(float scale) const {
+  if (!(last_scale_ > 0) && scale > 0 && std::isfinite(scale)) coming_scale_ = scale;
+}
+
 bool Texture::MakeReadyAside() const {
+  // An SVG picture that no frame has drawn is made at the size that the screen about to show it will draw it at, and
+  // its own size, which it began to decode as it was loaded, is let go unless that is the size wanted: the first frame
+  // found only its own size, which it drew while it rasterised the one wanted on a worker, and the black of a change
+  // waited for that, a fifth of a second for a screen-wide backdrop on a busy machine.
+  if (!svg_.empty() && !(last_scale_ > 0) && coming_scale_ > 0 && own_size_in_ < 0) {
+    const Texture* sized = MakeSized(coming_scale_, false, /*ahead=*/true);
+    if (sized != this) {
+      if (!svg_given_back_ && !changed_on_card_ && uploaded_revision_ == 0) GiveBackOwnSize();
+      return sized && sized->ReadyToBind();
+    }
+  }
   // An SVG picture is drawn at the size that it was drawn at last, which is made aside as drawing in time makes it; its
   // own pixels are made again only where that is its own size, not to stand in for another.
   if (!svg_.empty() && last_scale_ > 0) {
@@ -934,19 +954,34 @@ const Texture* Texture::StandInWhileZooming(float scale) const {
   return nearest;
 }
 
+bool Texture::InMakingAt(float scale) const {
+  const int step = static_cast<int>(std::ceil(std::log2(scale) * kSvgSizesPerOctave - 0.05f));
+  for (const Vec2& wanted :
+       {glm::ceil(size() * scale - 0.01f), glm::ceil(size() * std::exp2(step / kSvgSizesPerOctave))}) {
+    if (svg_making_.contains({static_cast<int>(wanted.x), static_cast<int>(wanted.y)})) return true;
+  }
+  return false;
+}
+
 float Texture::KnownScale(float scale) const {
   const auto same = [scale](float known) { return std::abs(known - scale) <= kSameScale * scale; };
   for (const auto& entry : exact_sizes_) {
     if (same(entry.first)) return entry.first;
   }
   if (same(last_scale_)) return last_scale_;
+  // The scale of a size being made, as one made ahead at the scale that a layout's node gave, is taken for one that
+  // gives the same pixels, which a screen's first frame may ask for with a rounding of its own.
+  if (last_scale_ > 0 && glm::ceil(size() * scale - 0.01f) == glm::ceil(size() * last_scale_ - 0.01f) &&
+      InMakingAt(last_scale_)) {
+    return last_scale_;
+  }
   for (const std::vector<float>* recent : {&scales_now_, &scales_before_}) {
     if (const auto known = std::ranges::find_if(*recent, same); known != recent->end()) return *known;
   }
   return scale;
 }
 
-const Texture* Texture::MakeSized(float scale, bool wait) const {
+const Texture* Texture::MakeSized(float scale, bool wait, bool ahead) const {
   if (svg_.empty() || !(scale > 0)) return this;
   // A waver of a turning picture's scale is no zoom, nor a new scale to make a size at: rays 1400 pixels wide, asked
   // for at 1.75 and at 1.7499999 by turns, were rasterised again, 7.5 MB, at each turn.
@@ -955,8 +990,9 @@ const Texture* Texture::MakeSized(float scale, bool wait) const {
   // A picture drawn at a scale that no frame drew it at just before is zooming: it is drawn from the size at hand,
   // scaled, where one is near enough, and a size of its own is made once it rests. A size made for every step of a
   // zoom by a third over a screen-sized backdrop was as large as 1903 x 1071, and gone a few frames later. One asked
-  // for to be waited for is wanted at that size.
-  if (!RestsAt(scale) && !wait && !exact_sizes_.contains(scale)) {
+  // for to be waited for is wanted at that size, as is one being made for it, such as ahead for a screen on its way:
+  // standing in, it was let go of, and made again after the first frame.
+  if (!ahead && !RestsAt(scale) && !wait && !exact_sizes_.contains(scale) && !InMakingAt(scale)) {
     if (const Texture* stand_in = StandInWhileZooming(scale)) {
       last_scale_ = scale;
       // What was being made for a scale that it rested at before is not waited for.
@@ -974,7 +1010,8 @@ const Texture* Texture::MakeSized(float scale, bool wait) const {
     found->second.asked_in = frame;
     made = found->second.texture.get();
     exact = true;
-  } else if (std::exchange(last_scale_, scale) == scale && std::max(width_, height_) * scale >= kExactSizeFrom) {
+  } else if ((std::exchange(last_scale_, scale) == scale || ahead) &&
+             std::max(width_, height_) * scale >= kExactSizeFrom) {
     wanted = glm::ceil(size() * scale - 0.01f);
     // At exactly its own size, the picture is at hand.
     if (wanted == size()) return this;
@@ -985,7 +1022,7 @@ const Texture* Texture::MakeSized(float scale, bool wait) const {
       stepped->second.asked_in = frame;
       made = stepped->second.texture.get();
       if (!made) return this;
-    } else if (!wait && !DrawnNearLastFrame(scale) && std::max(width_, height_) * scale >= kExactSizeFrom) {
+    } else if (!wait && !ahead && !DrawnNearLastFrame(scale) && std::max(width_, height_) * scale >= kExactSizeFrom) {
       // A large picture that no frame drew just before, as one that has just come, or that it drew more than a step
       // away, may rest at this scale from now on, and have its exact size made from the next frame: the step's size,
       // made meanwhile, would stand in for nothing. Rays drawn 1400 pixels wide made both as they came, 9.8 and 7.5 MB,

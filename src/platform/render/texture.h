@@ -96,8 +96,12 @@ class Texture : public Counted<Texture> {
   // For a screen about to show it: an SVG picture is made on a worker thread at the size that it was drawn at last, as
   // drawing in time makes a size, or, where that is its own size and it gave back those pixels, rasterised again at
   // it, as a picture being decoded is; so that the frame that draws it finds it made, or waits only for what is left,
-  // rather than making it on the game's thread. Whether drawing it at that size would wait for nothing.
+  // rather than making it on the game's thread. Whether drawing it at that size would wait for nothing. One that no
+  // frame has drawn yet is made at the scale that WillBeDrawnAt gave, where it was given, and not at its own size too.
   bool MakeReadyAside() const;
+  // For a screen about to show a picture that no frame has drawn yet: the scale, in screen pixels to the texel, that it
+  // will draw it at, such as a screen-wide backdrop's below its own size. Nothing once a frame has drawn it.
+  void WillBeDrawnAt(float scale) const;
   // Copies its texels from `from` (the lower left corner and the size) unchanged into the bound draw framebuffer, with
   // their lower left corner at `to`: far faster than drawing them one to one, for a software renderer.
   void CopyInto(const glm::ivec4& from, glm::ivec2 to) const;
@@ -191,7 +195,9 @@ class Texture : public Counted<Texture> {
   mutable std::unique_ptr<Visibility> visibility_;
   // The SVG picture at `scale`; with `wait` false, one not made yet is made aside and null stands for it.
   const Texture* Sized(float scale, bool wait) const;
-  const Texture* MakeSized(float scale, bool wait) const;
+  // With `ahead`, for a scale that no frame asks for yet, as the screen about to show it will: nothing stands in, and
+  // the size is made at once.
+  const Texture* MakeSized(float scale, bool wait, bool ahead = false) const;
   // Sizes that no list of this frame or the last draws go, such as those a zooming picture passed through, but for the
   // one drawn last.
   void LetGoOfUndrawnSizes() const;
@@ -218,6 +224,8 @@ class Texture : public Counted<Texture> {
   };
   mutable std::map<std::uint32_t, MadeVeiled> veiled_;
   mutable float last_scale_ = 0;
+  // The scale that a screen about to show it will draw it at, while no frame has drawn it.
+  mutable float coming_scale_ = 0;
   // The scales asked for in this frame and in the last, to tell a picture that rests at a scale from one that zooms.
   mutable std::vector<float> scales_now_, scales_before_;
   mutable std::int64_t scales_frame_ = -1;
@@ -227,6 +235,8 @@ class Texture : public Counted<Texture> {
   bool RestsAt(float scale) const;
   // Whether the last frame asked for it at a scale within a step of this one, as a zoom does from frame to frame.
   bool DrawnNearLastFrame(float scale) const;
+  // Whether the size of `scale` is being made, as one made ahead for a screen on its way is.
+  bool InMakingAt(float scale) const;
   // While a picture zooms, the size at hand nearest to that of `scale`, if one is near enough to stand in for it.
   const Texture* StandInWhileZooming(float scale) const;
   // By the size in pixels that is being made.

@@ -173,6 +173,14 @@ Rect ScreenRect(const Node& node) {
   return Rect::FromCorners(min, max);
 }
 
+Vec2 ScaleOnScreen(const Node& node) {
+  // A screen parked or on its way has not followed the screen since it was last shown.
+  if (const Ref<Canvas> root = Canvas::RootOf(node)) root->Fit();
+  const Vec2 size = node.LocalRect().size();
+  if (!(size.x > 0 && size.y > 0)) return Vec2(0);
+  return ScreenRect(node).size() / size;
+}
+
 std::optional<Rect> VisibleScreenRect(const Node& node) {
   const Ref<Canvas> root = Canvas::RootOf(node);
   if (!node.IsActiveInTree() || !root || !root->IsShown() || CanvasGroup::AlphaOf(node) <= 0) return std::nullopt;

@@ -49,6 +49,10 @@ class Canvas final : public Component {
   Vec2 SurfaceToScreen(Vec2 surface_point) const;
   std::optional<Vec2> ScreenToSurface(Vec2 screen_point) const;
 
+  // Follows the screen and its camera now, as one that is not awake yet does not: for the size that a node under it
+  // will be drawn at.
+  void Fit();
+
   void OnWake() override { Fit(); }
   void OnEnable() override;
   void OnLateStep() override { Fit(); }
@@ -56,7 +60,6 @@ class Canvas final : public Component {
 
  private:
   bool IsRoot() const;
-  void Fit();
 
   COMPONENT(Canvas, FIELDS(order, plane_distance, world_space, reference, takes_hits), OPTIONAL(camera))
 };
@@ -67,6 +70,8 @@ Vec2 LocalToScreen(const Node& node, Vec2 local_point);
 std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screen_point);
 // The bounds of a node's rectangle on the screen.
 Rect ScreenRect(const Node& node);
+// Screen pixels to one of a node's units along each axis; zero where its rectangle has no area.
+Vec2 ScaleOnScreen(const Node& node);
 // The part of those that no mask clips. Empty when the node is inactive, faded out, or on no canvas that is shown.
 std::optional<Rect> VisibleScreenRect(const Node& node);
 

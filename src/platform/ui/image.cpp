@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/render/painter.h"
+#include "platform/ui/canvas.h"
 
 namespace platform {
 namespace {
@@ -21,6 +22,33 @@ REGISTER_COMPONENT(Image);
 
 void Image::SetNativeSize() {
   if (sprite) node()->SetSize(sprite->rect.size());
+}
+
+float Image::ScaleDrawn(const Rect& whole) const {
+  if (!(whole.width > 0 && whole.height > 0)) return 0;
+  // First, as it lays out a screen that is not shown yet.
+  const Vec2 to_screen = ScaleOnScreen(*node());
+  const Rect area = keep_aspect ? FitInside(rect(), whole.size()) : rect();
+  const Rect shown = cover ? FitInside(whole, area.size()) : whole;
+  if (!(shown.width > 0 && shown.height > 0)) return 0;
+  const Vec2 scale = to_screen * area.size() / shown.size();
+  return std::max(scale.x, scale.y);
+}
+
+void Image::MakePictureReadyAside() const {
+  if (!sprite || !sprite->texture) return;
+  if (slice == Vec4(0) && sprite->borders == Vec4(0) && !sprite->icon) {
+    sprite->texture->WillBeDrawnAt(ScaleDrawn(sprite->rect));
+  }
+  sprite->texture->MakeReadyAside();
+}
+
+std::shared_ptr<Texture> Image::WillShow(std::shared_ptr<Texture> picture) const {
+  if (picture && slice == Vec4(0)) {
+    picture->WillBeDrawnAt(
+        ScaleDrawn(Rect{0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())}));
+  }
+  return picture;
 }
 
 float Image::PreferredWidth() const { return sprite ? sprite->rect.width : 0; }

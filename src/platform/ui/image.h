@@ -49,6 +49,10 @@ class Image : public Graphic {
 
   // Gives the node the sprite's size.
   void SetNativeSize();
+  // For a screen about to show it: its sprite's picture, or `picture` where that is to take the sprite's place, is
+  // made aside at the scale that it will be drawn at here.
+  void MakePictureReadyAside() const;
+  std::shared_ptr<Texture> WillShow(std::shared_ptr<Texture> picture) const;
 
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
@@ -56,6 +60,9 @@ class Image : public Graphic {
 
  private:
   Rect ApplyFill(Painter& painter, const Rect& area) const;
+  // The scale that Draw draws the sprite's rectangle `whole` of texels at; zero where that is not known, as for a node
+  // not laid out yet.
+  float ScaleDrawn(const Rect& whole) const;
   void DrawSprite(Painter& painter, const Rect& area, float corner, const Paint& paint) const;
 
   COMPONENT(Image, FIELDS(sprite, keep_aspect, cover, slice, veil, fill, fill_amount, fill_start, radius, gradient,

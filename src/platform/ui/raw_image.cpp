@@ -1,6 +1,7 @@
 #include "platform/ui/raw_image.h"
 
 #include "platform/render/painter.h"
+#include "platform/ui/canvas.h"
 
 namespace platform {
 
@@ -8,6 +9,19 @@ REGISTER_COMPONENT(RawImage);
 
 void RawImage::SetNativeSize() {
   if (texture) node()->SetSize(glm::abs(texture->size() * uv.size()));
+}
+
+void RawImage::MakePictureReadyAside() const {
+  if (!texture) return;
+  const Vec2 shown = glm::abs(texture->size() * uv.size());
+  // First, as it lays out a screen that is not shown yet.
+  const Vec2 to_screen = ScaleOnScreen(*node());
+  const Rect area = keep_aspect ? FitInside(rect(), shown) : rect();
+  if (shown.x > 0 && shown.y > 0) {
+    const Vec2 scale = to_screen * area.size() / shown;
+    texture->WillBeDrawnAt(std::max(scale.x, scale.y));
+  }
+  texture->MakeReadyAside();
 }
 
 void RawImage::Draw(Painter& painter) const {

@@ -17,6 +17,8 @@ class RawImage : public Graphic {
 
   // Gives the node the size of the shown part of the texture.
   void SetNativeSize();
+  // For a screen about to show it: its texture is made aside at the scale that it will be drawn at here.
+  void MakePictureReadyAside() const;
 
   void Draw(Painter& painter) const override;
 
