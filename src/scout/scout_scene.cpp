@@ -19,6 +19,7 @@
 #include "model/team_data.h"
 #include "model/team_manager.h"
 #include "platform/render/texture.h"
+#include "platform/ui/image.h"
 #include "scout/scout_messanger.h"
 #include "scout/scout_pages.h"
 #include "social/friend_messages.h"
@@ -144,6 +145,18 @@ void ScoutScene::OnEnable() {
   if (eScoutBackGround) eScoutBackGround->SetActive(true);
   m_messanger->GetPlayGachas();
   if (MenuCommon::IsInstance()) MenuCommon::Instance()->ChangeMenuType(MenuCommon::MENU_TYPE::OTHER);
+}
+
+// Its backdrop, which stays switched off while the screen is parked and until init has set its pages, at the scale that
+// it will be drawn at.
+std::vector<std::shared_ptr<platform::Texture>> ScoutScene::PicturesItWillShow() {
+  std::vector<std::shared_ptr<platform::Texture>> pictures;
+  if (!eScoutBackGround) return pictures;
+  for (const Ref<platform::Image>& image :
+       eScoutBackGround->GetAllInChildren<platform::Image>(platform::Include::Inactive)) {
+    if (image->sprite && image->sprite->texture) pictures.push_back(image->WillShow(image->sprite->texture));
+  }
+  return pictures;
 }
 
 void ScoutScene::OnStart() {

@@ -92,6 +92,7 @@ class ScoutScene : public SceneBaseInMenuCommon {
   void OnClockTurn() override { m_clockTurned = m_pageClockTurned = true; }
   void OnQuit() override;
   void SetActive(bool active) override;
+  std::vector<std::shared_ptr<platform::Texture>> PicturesItWillShow() override;
 
   // The pages' calls.
   void ClickScoutButton(int kind, bool _is_se);
