@@ -268,8 +268,17 @@ TEST_F(SceneChangerTest, TheMatchScreenIsMadeWhileTheLeaguesListIsReadAndGoesWhe
   Visit({CAREER});
   read();
   ASSERT_TRUE(changer->IsLoaded(MATCH)) << "the match screen is in before the tap that leads there";
-  EXPECT_TRUE(platform::Texture::Load("Common/Bg/Bg001/Bg001")->ReadyToBind()) << "and the backdrop that it will set";
   EXPECT_THAT(ProbeScene::calls, Not(Contains("Match.init"))) << "it starts only when the player goes there";
+  {
+    const auto backdrop = platform::Texture::Load("Common/Bg/Bg001/Bg001");
+    const Ref<Node> shown = changer->GetScene(MATCH)->Find("Screen/Backdrop");
+    ASSERT_TRUE(shown);
+    const Vec2 on_screen = platform::ScreenRect(*shown).size();
+    const float scale = std::max(on_screen.x / backdrop->width(), on_screen.y / backdrop->height());
+    const platform::Texture& drawn = backdrop->AtScaleInTime(scale);
+    EXPECT_TRUE(&drawn != backdrop.get() && drawn.ReadyToBind())
+        << "and the backdrop that it will set, at the size that it will show at";
+  }
 
   ASSERT_TRUE(changer->SceneChange(MATCH, true));
   const Ref<Fader> fader = Fader::Instance();
