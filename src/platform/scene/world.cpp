@@ -131,13 +131,15 @@ void World::Quit() {
   Reset();
 }
 
-// The count of frames goes on: what is kept by the frame that it was made or drawn in, such as a picture's sizes or a
-// frame's budget for building kinds of drawing, is never taken for a frame of the world that comes after.
+// The count of frames goes on, and the world that comes after begins in a frame of its own: what is kept by the frame
+// that it was made or drawn in, such as a picture's sizes or a frame's budget and state of building kinds of drawing,
+// is never taken for a frame of that world.
 void World::Reset() {
   Lifecycle::DestroyEverything();
   Lifecycle::ForgetScenes();
   TakePosted();
   now = {};
+  frame_number.fetch_add(1, std::memory_order_relaxed);
 }
 
 bool World::AddPhaseHook(Phase phase, void (*hook)()) { return HooksOf(phase).push_back(hook), true; }

@@ -4,6 +4,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/world_test.h"
 
@@ -101,6 +102,14 @@ TEST_F(Lifecycle, CallsComeInOrderAndDestructionWaitsForTheFrameEnd) {
   EXPECT_EQ(calls, "a.wake a.enable a.start a.step a.late a.disable a.destroy ");
   EXPECT_FALSE(probe);
   EXPECT_THROW(node->Path(), std::runtime_error);
+}
+
+// What is kept by the number of the frame that made it, such as a frame's state of building kinds of drawing, belongs
+// to the world that drew that frame: a world after a reset begins in a frame of its own.
+TEST_F(Lifecycle, AWorldAfterAResetBeginsInAFrameOfItsOwn) {
+  const std::int64_t last = Time::Frame();
+  World::Reset();
+  EXPECT_GT(Time::Frame(), last);
 }
 
 TEST_F(Lifecycle, RootThatSleepsWhileWakingHoldsBackItsChildren) {
