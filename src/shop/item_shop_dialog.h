@@ -78,6 +78,7 @@ class ItemShopDialog : public ShopBase {
   // Purchases, in item_shop_purchase.cpp.
   void OnItemDialogAnswer(int result, Ref<Dialog> dialog);
   bool IsOverMaxMoney() const;
+  bool ListReadsTheCount() const;
   void ConfirmContents();
   void ConfirmExchange();
   void PurchaseCheck();

@@ -134,9 +134,20 @@ bool ItemShopDialog::IsOverMaxMoney() const {
   return after > GameConstantDataManager::Get("MAX_MONEY")->longValue;
 }
 
+// The list below the question and the thank-you reads the count of a product that is one of an item ("Lucky Band ×2"),
+// and their title names it alone. Of a pack bought more than once it reads only what the packs add up to ("Training
+// Snack ×6" for two of "Training Snack ×3"): there the title says how many were bought, where "You bought Training
+// Snack ×3." over "Training Snack ×6" read as one pack giving six.
+bool ItemShopDialog::ListReadsTheCount() const {
+  if (m_purchaseNum <= 1 || !m_shopItemData) return true;
+  const auto& contents = m_shopItemData->shop_item_contents_list;
+  return contents.size() == 1 && contents.front().cnt == 1;
+}
+
 void ItemShopDialog::ConfirmContents() {
   if (!m_shopItemData) return;
-  const std::string title = Formatted("MSG_SHOP_D_BUY", m_shopItemName, m_purchaseNum);
+  const std::string title =
+      Formatted(ListReadsTheCount() ? "MSG_SHOP_D_BUY" : "MSG_SHOP_D_BUY_PACKS", m_shopItemName, m_purchaseNum);
   const int unit = m_purchaseNum == 0 ? 0 : m_totalPurchase / m_purchaseNum;
   const int packs = std::max(unit == 0 ? 0 : m_totalPurchase / unit, 0);
   std::string lines;
@@ -317,8 +328,9 @@ void ItemShopDialog::ShowSuccess() {
                               Bind([this](int) { AfterSuccess(); })));
   }
   told(DialogManager::GetInstance()->CallItemBuyDialog(
-      Formatted("MSG_COMMON_D_BUYITEM02", m_shopItemName, m_purchaseNum), Text("MSG_SHOP_T_GETITEM01"),
-      m_shopItemListName, m_totalPurchase, m_purchaseType, ItemBuyDialogButtonType::Ok,
+      Formatted(ListReadsTheCount() ? "MSG_COMMON_D_BUYITEM02" : "MSG_COMMON_D_BUYITEM02_PACKS", m_shopItemName,
+                m_purchaseNum),
+      Text("MSG_SHOP_T_GETITEM01"), m_shopItemListName, m_totalPurchase, m_purchaseType, ItemBuyDialogButtonType::Ok,
       Bind([this](Ref<Dialog>, int) { AfterSuccess(); })));
 }
 
