@@ -154,7 +154,7 @@ class Stage(Move):
         return scene
 
 
-SCORE_BOARD = '''<node id="ScoreBoard" name="ScoreBoard" anchor="bottom" pos="0 118" size="760 150" animator="Scene/CutScene/ScoreBoard">
+SCORE_BOARD = '''<node id="ScoreBoard" name="ScoreBoard" anchor="bottom" pos="0 118" size="840 150" animator="Scene/CutScene/ScoreBoard">
           <AnimationControler/>
           <ScoreBoardManager ePlayerTeamName="#ScoreBoard/Board/Home/Name" eOpposingTeamName="#ScoreBoard/Board/Away/Name"
               ePlayerTeamScore="#ScoreBoard/Board/Home/Score" eOpposingTeamScore="#ScoreBoard/Board/Away/Score"
@@ -169,18 +169,18 @@ SCORE_BOARD = '''<node id="ScoreBoard" name="ScoreBoard" anchor="bottom" pos="0 
               <text id="Caption" name="Caption" style="title center" anchor="fill-top" height="60" margin="18 8 0 8" color="action" font-size="34"/>
               <text id="Minute" name="Minute" style="heading center" anchor="fill-bottom" height="44" margin="0 8 22 8" color="gold"/>
             </node>
-            <node id="Home" name="Home" anchor="left" pos="160 18" size="240 60">
-              <text id="Name" name="Name" style="label one-line right" anchor="fill-left" width="150" font-size="22"/>
+            <node id="Home" name="Home" anchor="left" pos="160 18" size="280 60">
+              <text id="Name" name="Name" style="label club-name right" anchor="fill-left" width="194" font-size="22"/>
               <text id="Score" name="Score" style="title center" anchor="right" size="70 60" font-size="40"/>
               <text id="ScoreOut" name="ScoreOut" style="title center" anchor="right" size="70 60" font-size="40" alpha="0"/>
               <text id="ScoreIn" name="ScoreIn" style="title center" anchor="right" size="70 60" font-size="40" color="gold" alpha="0"/>
             </node>
-            <text name="Dash" style="title center" anchor="left" pos="405 18" size="30 60" text="-"/>
-            <node id="Away" name="Away" anchor="left" pos="440 18" size="240 60">
+            <text name="Dash" style="title center" anchor="left" pos="445 18" size="30 60" text="-"/>
+            <node id="Away" name="Away" anchor="left" pos="480 18" size="280 60">
               <text id="Score" name="Score" style="title center" anchor="left" size="70 60" font-size="40"/>
               <text id="ScoreOut" name="ScoreOut" style="title center" anchor="left" size="70 60" font-size="40" alpha="0"/>
               <text id="ScoreIn" name="ScoreIn" style="title center" anchor="left" size="70 60" font-size="40" color="gold" alpha="0"/>
-              <text id="Name" name="Name" style="label one-line" anchor="fill-right" width="150" font-size="22"/>
+              <text id="Name" name="Name" style="label club-name" anchor="fill-right" width="194" font-size="22"/>
             </node>
             <node id="Scorer" name="Scorer" anchor="fill-bottom" height="50" margin="0 20 14 170">
               <box id="HomeMark" name="HomeMark" anchor="left" size="10 30" color="action" radius="4"/>
@@ -199,13 +199,13 @@ RESULT_BOARD = '''<node id="ResultBoard" name="ResultBoard" anchor="top" pos="0 
               eCutScene="#Director"/>
           <panel id="Board" name="Board" style="popup" anchor="fill">
             <text name="Caption" style="caption center" anchor="fill-top" height="34" margin="14 0 0 0" text="MSG_MATCH_AFTER_T_FULL_TIME"/>
-            <text id="HomeName" name="HomeName" style="heading one-line right" anchor="left" pos="24 -10" size="230 50"/>
+            <text id="HomeName" name="HomeName" style="heading club-name right" anchor="left" pos="24 -10" size="230 56"/>
             <text id="HomeScoreGlow" name="HomeScoreGlow" style="figure center" anchor="center" pos="-70 -10" size="100 80" color="action/0.35" font-size="64"/>
             <text id="HomeScore" name="HomeScore" style="figure center" anchor="center" pos="-70 -10" size="100 80" font-size="56"/>
             <text name="Dash" style="figure center" anchor="center" pos="0 -10" size="40 80" text="-" font-size="48"/>
             <text id="AwayScoreGlow" name="AwayScoreGlow" style="figure center" anchor="center" pos="70 -10" size="100 80" color="action/0.35" font-size="64"/>
             <text id="AwayScore" name="AwayScore" style="figure center" anchor="center" pos="70 -10" size="100 80" font-size="56"/>
-            <text id="AwayName" name="AwayName" style="heading one-line" anchor="right" pos="-24 -10" size="230 50"/>
+            <text id="AwayName" name="AwayName" style="heading club-name" anchor="right" pos="-24 -10" size="230 56"/>
           </panel>
         </node>'''
 
