@@ -90,13 +90,27 @@ constexpr SceneName DeletePermitNextScene[] = {SCOUT, CUP, TOP, TITLE};
 // has come, while he reads it: the league's list and standing, the friendlies' list, the cup, the union cup's match
 // menu and the arena's opponents lead to the match screen, whose layout and screen-sized backdrop outlast the fade-out
 // of the tap that leads there on a busy machine. It goes again if he goes elsewhere. The friends' list and the arena's
-// own menu lead there too, but mostly elsewhere, so they do not hold it.
-constexpr std::pair<SceneName, SceneName> kWaysOn[] = {
-    {CAREER, MATCH}, {LEAGUE_SITUATION, MATCH},    {FRIENDLY_MATCH, MATCH},
-    {CUP, MATCH},    {UNION_CUP_USER_MENU, MATCH}, {ARENA_OPPONENT_LIST, MATCH}};
+// own menu lead there too, but mostly elsewhere, so they do not hold it. Each leads to a match of its own kind, which
+// its tap sets only as it leads on: the screen made ahead names its pictures for that kind, whichever kind the last
+// match was, since the arena's backdrop is its own.
+using GameMode = GameStateManager::GameMode;
+struct WayOnTo {
+  SceneName from, to;
+  GameMode mode;
+};
+constexpr WayOnTo kWaysOn[] = {{CAREER, MATCH, GameMode::Career},
+                               {LEAGUE_SITUATION, MATCH, GameMode::Career},
+                               {FRIENDLY_MATCH, MATCH, GameMode::FriendlyMatch},
+                               {CUP, MATCH, GameMode::Cup},
+                               {UNION_CUP_USER_MENU, MATCH, GameMode::Guild},
+                               {ARENA_OPPONENT_LIST, MATCH, GameMode::Arena}};
+const WayOnTo* WayFrom(SceneName from) {
+  const auto way = std::ranges::find(kWaysOn, from, &WayOnTo::from);
+  return way == std::end(kWaysOn) ? nullptr : &*way;
+}
 SceneName WayOn(SceneName from) {
-  const auto way = std::ranges::find(kWaysOn, from, &std::pair<SceneName, SceneName>::first);
-  return way == std::end(kWaysOn) ? INVALID : way->second;
+  const WayOnTo* way = WayFrom(from);
+  return way ? way->to : INVALID;
 }
 // Entering one of these puts the 3D players back in their menu poses.
 constexpr SceneName m_ResetPositionSceneNameTBL[] = {TOP,
@@ -393,11 +407,14 @@ Task SceneChanger::SwitchTask(Switch request) {
   SceneLoad(request.scene);
   if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, request.fade_out_time);
   // What the scene that comes shows is made while the one left fades out, as soon as its layout is in; the pictures
-  // that its init will set are held until it has set them.
+  // that its init will set are held until it has set them. They are named from the frame after the request, once the
+  // tap that asked for the scene has set what it reads, such as the kind of match, which the taps set after asking:
+  // named at the request, a scene loaded already made the pictures of the match before.
   bool readied = false;
+  const std::int64_t asked_in = platform::Time::Frame();
   std::vector<std::shared_ptr<platform::Texture>> to_come;
-  const auto ready_its_pictures = [&] {
-    if (readied || !IsLoaded(request.scene)) return;
+  const auto ready_its_pictures = [&](bool now) {
+    if (readied || !IsLoaded(request.scene) || (!now && platform::Time::Frame() == asked_in)) return;
     readied = true;
     MakeItsPicturesReady(IndexOf(request.scene), GetScene(request.scene));
     if (const Ref<SceneBase> controller = Peek(request.scene).SceneBase) {
@@ -408,7 +425,7 @@ Task SceneChanger::SwitchTask(Switch request) {
     }
   };
   co_await platform::While([&] {
-    ready_its_pictures();
+    ready_its_pictures(false);
     return Fader::Instance()->IsFade();
   });
   // A menu scene that enters itself again keeps its place on the back key's stack, under the windows still open over
@@ -418,7 +435,7 @@ Task SceneChanger::SwitchTask(Switch request) {
   ExitActiveScenes();
   platform::Input::HoldPressesWhile(&PressesWaitForTheScene);
   co_await AwaitLoad(request.scene);
-  ready_its_pictures();
+  ready_its_pictures(true);
 
   // A return to the title has cleared the session, without which no other scene can start.
   if (!m_isReturnPending) {
@@ -477,14 +494,18 @@ void SceneChanger::GetReady(SceneName scene) {
   if (IsLoading(scene) || IsLoaded(scene)) StartTask(ReadyItsPictures(scene));
 }
 
-Task SceneChanger::ReadyItsPictures(SceneName scene) {
+Task SceneChanger::ReadyItsPictures(SceneName scene, std::optional<int> mode) {
   co_await platform::While([this, scene] { return IsLoading(scene); });
   if (!IsLoaded(scene)) co_return;
   MakeItsPicturesReady(IndexOf(scene), GetScene(scene));
   const Ref<SceneBase> controller = Peek(scene).SceneBase;
   if (!controller) co_return;
   std::vector<std::shared_ptr<platform::Texture>> named;
+  // A screen made ahead for a way on names what it will show in the kind of match that the way leads to.
+  const GameMode kept = GameStateManager::mGameMode;
+  if (mode) GameStateManager::mGameMode = GameMode(*mode);
   Guard("naming a scene's pictures", [&] { named = controller->PicturesItWillShow(); });
+  GameStateManager::mGameMode = kept;
   for (const std::shared_ptr<platform::Texture>& picture : named) {
     if (picture) picture->MakeReadyAside();
   }
@@ -492,10 +513,10 @@ Task SceneChanger::ReadyItsPictures(SceneName scene) {
 }
 
 void SceneChanger::ReadyTheWayOn(SceneName from) {
-  const SceneName way_on = WayOn(from);
-  if (way_on == INVALID || IsLoading(way_on) || IsLoaded(way_on) || !SceneLoad(way_on)) return;
-  m_wayOn = way_on;
-  StartTask(ReadyItsPictures(way_on));
+  const WayOnTo* way = WayFrom(from);
+  if (!way || IsLoading(way->to) || IsLoaded(way->to) || !SceneLoad(way->to)) return;
+  m_wayOn = way->to;
+  StartTask(ReadyItsPictures(way->to, static_cast<int>(way->mode)));
 }
 
 // What was loaded ahead for a way on that the player has not taken holds no memory beyond the screens that lead there.

@@ -162,7 +162,8 @@ class SceneChanger : public platform::Component {
   Task LoadTask(SceneName scene);
   Task SwitchTask(Switch request);
   Task AwaitLoad(SceneName scene);
-  Task ReadyItsPictures(SceneName scene);
+  // Under `mode`, the kind of match that the scene will show, where it is given.
+  Task ReadyItsPictures(SceneName scene, std::optional<int> mode = std::nullopt);
   void ReadyTheWayOn(SceneName from);
   void ForgetTheWayOnNotTaken(SceneName taken);
   Task StartController(SceneName scene);

@@ -17,6 +17,7 @@ void ProbeScene::ReplaceScenes() {
   calls.clear();
   steps.clear();
   pictures.clear();
+  pictures_in_mode.clear();
   never_ready = throws_in_init = SceneName::INVALID;
 }
 
@@ -37,16 +38,24 @@ void ProbeScene::OnWake() {
 void ProbeScene::init() {
   Note("init");
   if (scene_ == throws_in_init) throw std::runtime_error("the probe fails");
-  if (const auto picture = pictures.find(scene_); picture != pictures.end()) {
-    backdrop_->sprite = platform::Sprite::Create(platform::Texture::Load(picture->second));
+  if (const std::string* picture = Picture()) {
+    backdrop_->sprite = platform::Sprite::Create(platform::Texture::Load(*picture));
     backdrop_->color = platform::Color::White();
   }
 }
 
-std::vector<std::shared_ptr<platform::Texture>> ProbeScene::PicturesItWillShow() {
+const std::string* ProbeScene::Picture() const {
+  if (!backdrop_) return nullptr;
+  if (const auto in_mode = pictures_in_mode.find(GameStateManager::mGameMode); in_mode != pictures_in_mode.end())
+    return &in_mode->second;
   const auto picture = pictures.find(scene_);
-  if (picture == pictures.end()) return {};
-  return {backdrop_->WillShow(platform::Texture::Load(picture->second))};
+  return picture == pictures.end() ? nullptr : &picture->second;
+}
+
+std::vector<std::shared_ptr<platform::Texture>> ProbeScene::PicturesItWillShow() {
+  const std::string* picture = Picture();
+  if (!picture) return {};
+  return {backdrop_->WillShow(platform::Texture::Load(*picture))};
 }
 
 bool ProbeScene::waitInit() {

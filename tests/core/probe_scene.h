@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state_manager.h"
 #include "core/scene_base.h"
 #include "platform/ui/image.h"
 
@@ -30,9 +31,14 @@ class ProbeScene : public SceneBase {
   static inline SceneName throws_in_init = SceneName::INVALID;
   // By resource path, the picture that init sets on the scene's backdrop, which fills the screen as a layout's does.
   static inline std::map<SceneName, std::string> pictures;
+  // The picture that a scene with a backdrop sets in place of its own in a kind of match, as the match screen sets the
+  // arena's.
+  static inline std::map<GameStateManager::GameMode, std::string> pictures_in_mode;
 
  private:
   void Note(const char* call) const { calls.push_back(SceneChanger::GetSceneString(scene_) + "." + call); }
+  // The path of the picture that init sets now, if any.
+  const std::string* Picture() const;
 
   SceneName scene_ = SceneName::INVALID;
   Ref<platform::Image> backdrop_;

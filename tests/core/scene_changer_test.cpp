@@ -328,6 +328,69 @@ TEST_F(SceneChangerTest, EachScreenThatStartsAMatchHasTheMatchScreenMadeWhileItI
   EXPECT_FALSE(changer->GetScene(MATCH)) << "the way on not taken is let go";
 }
 
+// The arena's list leads to the match screen, whose backdrop in the arena is the arena's own, and a tap there asks for
+// the match screen before it sets the kind of match. The screen made while the list is read has the arena's backdrop
+// made whatever kind of match was played last, and a switch to a screen loaded already names its pictures once the tap
+// has set what they are: the pictures of the last match's kind were made, and the first frame after the fade-out
+// waited behind the black while the arena's was made.
+TEST_F(SceneChangerTest, TheMatchScreenMadeAheadMakesTheBackdropOfTheMatchThatTheTapSets) {
+  using GameMode = GameStateManager::GameMode;
+  const GameMode kept = GameStateManager::mGameMode;
+  constexpr const char* kArena = "Common/Bg/ArenaBg03/ArenaBg03";
+  ProbeScene::pictures[MATCH] = "Common/Bg/Bg001/Bg001";
+  ProbeScene::pictures_in_mode[GameMode::Arena] = kArena;
+  const auto made_to_show = [this](const char* path) {
+    const auto backdrop = platform::Texture::Load(path);
+    const Ref<Node> shown = changer->GetScene(MATCH)->Find("Screen/Backdrop");
+    if (!shown) return false;
+    const Vec2 on_screen = platform::ScreenRect(*shown).size();
+    const float scale = std::max(on_screen.x / backdrop->width(), on_screen.y / backdrop->height());
+    const platform::Texture& drawn = backdrop->AtScaleInTime(scale);
+    return &drawn != backdrop.get() && drawn.ReadyToBind();
+  };
+  // The tap asks for the match screen, then sets the kind of match; the fade-out gives the making the time it takes.
+  const auto tap = [this] {
+    EXPECT_TRUE(changer->SceneChange(MATCH, true));
+    GameStateManager::mGameMode = GameMode::Arena;
+    const Ref<Fader> fader = Fader::Instance();
+    for (int frame = 0; frame < 100 && fader->GetState() == FaderState::FADE_OUT; ++frame) {
+      for (int wait = 0; wait < 500 && platform::Texture::AnyInMaking(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Step();
+    }
+    int black = 0;
+    for (; black < 100 && fader->GetState() != FaderState::FADE_IN; ++black) Step();
+    return black;
+  };
+
+  // The last match was a cup match.
+  GameStateManager::mGameMode = GameMode::Cup;
+  Visit({TOP});
+  platform::Texture::FreeUnused();
+  Visit({ARENA_OPPONENT_LIST});
+  for (int frame = 0; frame < 100 && (changer->IsLoading(MATCH) || platform::Texture::AnyInMaking()); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Step();
+  }
+  ASSERT_TRUE(changer->IsLoaded(MATCH));
+  EXPECT_EQ(GameStateManager::mGameMode, GameMode::Cup) << "the list leaves the kind of match to the tap";
+  EXPECT_TRUE(made_to_show(kArena)) << "the arena's backdrop is made while the list is read";
+  EXPECT_EQ(tap(), 0) << "frames of black after the fade-out";
+  FinishSwitch();
+
+  // The match screen, last shown for a cup match, is parked under the deck's screen, from which a tap leads to it.
+  Visit({TOP});
+  GameStateManager::mGameMode = GameMode::Cup;
+  Visit({MATCH, FORMATION});
+  ASSERT_TRUE(changer->IsLoaded(MATCH));
+  Step(40);
+  platform::Texture::FreeUnused();
+  EXPECT_EQ(tap(), 0) << "frames of black after the fade-out, to a screen loaded already";
+  EXPECT_TRUE(made_to_show(kArena));
+  FinishSwitch();
+  GameStateManager::mGameMode = kept;
+}
+
 // A footballer's hair that gave back its pixels while no chance showed him is made again on a worker thread behind the
 // black of the change to the next chance, whose director switches him on only once it has begun to show, and not by
 // the first frames that show him, on the game's thread.
