@@ -137,18 +137,21 @@ TEST_F(CareerServerTest, TheGuidedFirstLeagueEarnsOnlyWhatItsResultsEarn) {
 
 // The guided first match cut off by a closed window before its result is not settled at the next start: it is void
 // with its match points back, the lesson stays where it was, and the match is played again, which ends the lesson.
-// One closed on its saved result counts as played, as any other.
+// One closed on its saved result counts as played, as any other, and so does every match once the lesson has ended:
+// a match left in its first half then is a defeat, and never played again for nothing.
 TEST_F(CareerServerTest, TheGuidedFirstMatchLeftBeforeItsResultIsPlayedAgain) {
   server.Control("user v260_tutorial_status 10070");
   Enter(1);
   const auto points = [this] {
     return Post(Command::GetBadge, R"({"max_team_power":"null"})")["common"]["user"]["match_point"].AsInt();
   };
+  const auto report = [](const std::string& key, int league, int scored, int conceded) {
+    return platform::Format(R"({{"transaction_key":"{0}","league_id":{1},"user_score":{2},"opponent_score":{3}}})", key,
+                            league, scored, conceded);
+  };
   const int before = points();
   const std::string key = Opponent(1)["transaction_key"].AsString();
-  const std::string report =
-      platform::Format(R"({{"transaction_key":"{0}","league_id":1,"user_score":1,"opponent_score":0}})", key);
-  ASSERT_EQ(StatusOf(Command::StartCareerMatch, report), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::StartCareerMatch, report(key, 1, 1, 0)), StatusCode::SUCCESS);
   ASSERT_LT(points(), before);
 
   ASSERT_TRUE(LogIn()->mLeftMatches.empty());
@@ -156,6 +159,22 @@ TEST_F(CareerServerTest, TheGuidedFirstMatchLeftBeforeItsResultIsPlayedAgain) {
   EXPECT_EQ(server.Control("user v260_tutorial_status"), "10070");
   EXPECT_EQ(points(), before);
   EXPECT_EQ(Play(1, 2, 0)["result_league_awards"].size(), 3u);
+  EXPECT_EQ(server.Control("user v260_tutorial_status"), "10080");
+
+  Enter(2);
+  const std::string next = Opponent(2)["transaction_key"].AsString();
+  ASSERT_EQ(StatusOf(Command::StartCareerMatch, report(next, 2, 0, 1)), StatusCode::SUCCESS);
+  EXPECT_EQ(LogIn()->mLeftMatches.size(), 1u);
+  EXPECT_EQ(server.Control("match-outcome " + next), "given-up") << "a match after the lesson";
+
+  server.Control("career-new");
+  server.Control("user v260_tutorial_status 10070");
+  Enter(1);
+  const std::string saved = Opponent(1)["transaction_key"].AsString();
+  ASSERT_EQ(StatusOf(Command::StartCareerMatch, report(saved, 1, 0, 0)), StatusCode::SUCCESS);
+  ASSERT_EQ(StatusOf(Command::SaveDummyCareerMatch, report(saved, 1, 0, 2)), StatusCode::SUCCESS);
+  EXPECT_EQ(LogIn()->mLeftMatches.size(), 1u);
+  EXPECT_EQ(server.Control("match-outcome " + saved), "played") << "a guided match closed on its saved result";
   EXPECT_EQ(server.Control("user v260_tutorial_status"), "10080");
 }
 
