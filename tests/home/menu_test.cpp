@@ -18,6 +18,7 @@
 #include "home/help/help_window_manager.h"
 #include "home/menu/footer_badges.h"
 #include "home/menu/footer_sub_menu.h"
+#include "home/menu/menu_footer.h"
 #include "home/menu/small_windows.h"
 #include "home/menu/sub_menus.h"
 #include "home/menu_common.h"
@@ -40,6 +41,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/page_view.h"
 #include "platform/ui/pointer_trigger.h"
@@ -50,6 +52,8 @@
 #include "tests/support/prepared_replies.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
+#include "tools/harness/driver.h"
+#include "tools/harness/screen_query.h"
 #include "ui/button_exclusive_control.h"
 #include "ui/dialog_kind.h"
 #include "ui/dialog_manager.h"
@@ -324,6 +328,39 @@ TEST_F(MenuTest, TheCommunityEntryComesBackWithTheOthers) {
   EXPECT_FALSE(entry->enabled());
   MenuCommon::Instance()->SetFooterBtnDisable();
   EXPECT_TRUE(entry->enabled());
+}
+
+// The open footer looks as it acts. While the guided start leads to the career alone, its entries and the chevron at
+// its end, where a tap on Menu folds the panel, take no tap and are drawn locked: the chevron stood lit through the
+// lesson. Once the lesson is over each is lit, and the chevron folds the panel.
+TEST_F(MenuTest, TheOpenFooterLooksAsItActsThroughTheGuidedStart) {
+  for (const bool lesson : {true, false}) {
+    SCOPED_TRACE(lesson ? "in the lesson" : "after it");
+    SaveDataManager::Data()->m_TutorialEventData = std::make_shared<TutorialData::EventData>();
+    using Flag = TutorialData::Define::EventFlag;
+    SaveDataManager::Data()->m_TutorialEventData->SetEventFlag(lesson ? Flag::V260_TUTORIAL_STATUS_PLAY_GACHA
+                                                                      : Flag::V260_TUTORIAL_STATUS_COMPLETE);
+    const Ref<MenuCommon> menu = MenuCommon::Instance();
+    menu->ChangeMenuType(MenuType::TOP);
+    menu->SetFooterBtnDisable(true);
+    menu->OpenMenu();
+    StepSeconds(0.5f);
+    const Ref<MenuFooter> footer = Find("Panel")->GetInParents<MenuFooter>();
+    ASSERT_TRUE(footer->IsOpen());
+    const auto locked = [](std::string_view name) { return Find(name)->Get<platform::CanvasGroup>()->alpha < 1; };
+    for (const char* entry : {"Home", "Shop", "Community"}) {
+      EXPECT_EQ(locked(entry), lesson) << entry;
+      EXPECT_EQ(Find(entry)->Get<platform::PointerTrigger>()->enabled(), !lesson) << entry;
+    }
+    EXPECT_EQ(locked("Fold"), lesson);
+    const auto fold = harness::AimAt(harness::Target::Path("Fold"), harness::AimFor::Hover);
+    ASSERT_TRUE(fold.position);
+    harness::Driver().TapAt(*fold.position);
+    StepSeconds(0.5f);
+    EXPECT_EQ(footer->IsOpen(), lesson) << "a tap on the chevron folds the panel as it looks it would";
+    menu->ChangeMenuType(MenuType::HIDE);
+    Step(2);
+  }
 }
 
 // A press can slide from one entry to another before it is let go; let go off every entry, it selects nothing.

@@ -206,6 +206,15 @@ void MenuFooter::FollowShade() {
   const bool under = platform::Scrim::LocksInSight(*node());
   if (under == std::exchange(m_underClearShade, under)) return;
   for (size_t i = 0; i < e_EventTriggers.size(); ++i) EnableEntry(i, e_EventTriggers[i]->enabled());
+  ShowWhetherItFolds();
+}
+
+// An open panel folds at a tap on Menu only while Menu is free and no lesson holds the footer (OnClickMenu): its
+// picture there, the chevron, stood lit through the whole guided start while a tap on it did nothing.
+void MenuFooter::ShowWhetherItFolds() {
+  if (!e_FoldIcon) return;
+  const bool folds = e_MenuOpenButton->interactable() && !TutorialManager::GetInstance()->IsButtonDisable();
+  e_FoldIcon->alpha = folds && !m_underClearShade ? 1 : e_DisabledAlpha;
 }
 
 void MenuFooter::UpdateButtonEnableByDisableButtonData(std::span<const int> block_data) {
@@ -216,6 +225,7 @@ void MenuFooter::UpdateButtonEnableByDisableButtonData(std::span<const int> bloc
     const size_t slot = kFirstEntry + std::min(i, static_cast<size_t>(FOOTER_MENUS::OTHERS));
     if (slot < block_data.size()) EnableEntry(i, block_data[slot] == 0);
   }
+  ShowWhetherItFolds();
 }
 
 void MenuFooter::DisableButtons() {

@@ -49,6 +49,7 @@ class MenuFooter : public platform::Component {
   void onCompleteCloseFadeSelected();
   void Highlight(const Ref<platform::Image>& image, FOOTER_MENUS entry);
   void EnableEntry(size_t index, bool enabled);
+  void ShowWhetherItFolds();
   void Reopen();
   Task PlayOpen();
   Task PlayClose();
@@ -61,6 +62,8 @@ class MenuFooter : public platform::Component {
   Ref<AlphaAnimationHelper> e_SelectedImageHideAnimation;
   Ref<platform::CanvasGroup> e_button_image;
   Ref<platform::Button> e_MenuOpenButton;
+  // What Menu shows while the panel is open, and looks locked as the entries do where a tap there would not fold it.
+  Ref<platform::CanvasGroup> e_FoldIcon;
   Ref<Node> e_AnimationObjTransform, e_DisableObject, e_MenuTapCursor;
   std::string e_OpenTween, e_CloseTween;  // The names of the panel's stored tweens.
   float e_DisabledAlpha = 1;
@@ -77,6 +80,7 @@ class MenuFooter : public platform::Component {
             FIELDS(e_ButtonTransforms, e_badges, e_TapCursor, e_EventTriggers, e_OnTapImage, e_OnSelectedImage,
                    e_SelectedImageHideAnimation, e_button_image, e_MenuOpenButton, e_AnimationObjTransform,
                    e_DisableObject, e_MenuTapCursor, e_OpenTween, e_CloseTween, e_DisabledAlpha),
+            OPTIONAL(e_FoldIcon),
             HANDLERS(OnClickMenu, OnPointerDownFooterMenu, OnPointerEnterFooterMenu, OnPointerExitFooterMenu,
                      OnPointerUpFooterMenu))
 };
