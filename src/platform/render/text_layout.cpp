@@ -160,14 +160,16 @@ bool IsClosingFigure(std::span<const Glyph> glyphs, size_t at) {
 }
 
 // Whether a line may begin at glyph `at`: as `MayBreakBetween` says, except that a count stays on the line of what it
-// counts, "330 Kelo Coins" or "1 500 pièces" whole, where the break came after "330", and a figure that closes
-// its paragraph stays on the line of the words that it answers, never alone on a line of its own.
+// counts, "330 Kelo Coins" or "1 500 pièces" whole, where the break came after "330", and, with `keep_closing_figure`,
+// a figure that closes its paragraph stays on the line of the words that it answers. That is a wish, which the line
+// breaker gives up where the line cannot hold those words with it: there the figure starts a line of its own rather
+// than a word is split ("Équip|e 2"), and a text's narrowest width is that of its widest word alone.
 template <typename Glyph>
-bool MayBreakBefore(std::span<const Glyph> glyphs, size_t at) {
+bool MayBreakBefore(std::span<const Glyph> glyphs, size_t at, bool keep_closing_figure = true) {
   if (!MayBreakBetween(glyphs[at - 1].character, glyphs[at].character)) return false;
   if (!IsSpace(glyphs[at - 1].character) || glyphs[at - 1].character == '\n' || IsSpace(glyphs[at].character))
     return true;
-  if (IsClosingFigure(glyphs, at)) return false;
+  if (keep_closing_figure && IsClosingFigure(glyphs, at)) return false;
   size_t word_end = at - 1;
   while (word_end > 0 && IsSpace(glyphs[word_end].character) && glyphs[word_end].character != '\n') --word_end;
   return !IsDigit(glyphs[word_end].character);
@@ -264,7 +266,7 @@ float ShapedText::WidestWord() const {
   float widest = 0, word = 0;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const Glyph& glyph = glyphs[i];
-    if (i > 0 && glyph.starts_cluster && MayBreakBefore(std::span<const Glyph>(glyphs), i)) word = 0;
+    if (i > 0 && glyph.starts_cluster && MayBreakBefore(std::span<const Glyph>(glyphs), i, false)) word = 0;
     if (!IsSpace(glyph.character)) widest = std::max(widest, word += glyph.advance);
   }
   return widest;
@@ -307,23 +309,32 @@ bool TextLayout::BreakLines(const ShapedText& text, const TextFrame& frame, floa
   };
 
   float pen = 0;
-  size_t last_chance = 0;
+  // The last place where a line may begin, and the last where only a closing figure's wish to stay keeps it from it.
+  size_t last_chance = 0, last_figure = 0;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const Glyph& glyph = glyphs[i];
     const bool may_split = i > first && glyph.starts_cluster;
     // Within a name kept whole, only once the name has a line of its own, which it is too long for.
     const bool in_whole =
         i > 0 && glyph.whole >= 0 && glyphs[i - 1].whole == glyph.whole && text.wholes[glyph.whole] > first;
-    if (may_split && !in_whole && MayBreakBefore(std::span<const Glyph>(glyphs), i)) last_chance = i;
+    if (may_split && !in_whole) {
+      const std::span<const Glyph> all(glyphs);
+      if (MayBreakBefore(all, i)) {
+        last_chance = i;
+      } else if (MayBreakBefore(all, i, false)) {
+        last_figure = i;
+      }
+    }
     pen += glyph.advance;
     if (glyph.character == '\n') {
       end_line(i + 1);
       pen = 0;
     } else if (frame.wrap && may_split && !IsSpace(glyph.character) && pen > frame.size.x + kSlack) {
-      const bool between_words = last_chance > first;
+      const size_t chance = last_chance > first ? last_chance : last_figure;
+      const bool between_words = chance > first;
       fits = fits && between_words;
       split_word = split_word || !between_words;
-      end_line(between_words ? last_chance : CutOfLongWord(glyphs, first, i));
+      end_line(between_words ? chance : CutOfLongWord(glyphs, first, i));
       i = first - 1;
       pen = 0;
     }

@@ -42,6 +42,9 @@ TEST(TextLayout, BreaksAndCutsLines) {
       {"own tickets: 0", {.size = {WidthOf("own tickets:"), 99}, .wrap = true}, U"own |tickets: 0|"},
       {"own tickets: 0\nnext", {.size = {WidthOf("own tickets:"), 99}, .wrap = true}, U"own |tickets: 0\n|next|"},
       {"at 1 each", {.size = {WidthOf("at 1 eac"), 99}, .wrap = true}, U"at |1 each|"},
+      // Where the line cannot hold the figure with its words, it starts a line of its own: no word is split for it.
+      {"own tickets: 10", {.size = {WidthOf("tickets: 1"), 99}, .wrap = true}, U"own |tickets: |10|"},
+      {"Équipe 2", {.size = {WidthOf("Équipe"), 99}, .wrap = true}, U"Équipe |2|"},
       // A name kept whole starts a line of its own where it fits on one, and breaks as other words where it does not.
       {"delivered now: \u206860 Kelo Coins\u2069.",
        {.size = {WidthOf("delivered now: 60 Kelo"), 99}, .wrap = true},
