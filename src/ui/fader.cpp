@@ -96,6 +96,9 @@ void FaderBase::FadeStart(Fader::Type fade_type, float sec, bool restart) {
   // This frame may be drawn before the next step.
   e_Image->SetAlpha(m_state == State::FADE_OUT && sec > 0 ? 0 : 1);
   e_FaderObject->SetActive(true);
+  // The frame that ends it comes as it ends: one of no time ends in the next frame, which comes at once, and not at
+  // the pace of a screen at rest, since what waits for its end goes on from there.
+  platform::App::FrameAt(m_startTime + m_fadeSec);
 }
 
 void FaderBase::FadeInAtOnce(float sec) {

@@ -114,6 +114,13 @@ TEST_F(FaderTest, AFadeAsksForAFrameAsItEnds) {
   step(0.4f);
   EXPECT_EQ(fader->GetState(), FaderState::FADE_OUT_END);
   EXPECT_EQ(platform::App::FrameDue(), std::numeric_limits<double>::infinity());
+
+  // One of no time, as the match screen comes after a result, ends in the next frame, which comes at once and not at
+  // the pace of a screen at rest.
+  fader->FadeStart(Type::FADE_IN, 0.25f);
+  step(0.4f);
+  fader->FadeStart(Type::FADE_OUT, Fader::FADE_NO_TIME);
+  EXPECT_LE(platform::App::FrameDue(), platform::Time::RealNow());
 }
 
 // The cut-scenes' fader holds the screen black at once and ends there; once destroyed it is not there to be found.
