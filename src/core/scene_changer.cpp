@@ -88,11 +88,11 @@ constexpr SceneName DeleteForbidScene[] = {SCOUT, MATCH, CUP};
 constexpr SceneName DeletePermitNextScene[] = {SCOUT, CUP, TOP, TITLE};
 // A screen from which the player mostly goes on to another, which is loaded and has its pictures made once the screen
 // has come, while he reads it: the league's list and standing, the friendlies' list, the cup, the union cup's match
-// menu and the arena's opponents lead to the match screen, whose layout and screen-sized backdrop outlast the fade-out
-// of the tap that leads there on a busy machine. It goes again if he goes elsewhere. The friends' list and the arena's
-// own menu lead there too, but mostly elsewhere, so they do not hold it. Each leads to a match of its own kind, which
-// its tap sets only as it leads on: the screen made ahead names its pictures for that kind, whichever kind the last
-// match was, since the arena's backdrop is its own.
+// menu, the arena's menu, whose promotion match starts there, and its opponents lead to the match screen, whose layout
+// and screen-sized backdrop outlast the fade-out of the tap that leads there on a busy machine. It goes again if he
+// goes elsewhere, unless that screen leads there too. The friends' list starts no match: its rows ask for friendships
+// and trades. Each leads to a match of its own kind, which its tap sets only as it leads on: the screen made ahead
+// names its pictures for that kind, whichever kind the last match was, since the arena's backdrop is its own.
 using GameMode = GameStateManager::GameMode;
 struct WayOnTo {
   SceneName from, to;
@@ -103,6 +103,7 @@ constexpr WayOnTo kWaysOn[] = {{CAREER, MATCH, GameMode::Career},
                                {FRIENDLY_MATCH, MATCH, GameMode::FriendlyMatch},
                                {CUP, MATCH, GameMode::Cup},
                                {UNION_CUP_USER_MENU, MATCH, GameMode::Guild},
+                               {ARENA_LEAGUE, MATCH, GameMode::Arena},
                                {ARENA_OPPONENT_LIST, MATCH, GameMode::Arena}};
 const WayOnTo* WayFrom(SceneName from) {
   const auto way = std::ranges::find(kWaysOn, from, &WayOnTo::from);

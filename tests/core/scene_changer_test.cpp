@@ -304,15 +304,21 @@ TEST_F(SceneChangerTest, TheMatchScreenIsMadeWhileTheLeaguesListIsReadAndGoesWhe
 }
 
 // Every screen from which a tap starts a match has the match screen made while the player reads it, and lets it go on
-// the way home; a screen that mostly leads elsewhere holds no such memory.
+// the way home; a screen that leads to no match holds no such memory.
 TEST_F(SceneChangerTest, EachScreenThatStartsAMatchHasTheMatchScreenMadeWhileItIsRead) {
   const struct {
     SceneName screen;
     bool readies;
   } cases[] = {
-      {CAREER, true},  {LEAGUE_SITUATION, true},    {FRIENDLY_MATCH, true},
-      {CUP, true},     {UNION_CUP_USER_MENU, true}, {ARENA_OPPONENT_LIST, true},
-      {FRIEND, false}, {ARENA_LEAGUE, false},
+      {CAREER, true},
+      {LEAGUE_SITUATION, true},
+      {FRIENDLY_MATCH, true},
+      {CUP, true},
+      {UNION_CUP_USER_MENU, true},
+      {ARENA_LEAGUE, true},
+      {ARENA_OPPONENT_LIST, true},
+      {FRIEND, false},
+      {ITEM, false},
   };
   for (const auto& test : cases) {
     Visit({TOP});
@@ -326,6 +332,15 @@ TEST_F(SceneChangerTest, EachScreenThatStartsAMatchHasTheMatchScreenMadeWhileItI
   Visit({TOP});
   Step(3);
   EXPECT_FALSE(changer->GetScene(MATCH)) << "the way on not taken is let go";
+
+  // From the arena's menu to its opponents the match screen made is kept, not made again.
+  Visit({ARENA_LEAGUE});
+  for (int frame = 0; frame < 100 && changer->IsLoading(MATCH); ++frame) Step();
+  const Ref<Node> made = changer->GetScene(MATCH);
+  ASSERT_TRUE(made);
+  Visit({ARENA_OPPONENT_LIST});
+  Step(3);
+  EXPECT_EQ(changer->GetScene(MATCH), made);
 }
 
 // The arena's list leads to the match screen, whose backdrop in the arena is the arena's own, and a tap there asks for
