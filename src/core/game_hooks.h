@@ -64,6 +64,9 @@ using OnAssistantChanged = Hook<struct AssistantChanged>;
 
 // Scene changes. A match is about to start: the home screen lets go of what it shows.
 using OnMatchSceneComing = Hook<struct MatchSceneComing>;
+// A switch to this scene begins, as the screen left begins to fade out: a request whose reply the scene's first
+// picture shows goes out now, so that its reply comes during the fade and not behind the black after it.
+using OnSwitchBegins = Hook<struct SwitchBegins, SceneChanger::SceneName>;
 // The cut-scene that leads out of the match, which goes as its scene is hidden; none while the match goes on.
 using CutSceneLeavingGame = Answer<struct LeavingCutScene, std::optional<SceneChanger::SceneName>>;
 

@@ -407,6 +407,7 @@ Task SceneChanger::SwitchTask(Switch request) {
   ForgetTheWayOnNotTaken(request.scene);
   SceneLoad(request.scene);
   if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, request.fade_out_time);
+  Guard("beginning a switch", [&] { GameHooks::OnSwitchBegins::Run(request.scene); });
   // What the scene that comes shows is made while the one left fades out, as soon as its layout is in; the pictures
   // that its init will set are held until it has set them. They are named from the frame after the request, once the
   // tap that asked for the scene has set what it reads, such as the kind of match, which the taps set after asking:

@@ -119,6 +119,7 @@ void CanvasFriend::Init(Mode mode, const std::shared_ptr<TradeNotify>& trade_not
 }
 
 void CanvasFriend::Uninit() {
+  ForgetFirstListAhead();
   m_updateUserWindowListRoutine.Stop();
   if (m_searchSet) m_searchSet->node()->Destroy();
   m_searchSet = {};
@@ -192,6 +193,7 @@ void CanvasFriend::setMode(Mode mode) {
         m_state = State::GET_FRIEND_LIST_START;
       }
       GameStateManager::s_FriendSceneEntryType = GameStateManager::FriendSceneEntryType::NORMAL;
+      TakeFirstListAhead();
       break;
     case Mode::TRADE:
       setCurrentToggleType(ToggleType::FRIEND_LIST);
@@ -200,6 +202,7 @@ void CanvasFriend::setMode(Mode mode) {
     case Mode::FRIENDLY_MATCH:
       setCurrentToggleType(FRIENDLY_MATCH);
       m_state = State::GET_FRIEND_LIST_START;
+      TakeFirstListAhead();
       break;
   }
   updateSortSearchButton();

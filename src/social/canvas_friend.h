@@ -125,6 +125,9 @@ class CanvasFriend : public platform::Component {
   static constexpr int DEFAULT_ONE_PAGE_DISP_MAX = 30;
   using List = std::vector<std::shared_ptr<OtherUser>>;
 
+  // The first list of the friends' and the friendlies' screens is asked for as the switch to them begins, while the
+  // screen left fades out; Init takes its reply, come or coming, in place of asking again.
+  static void AskFirstListAhead();
   void Init(Mode mode, const std::shared_ptr<TradeNotify>& trade_notify);
   void Uninit();
   void SetFriendList(const std::vector<std::shared_ptr<Friend>>& friends);
@@ -171,6 +174,10 @@ class CanvasFriend : public platform::Component {
   State state() const { return m_state; }
   int current_page() const { return m_currentPage; }
   const List& shown() const { return m_userInfoListDisp; }
+  // The window waits for the list that it opened with.
+  bool AwaitsItsList() const {
+    return m_state == State::GET_FRIEND_LIST_WAIT || m_state == State::GET_ONE_SIDE_LIST_WAIT;
+  }
 
   void OnEnable() override;
   void OnStep() override;
@@ -217,6 +224,9 @@ class CanvasFriend : public platform::Component {
   void updatePage();
   void updateUserWindowList();
   platform::Task updateUserWindowListRoutine(int offset, int count);
+  void ShowRow(int row, int offset, int count);
+  void TakeFirstListAhead();
+  void ForgetFirstListAhead();
   void updateFriendNum();
   void updateInvitedNum();
   void updateSortSearchButton();

@@ -15,6 +15,7 @@
 #include "social/canvas_friend.h"
 #include "social/friend_image_window.h"
 #include "social/other_user_util.h"
+#include "ui/fader.h"
 
 namespace FriendList {
 namespace {
@@ -109,24 +110,35 @@ void CanvasFriend::updateUserWindowList() {
   updateSortSearchButton();
   if (e_ScrollRect) e_ScrollRect->SetNormalizedY(1);
   for (const Ref<FriendImageWindow>& row : m_userWindowList) row->node()->SetActive(false);
-  if (node()->IsActiveInTree()) {
-    m_updateUserWindowListRoutine =
-        StartTask(updateUserWindowListRoutine(m_onePageDispMax * (m_currentPage - 1), count));
+  const int offset = m_onePageDispMax * (m_currentPage - 1);
+  // A page that comes before the screen shows, behind the black of the switch to it, is built whole, so that the
+  // screen fades in with every row and its pictures.
+  if (!node()->IsActiveInTree() || (Fader::IsInstance() && Fader::Instance()->IsBlack())) {
+    for (int i = 0; i < std::ssize(m_userWindowList); ++i) ShowRow(i, offset, count);
+    if (node()->IsActiveInTree()) m_updateUserWindowListRoutine = StartTask(updateUserWindowListRoutine(offset, 0));
+  } else {
+    m_updateUserWindowListRoutine = StartTask(updateUserWindowListRoutine(offset, count));
   }
 }
 
-// One row a frame, so that a new page never builds thirty rows at once.
+void CanvasFriend::ShowRow(int row, int offset, int count) {
+  const Ref<FriendImageWindow> window = m_userWindowList[row];
+  window->SetMode(static_cast<int>(m_mode));
+  const int index = offset + row;
+  if (row < count && index < std::ssize(m_userInfoListDisp)) {
+    window->SetUserData(m_userInfoListDisp[index]);
+    window->node()->SetActive(true);
+  } else {
+    window->node()->SetActive(false);
+  }
+}
+
+// One row a frame, so that a new page never builds thirty rows at once in sight; with a count of none it shows no row,
+// as for a page without clubs or one built already, and only its counts.
 platform::Task CanvasFriend::updateUserWindowListRoutine(int offset, int count) {
   for (int i = 0; i < std::ssize(m_userWindowList); ++i) {
-    const Ref<FriendImageWindow> row = m_userWindowList[i];
-    row->SetMode(static_cast<int>(m_mode));
-    const int index = offset + i;
-    if (i < count && index < std::ssize(m_userInfoListDisp)) {
-      row->SetUserData(m_userInfoListDisp[index]);
-      row->node()->SetActive(true);
-    } else {
-      row->node()->SetActive(false);
-    }
+    if (count == 0 && i > 0) break;
+    if (count > 0) ShowRow(i, offset, count);
     co_await platform::NextFrame();
     // The user's record comes with the reply that brought the list, and is taken once the list is in: its counts
     // are shown from the next frame on.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "api/network_manager.h"
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
 #include "core/scene_changer.h"
@@ -25,6 +27,27 @@
 namespace FriendList {
 namespace {
 
+// The first list asked for ahead, with its reply once it has come, and the window that takes it once it has begun.
+struct FirstList {
+  std::shared_ptr<Network::Message> request;
+  bool came = false;
+  Ref<CanvasFriend> taker;
+};
+FirstList& Ahead() {
+  static FirstList ahead;
+  return ahead;
+}
+
+// Both screens open on the friendship lists, the friendlies' with every club on them, unless the list stays as it was
+// over a club's information.
+HOOK(GameHooks::OnSwitchBegins, SceneName scene) {
+  if ((scene == SceneName::FRIEND || scene == SceneName::FRIENDLY_MATCH) && !GameStateManager::mIsClubInformation)
+    CanvasFriend::AskFirstListAhead();
+}
+
+// A switch cut short by the way back to the title leaves no list for the next visit.
+HOOK(GameHooks::OnGotoTitle) { Ahead() = {}; }
+
 void Append(CanvasFriend::List& list, const std::vector<std::shared_ptr<Friend>>& friends) {
   for (const auto& entry : friends) {
     if (entry && entry->other_user) list.push_back(entry->other_user);
@@ -32,6 +55,43 @@ void Append(CanvasFriend::List& list, const std::vector<std::shared_ptr<Friend>>
 }
 
 }  // namespace
+
+void CanvasFriend::AskFirstListAhead() {
+  FirstList& ahead = Ahead();
+  // One on its way already is taken as it comes; the transport carries one request at a time.
+  if (ahead.request && !ahead.came) return;
+  ahead = {};
+  if (NetworkManager::GetInstance()->m_ProcessCount() > 0) return;
+  ahead.request = Network::Send<Network::MessageGetFriendships>(
+      [](Network::Message& message) {
+        FirstList& ahead = Ahead();
+        if (ahead.request.get() != &message) return message.mIsSuccess;
+        ahead.came = true;
+        const Ref<CanvasFriend> taker = ahead.taker;
+        if (!taker) return message.mIsSuccess;
+        ahead = {};
+        return taker->OnFriendships(message);
+      },
+      0, std::string());
+}
+
+// The window opens on the list asked for ahead, as it would have asked for it itself.
+void CanvasFriend::TakeFirstListAhead() {
+  FirstList& ahead = Ahead();
+  if (!ahead.request) return;
+  m_state = m_state == State::GET_ONE_SIDE_LIST_START ? State::GET_ONE_SIDE_LIST_WAIT : State::GET_FRIEND_LIST_WAIT;
+  if (!ahead.came) {
+    ahead.taker = this;
+    return;
+  }
+  const std::shared_ptr<Network::Message> reply = std::exchange(ahead, {}).request;
+  OnFriendships(*reply);
+}
+
+// A window that goes before its list has come takes none of it later.
+void CanvasFriend::ForgetFirstListAhead() {
+  if (Ahead().taker == this) Ahead() = {};
+}
 
 void CanvasFriend::SendFriendships() {
   Network::Send<Network::MessageGetFriendships>(Bind(&CanvasFriend::OnFriendships), 0, std::string());

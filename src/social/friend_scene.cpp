@@ -4,6 +4,7 @@
 #include "core/sound.h"
 #include "home/menu_common.h"
 #include "masterdata/tables/club_tables.h"
+#include "platform/scene/world.h"
 #include "social/friend_image_window.h"
 #include "ui/back_button_manager.h"
 
@@ -19,6 +20,13 @@ void FriendListSceneBase::init() {
   Sound::Play(Sound::BGM::ID_000, true);
   // Over the club information window the list keeps what it shows.
   if (!GameStateManager::mIsClubInformation) e_CanvasFriend->Init(ListMode(), nullptr);
+  m_initAt = platform::Time::RealNow();
+}
+
+bool FriendListSceneBase::waitInit() {
+  // Asked for as the screen left began to fade out, the list is mostly in by now.
+  constexpr float kLongestWait = 0.25f;
+  return !e_CanvasFriend->AwaitsItsList() || platform::Time::RealNow() - m_initAt >= kLongestWait;
 }
 
 void FriendListSceneBase::exit() {

@@ -9,6 +9,8 @@ namespace FriendList {
 class FriendListSceneBase : public SceneBaseInMenuCommon {
  public:
   void init() override;
+  // The screen shows once the list that it opens with is in, whole, unless that takes long: then it shows its wait.
+  bool waitInit() override;
   void exit() override;
   void OnStep() override;
 
@@ -16,6 +18,7 @@ class FriendListSceneBase : public SceneBaseInMenuCommon {
   virtual CanvasFriend::Mode ListMode() const = 0;
 
   Ref<CanvasFriend> e_CanvasFriend;
+  float m_initAt = 0;
 
   COMPONENT(FriendListSceneBase, FIELDS(e_CanvasFriend))
 };

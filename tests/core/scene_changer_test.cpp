@@ -31,6 +31,7 @@
 #include "tests/core/probe_scene.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/game_test.h"
+#include "tests/support/prepared_replies.h"
 #include "ui/fader.h"
 
 using testing::Contains;
@@ -320,10 +321,14 @@ TEST_F(SceneChangerTest, EachScreenThatStartsAMatchHasTheMatchScreenMadeWhileItI
       {FRIEND, false},
       {ITEM, false},
   };
+  PreparedReplies replies;
   for (const auto& test : cases) {
     Visit({TOP});
     Step(3);
     ASSERT_FALSE(changer->GetScene(MATCH));
+    // The lists of clubs ask for their first list as the switch to them begins.
+    if (test.screen == FRIENDLY_MATCH || test.screen == FRIEND)
+      replies.Add(R"({"friends": [], "inviting": null, "invited": []})");
     Visit({test.screen});
     for (int frame = 0; frame < 100 && changer->IsLoading(MATCH); ++frame) Step();
     EXPECT_EQ(changer->IsLoaded(MATCH), test.readies) << platform::EnumName(test.screen);

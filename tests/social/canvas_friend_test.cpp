@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game_hooks.h"
 #include "core/game_state_manager.h"
 #include "core/other_user.h"
 #include "core/scene_changer.h"
@@ -19,6 +20,7 @@
 #include "tests/support/prepared_replies.h"
 #include "tools/harness/content.h"
 #include "ui/dialog_manager.h"
+#include "ui/fader.h"
 
 namespace {
 
@@ -190,6 +192,56 @@ TEST_F(CanvasFriendTest, TheCountsFollowTheRecordThatComesWithTheList) {
   Settle();
   EXPECT_EQ(TextOf("countValue"), "1 / 20");
   EXPECT_EQ(TextOf("invited"), "2");
+}
+
+// The friendlies' list is asked for as the switch to its screen begins, so that its reply comes while the screen left
+// fades out; the window opens on that reply without asking again, and behind the black it shows the page whole at once,
+// where in sight it builds a row a frame.
+TEST_F(CanvasFriendTest, TheFirstListIsAskedForAsTheSwitchBeginsAndComesWholeBehindTheBlack) {
+  replies.Add(Lists(31));
+  Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, Fader::DEFAULT_FADE_TIME);
+  GameHooks::OnSwitchBegins::Run(SceneName::FRIENDLY_MATCH);
+  Step(2);
+  ASSERT_EQ(replies.sent.size(), 1u) << "asked for while the screen left fades out";
+  EXPECT_EQ(replies.sent[0].path, "get_friendships");
+  StepSeconds(0.3f);
+  ASSERT_TRUE(Fader::Instance()->IsBlack());
+  window_->Init(CanvasFriend::Mode::FRIENDLY_MATCH, nullptr);
+  EXPECT_FALSE(window_->AwaitsItsList());
+  EXPECT_EQ(RowsShown(), 30) << "the first page whole, in the frame of the init";
+  Step(2);
+  EXPECT_EQ(replies.sent.size(), 1u) << "not asked for again";
+
+  // A reply still on its way at the init is taken as it comes, and fills the page whole in the frame it comes in.
+  window_->Uninit();
+  replies.Add(Lists(3));
+  GameHooks::OnSwitchBegins::Run(SceneName::FRIEND);
+  window_->Init(CanvasFriend::Mode::FRIENDS, nullptr);
+  EXPECT_TRUE(window_->AwaitsItsList());
+  for (int frame = 0; frame < 10 && window_->AwaitsItsList(); ++frame) Step();
+  EXPECT_FALSE(window_->AwaitsItsList());
+  EXPECT_EQ(RowsShown(), 0) << "a friend screen's first tab lists friends, of whom there are none";
+  EXPECT_EQ(replies.sent.size(), 2u);
+
+  // A window that goes before its list has come leaves that list to no later visit, which asks for its own.
+  window_->Uninit();
+  replies.Add(Lists(5));
+  GameHooks::OnSwitchBegins::Run(SceneName::FRIENDLY_MATCH);
+  window_->Init(CanvasFriend::Mode::FRIENDLY_MATCH, nullptr);
+  window_->Uninit();
+  Step(3);
+  replies.Add(Lists(2));
+  window_->Init(CanvasFriend::Mode::FRIENDLY_MATCH, nullptr);
+  Settle();
+  EXPECT_EQ(replies.sent.size(), 4u);
+  EXPECT_EQ(RowsShown(), 2);
+
+  // Over a club's information the list stays as it was, and nothing is asked for.
+  GameStateManager::mIsClubInformation = true;
+  GameHooks::OnSwitchBegins::Run(SceneName::FRIENDLY_MATCH);
+  GameStateManager::mIsClubInformation = false;
+  Step(3);
+  EXPECT_EQ(replies.sent.size(), 4u);
 }
 
 }  // namespace
