@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -15,10 +16,13 @@
 #include "masterdata/tables/gacha_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "masterdata/text_data.h"
+#include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -527,6 +531,35 @@ TEST_F(ScoutBoxTest, AResetGoesOnByItsOwnReplyAndNoOrCloseShutsTheWholePanel) {
   EXPECT_EQ(Values(*box)[7], "10 of 10 left");
   EXPECT_TRUE(box->eBtnOk->node()->active());
   EXPECT_EQ(box->eText->text(), TextDataManager::Change("MSG_GACHA_D_CHECK12"));
+}
+
+class ScoutPictures : public GameTest {
+ protected:
+  ScoutPictures() { harness::LoadSampleTables(); }
+};
+
+// The scout's backdrop stays switched off while the screen is parked, until its init has set its pages: the screen
+// names it before its init, so that the switch to it makes it, at the size that the screen draws it at, while the
+// screen left fades out, and not in the first frames that show it.
+TEST_F(ScoutPictures, BeforeItsInitTheScoutNamesItsBackdropAtTheSizeThatItDrawsIt) {
+  const Ref<Node> root = platform::Instantiate("Scenes/Scout");
+  const Ref<ScoutScene> scout = root->Get<ScoutScene>();
+  ASSERT_TRUE(scout);
+  const Ref<Node> backdrop = root->FindDeep("Background");
+  ASSERT_TRUE(backdrop);
+  backdrop->SetActive(false);
+  const std::vector<std::shared_ptr<platform::Texture>> named = scout->PicturesItWillShow();
+  const Ref<platform::Image> image = backdrop->GetInChildren<platform::Image>(platform::Include::Inactive);
+  ASSERT_TRUE(image && image->sprite && image->sprite->texture);
+  const std::shared_ptr<platform::Texture> picture = image->sprite->texture;
+  ASSERT_TRUE(std::ranges::count(named, picture)) << "the backdrop is named";
+  picture->MakeReadyAside();
+  platform::Texture::AwaitSizesInMaking();
+  const Vec2 on_screen = platform::ScreenRect(*image->node()).size();
+  const float scale = std::max(on_screen.x / picture->width(), on_screen.y / picture->height());
+  const platform::Texture& drawn = picture->AtScaleInTime(scale);
+  EXPECT_TRUE(&drawn != picture.get() && drawn.ReadyToBind()) << "made at the size that the screen draws it at";
+  root->Destroy();
 }
 
 }  // namespace
