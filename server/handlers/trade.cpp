@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "api/user_notice.h"
+#include "core/game_common_manager.h"
 #include "core/reply_records.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
@@ -130,16 +131,25 @@ int MasterOfBox(int target_type, int target_value) {
   return max ? max->pc_footballer_id : 0;
 }
 
+// Why the trade window would not offer the club's footballer, SUCCESS when it would: one that may not change clubs, by
+// his record, his rarity or his speciality, one in a trade already, abroad, on a team sheet or protected.
+StatusCode OfferRefusal(const Club& club, const OwnedFootballerData& footballer) {
+  if (!GameCommonManager::IsCanTrade(std::make_shared<OwnedFootballerData>(footballer)) || footballer.other_trade != 0)
+    return StatusCode::CANNOT_TRADE_FOOTBALLER;
+  if (footballer.IsAbroad()) return StatusCode::CANNOT_TRADE_ON_ABROAD;
+  if (club.IsInDeck(footballer.id)) return StatusCode::CANNOT_TRADE_ON_DECK;
+  if (footballer.IsProtect()) return StatusCode::CANNOT_TRADE_ON_PROTECT;
+  return StatusCode::SUCCESS;
+}
+
 // The offer in a request, checked against what the club owns. Nothing is changed yet.
 Offer ReadOffer(Request& request, const Club& club, int trade_type) {
   Offer offer;
   for (const char* key : {"user_footballer_id1", "user_footballer_id2", "user_footballer_id3"}) {
     if (const std::optional<int> id = request.OptionalArg<int>(key)) {
       Require(std::ranges::find(offer.footballers, *id) == offer.footballers.end(), StatusCode::INCONSISTENT);
-      const OwnedFootballerData footballer = club.Footballer(*id);  // 14 when not his
-      Require(footballer.other_trade == 0, StatusCode::CANNOT_TRADE_FOOTBALLER);
-      Require(!footballer.IsAbroad(), StatusCode::CANNOT_TRADE_ON_ABROAD);
-      Require(!club.IsInDeck(*id), StatusCode::CANNOT_TRADE_ON_DECK);
+      const StatusCode refusal = OfferRefusal(club, club.Footballer(*id));  // 14 when not his
+      if (refusal != StatusCode::SUCCESS) throw Refusal(refusal);
       offer.footballers.push_back(*id);
     }
   }
@@ -167,8 +177,8 @@ Offer ReadOffer(Request& request, const Club& club, int trade_type) {
       box.target_value = (*present)["target_value"].Int();
       box.cnt = (*present)["cnt"].Int();
       const auto master = PcFootballerDataManager::Get(MasterOfBox(box.target_type, box.target_value));
-      const int rarity_limit = Constant("LIMIT_TRADE_RARLITY");
-      Require(master && master->other_can_trade != 0 && (rarity_limit <= 0 || master->rarity_id <= rarity_limit),
+      Require(master && GameCommonManager::IsCanTrade(master->other_can_trade != 0, master->rarity_id,
+                                                      master->other_pc_footballers_specialty_id),
               StatusCode::CANNOT_TRADE_FOOTBALLER);
       offer.boxes.push_back(box);
     }
@@ -449,7 +459,7 @@ CONTROL("trade-offerable", "CLUB") {
   const Club club(control.db, Rivals::ClubNamed(control.db, control.Word(0)));
   std::vector<std::string> ids;
   for (const OwnedFootballerData& footballer : AllFootballers(club))
-    if (footballer.other_trade == 0 && !club.IsInDeck(footballer.id)) ids.push_back(std::to_string(footballer.id));
+    if (OfferRefusal(club, footballer) == StatusCode::SUCCESS) ids.push_back(std::to_string(footballer.id));
   control.answer = platform::Join(ids, " ");
 }
 

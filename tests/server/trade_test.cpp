@@ -55,12 +55,10 @@ TEST_F(TradeServerTest, AProposalBindsTheOfferAndACancelGivesItBack) {
   const std::string to = R"({"to_user_id": )" + std::to_string(ashby);
   server.Control("user total_login_day 30");
   server.Control("club ashby total_login_day 30");
-  int64_t free_id = 0;
   const Json start = Post(Command::GetTrade);
   int held = 0;
   for (const Json& stack : start["user_item_stacks"].items()) held += stack["cnt"].AsInt();
-  for (const Json& footballer : start["user_footballers"].items())
-    free_id = footballer["id"].AsInt64();  // the last one signed is on no deck's sheet
+  const int64_t free_id = std::stoll(platform::Split(server.Control("trade-offerable newest"), ' ').front());
   const std::string offer = to + R"(, "user_footballer_id1": )" + std::to_string(free_id) + "}";
 
   // Not friends yet; then no footballer at all.
@@ -110,6 +108,47 @@ TEST_F(TradeServerTest, AProposalBindsTheOfferAndACancelGivesItBack) {
                 .AsInt(),
             0);
   EXPECT_EQ(StatusOf(Command::CancelTrade, trade_id), StatusCode::TRADE_STATE_IS_INVALID);
+}
+
+// A footballer that the trade window marks as one that may not be offered is refused as the window would refuse him,
+// whatever the game sends: a protected one, one marked untradeable, one above the trade's rarity and a Star; the club
+// keeps him, unlocked, and its tickets. The reply's answer, from the other side, follows the same rule.
+TEST_F(TradeServerTest, AFootballerThatTheWindowWouldNotOfferIsRefused) {
+  const int ashby = BefriendAshby();
+  const std::string to = R"({"to_user_id": )" + std::to_string(ashby) + R"(, "user_footballer_id1": )";
+  const auto tickets = [&] {
+    const Json situation = Post(Command::GetTrade);
+    int held = 0;
+    for (const Json& stack : situation["user_item_stacks"].items()) held += stack["cnt"].AsInt();
+    return held;
+  };
+  const int held = tickets();
+  const std::string regular = server.Control("sign newest 209 1");  // rarity 5, Regular
+  const std::string protect = server.Control("sign newest 211 1");
+  server.Control("footballer " + protect + " other_protect 1");
+  const std::string untradeable = server.Control("sign newest 212 1");
+  server.Control("footballer " + untradeable + " other_can_trade 0");
+  const struct {
+    std::string id;
+    StatusCode status;
+  } refused[] = {
+      {protect, StatusCode::CANNOT_TRADE_ON_PROTECT},
+      {untradeable, StatusCode::CANNOT_TRADE_FOOTBALLER},
+      {server.Control("sign newest 313 1"), StatusCode::CANNOT_TRADE_FOOTBALLER},  // rarity 7
+      {server.Control("sign newest 210 1"), StatusCode::CANNOT_TRADE_FOOTBALLER},  // Star
+  };
+  for (const auto& [id, status] : refused) {
+    EXPECT_EQ(StatusOf(Command::ProposeTrade, to + id + "}"), status) << id;
+    EXPECT_EQ(server.Control("footballer " + id + " other_trade"), "0");
+  }
+  EXPECT_TRUE(Post(Command::GetTrade)["trade"].IsNull());
+  EXPECT_EQ(tickets(), held);
+
+  const std::string trade_id = std::to_string(Post(Command::ProposeTrade, to + regular + "}")["trade"]["id"].AsInt());
+  const std::string star = server.Control("sign ashby 210 1");
+  EXPECT_EQ(server.Control("as ashby AcceptTrade trade_id=" + trade_id + " user_footballer_id1=" + star),
+            std::to_string(static_cast<int>(StatusCode::CANNOT_TRADE_FOOTBALLER)));
+  EXPECT_EQ(Post(Command::GetTrade)["trade"]["advance"].AsInt(), 1);
 }
 
 // The receiver answers with a footballer of its own, the proposer concludes, and each footballer is the other
