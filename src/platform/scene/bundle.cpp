@@ -169,11 +169,36 @@ std::optional<std::string> Bundle::LoadText(std::string_view name) const {
   return file ? std::optional(file->second) : std::nullopt;
 }
 
+namespace {
+
+// The pictures decoded from bundles that someone still holds, by file and contents: a bundle is opened again after
+// others took its place, and a screen that named ahead a picture that it still showed, as the home its stadium on its
+// way back, had a second one decoded beside it, which nothing showed and the black of the change waited for.
+std::map<std::pair<std::string, uint32_t>, std::weak_ptr<Texture>>& LiveTextures() {
+  static auto* live = new std::map<std::pair<std::string, uint32_t>, std::weak_ptr<Texture>>;
+  return *live;
+}
+// Those let go of are forgotten once the list has doubled since.
+std::size_t live_textures_pruned_at = 64;
+
+}  // namespace
+
 std::shared_ptr<Texture> Bundle::LoadTexture(std::string_view name) {
   const auto* file = Find(name, {".png", ".svg", ".jpg"});
   if (!file) return nullptr;
   std::shared_ptr<Texture>& texture = textures_[file->first];
-  if (!texture && (texture = Texture::DecodeInBackground(file->second))) texture->name = AssetName(file->first);
+  if (texture) return texture;
+  auto& live = LiveTextures();
+  std::weak_ptr<Texture>& held = live[{file->first, Checksum(file->second)}];
+  if ((texture = held.lock())) return texture;
+  if ((texture = Texture::DecodeInBackground(file->second))) {
+    texture->name = AssetName(file->first);
+    held = texture;
+  }
+  if (live.size() > 2 * live_textures_pruned_at) {
+    std::erase_if(live, [](const auto& entry) { return entry.second.expired(); });
+    live_textures_pruned_at = std::max<std::size_t>(live.size(), 64);
+  }
   return texture;
 }
 

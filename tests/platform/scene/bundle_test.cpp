@@ -37,6 +37,23 @@ TEST_F(BundleTest, LoadsAssetsByNameAndKind) {
   EXPECT_EQ(sign->Get<Renderer>()->materials.at(0)->MainTexture()->width(), 4);
 }
 
+// A bundle opened again gives the picture of a file that is still held from an earlier opening, and decodes it again
+// only once nobody holds it; another file of the same name is another picture.
+TEST_F(BundleTest, OpenedAgainItGivesThePictureStillHeldAndDecodesNoSecond) {
+  std::shared_ptr<Texture> shown = Bundle::FromBytes(Bundle::Pack(kFiles))->LoadTexture("Dot");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(Bundle::FromBytes(Bundle::Pack(kFiles))->LoadTexture("Dot").get(), shown.get());
+  Bundle::Files changed = kFiles;
+  changed["Dot.svg"] = R"(<svg width="6" height="2"><rect width="6" height="2" fill="#0f0"/></svg>)";
+  EXPECT_EQ(Bundle::FromBytes(Bundle::Pack(changed))->LoadTexture("Dot")->size(), Vec2(6, 2));
+  const std::weak_ptr<Texture> was = shown;
+  shown = nullptr;
+  EXPECT_TRUE(was.expired()) << "nothing holds it on";
+  shown = Bundle::FromBytes(Bundle::Pack(kFiles))->LoadTexture("Dot");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->size(), Vec2(4, 2));
+}
+
 // A bundle kept open keeps the pictures that a scene still shows, and lets the others go with their scenes.
 TEST_F(BundleTest, ForgetsOnlyThePicturesThatNobodyHolds) {
   const auto bundle = Bundle::FromBytes(Bundle::Pack(kFiles));
