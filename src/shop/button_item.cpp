@@ -127,11 +127,19 @@ void ButtonItem::SetBuyNumLimit(int num) {
   e_TextRemaining->SetText(RemainingText(left));
 }
 
+void ButtonItem::TakeUserShop(const std::shared_ptr<UserShop>& user_shop) {
+  if (!m_shopItemData) return;
+  m_UserShop = user_shop;
+  DrawRemaining();
+}
+
 void ButtonItem::SetTimeIconActive(bool active) { Show(e_TimeIcon, active); }
 
 int ButtonItem::GetItemId() const { return m_itemStack ? m_itemStack->item_id : 0; }
 
 int ButtonItem::GetShopItemId() const { return m_shopItemData ? m_shopItemData->id : 0; }
+
+int ButtonItem::GetExchangeMedalId() const { return m_exchangeMedalData ? m_exchangeMedalData->id : 0; }
 
 // From the left edge of the list's content, which the pivot of each button is placed from.
 float ButtonItem::GetPosX() const {

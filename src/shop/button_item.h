@@ -44,6 +44,8 @@ class ButtonItem : public AwardView {
   void SetParamMedalExchangeCount(int exchange_count);
   // The quantity about to be bought, taken off the remaining count.
   void SetBuyNumLimit(int num);
+  // The club's purchases of the offer as a purchase's reply tells them: the remaining count follows at once.
+  void TakeUserShop(const std::shared_ptr<UserShop>& user_shop);
   void SetTimeIconActive(bool active);
   bool IsAdType() const { return mType == Type::Ad; }
   // The offer's countdown is shown and has run out.
@@ -51,6 +53,7 @@ class ButtonItem : public AwardView {
   bool IsIdle() const { return mState == State::None; }
   int GetItemId() const;
   int GetShopItemId() const;
+  int GetExchangeMedalId() const;
   // In the list's content: the button's x, and its left edge.
   float GetPosX() const;
   float GetFocusPosX() const;

@@ -20,6 +20,7 @@
 #include "platform/ui/toggle.h"
 #include "services/rewarded_ads_manager.h"
 #include "services/tracking_manager.h"
+#include "shop/button_item.h"
 #include "shop/in_app_purchase_manager.h"
 #include "shop/item_buy_dialog.h"
 #include "shop/item_dialog.h"
@@ -361,6 +362,10 @@ bool ItemShopDialog::OnPurchaseReply(Network::Message& message) {
   const auto reply = message.As<Network::MessagePurchaseShopItem>();
   if (message.mIsSuccess) {
     mUserShops = reply->mUserShops;
+    // The card bought from reads what is left as the thank-you comes over it, not only once it has gone.
+    for (const Ref<ButtonItem>& button : m_buttonItemList) {
+      if (button && button->GetShopItemId() > 0) button->TakeUserShop(UserShopOf(button->GetShopItemId()));
+    }
     ItemStackList stacks;
     for (const auto& stack : reply->mUserItemStacks) {
       if (stack) stacks.push_back(std::make_shared<ItemStack>(stack->item_id, stack->category, stack->cnt));

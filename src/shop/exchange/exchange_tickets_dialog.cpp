@@ -153,6 +153,8 @@ void ExchangeButtonItem::SetParamTicketData(const std::shared_ptr<ExchangeTicket
   Show(e_BaseRemaining, true);
 }
 
+int ExchangeButtonItem::GetExchangeTicketId() const { return m_exchangeTicketsData ? m_exchangeTicketsData->id : 0; }
+
 void ExchangeButtonItem::SetParamExchangeCount(int count) {
   if (!m_exchangeTicketsData) return;
   m_exchangeCount = m_exchangeTicketsData->limit_number - count;
@@ -346,6 +348,16 @@ void ExchangeTicketsDialog::updateExchangeButtonItemList(int item_id) {
   if (eScrollRect) eScrollRect->SetNormalizedX(0);
 }
 
+// What is left of each offer, as the exchange's reply tells it: the cards behind its thank-you read it at once.
+void ExchangeTicketsDialog::ShowExchangeCounts() {
+  for (const Ref<ButtonItem>& card : m_buttonItemList) {
+    const Ref<ExchangeButtonItem> offer = card ? card->node()->Get<ExchangeButtonItem>() : nullptr;
+    if (!offer || offer->GetExchangeTicketId() < 1) continue;
+    offer->SetParamExchangeCount(ExchangeScreen::TimesTaken(
+        m_UserExchangeTicketsList, &UserExchangeTickets::exchange_ticket_id, offer->GetExchangeTicketId()));
+  }
+}
+
 void ExchangeTicketsDialog::onSelectMenuToggle(int item_id) {
   if (item_id == m_selectExchangeItemId) return;
   m_selectExchangeItemId = item_id;
@@ -472,6 +484,7 @@ bool ExchangeTicketsDialog::CallbackMessage(Network::Message& message) {
     mExchangeResults = exchange->mExchangeResults;
     exchange->Apply();
     updateUserStackTicket();
+    ShowExchangeCounts();
     ItemPurchaseDialog();
     return true;
   }

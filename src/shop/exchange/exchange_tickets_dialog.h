@@ -77,6 +77,7 @@ class ExchangeButtonItem : public ButtonItem {
  public:
   void SetParamTicketData(const std::shared_ptr<ExchangeTicketsData>& offer);
   void SetParamExchangeCount(int count);
+  int GetExchangeTicketId() const;
   void SetButtonClickCallBack(std::function<void(const std::shared_ptr<ExchangeTicketsData>&)> callback) {
     m_buttonClickCallback = std::move(callback);
   }
@@ -115,6 +116,7 @@ class ExchangeTicketsDialog : public ShopBase {
  private:
   void updateUserStackTicket();
   void updateExchangeButtonItemList(int item_id);
+  void ShowExchangeCounts();
   Ref<PossessionExchangeTicketsItem> AddObjectTicktItem();
   void ItemPurchaseSelectDialog();
   void ItemPurchaseDialog();

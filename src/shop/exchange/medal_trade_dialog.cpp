@@ -267,8 +267,19 @@ void MedalTradeDialog::AfterMessage() {
   if (!node()) return;
   mState = State::Init;
   setGridLayoutGroup(true);
+  ShowExchangeCounts(Medals());
+}
+
+// The medals held and what is left of each offer, as the exchange's reply tells them: the screen behind its thank-you
+// reads them at once, where it kept the counts from before the exchange until OK.
+void MedalTradeDialog::ShowExchangeCounts(int medals) {
   // The bare count, its thousands grouped as on opening and in the header, so that it reads as the same figure.
-  eTextMedalNumber->SetText(Utility::StringFormat("{0:N0}", Medals()));
+  eTextMedalNumber->SetText(Utility::StringFormat("{0:N0}", medals));
+  for (const Ref<ButtonItem>& card : m_buttonItemList) {
+    if (!card || card->GetExchangeMedalId() < 1) continue;
+    card->SetParamMedalExchangeCount(ExchangeScreen::TimesTaken(
+        mUserExchangeMedals, &UserExchangeMedal::exchange_medal_id, card->GetExchangeMedalId()));
+  }
 }
 
 bool MedalTradeDialog::CallbackMessage(Network::Message& message) {
@@ -287,6 +298,8 @@ bool MedalTradeDialog::CallbackMessage(Network::Message& message) {
     if (exchange->mUserExchangeMedals) mUserExchangeMedals = *exchange->mUserExchangeMedals;
     mExchangeResults = exchange->mExchangeResults;
     exchange->Apply();
+    // The club's record that the reply brings comes into the session once this has been answered.
+    ShowExchangeCounts(message.mUserData ? message.mUserData->medal : Medals());
     ItemPurchaseDialog();
     return true;
   }

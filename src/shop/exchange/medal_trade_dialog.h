@@ -82,6 +82,7 @@ class MedalTradeDialog : public ShopBase {
   void ItemPurchaseDialog();
   void ItemLowMedalDialog();
   void AfterMessage();
+  void ShowExchangeCounts(int medals);
   static int Medals();
 
   Ref<Node> eButtonItem, eCanvasExchangePlayer, eCanvasExchangeItem;
