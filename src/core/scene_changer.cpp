@@ -22,6 +22,7 @@
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/raw_image.h"
@@ -39,6 +40,8 @@ constexpr SceneName REMOVE_SCENE_START = TOP;
 // What pictures made for drawing stay after a scene change: those of the screen left, which the black before the next
 // drew last a few frames ago, and those of the next. Older ones belong to screens left earlier, or parked.
 constexpr std::int64_t kUndrawnFramesKept = 30;
+// The frames after a screen covered whole with no switch that what it drew is kept for.
+constexpr std::int64_t kCoveredFramesKept = 3;
 
 // Always unloaded when left.
 constexpr SceneName DeletePermitScene[] = {RETURN_TO_TITLE,
@@ -490,6 +493,46 @@ void SceneChanger::HoldActiveScenes() {
   }
 }
 
+void SceneChanger::OnCoverComing() {
+  if (std::exchange(m_isCovered, true)) return;
+  // Its canvases at their roots, below which every canvas is drawn with them. The root scene's are those of what every
+  // screen shares, such as the fader, and of nodes made outside any scene.
+  const int scene = IndexOf(m_nowScene);
+  for (const std::shared_ptr<Node>& root : std::vector(platform::Lifecycle::Roots())) {
+    if (scene <= IndexOf(APP_ROOT) || root->IsDestroyed() || root->scene() != scene) continue;
+    for (const Ref<platform::Canvas>& canvas : root->GetAllInChildren<platform::Canvas>(platform::Include::Inactive)) {
+      if (!canvas->enabled() || platform::Canvas::RootOf(*canvas->node()) != canvas) continue;
+      canvas->SetEnabled(false);
+      m_covered.push_back(canvas);
+    }
+  }
+}
+
+void SceneChanger::OnCoverShown() {
+  OnCoverComing();
+  StartTask(LetGoOfWhatTheCoveredScreenDrew());
+}
+
+void SceneChanger::OnCoverGone() {
+  if (!m_isCovered) return;
+  Uncover();
+  m_uncoveredAt = platform::Time::RealNow();
+  GetReady(m_nowScene);
+}
+
+void SceneChanger::Uncover() {
+  m_isCovered = false;
+  for (const Ref<platform::Component>& canvas : std::exchange(m_covered, {})) {
+    if (canvas) canvas->SetEnabled(true);
+  }
+}
+
+bool SceneChanger::IsUncovered() const {
+  constexpr double kLongestWait = 1;
+  if (m_isCovered) return false;
+  return !platform::Texture::AnyInMaking() || platform::Time::RealNow() - m_uncoveredAt >= kLongestWait;
+}
+
 void SceneChanger::GetReady(SceneName scene) {
   if (!IsLoadable(scene)) return;
   SceneLoad(scene);
@@ -568,6 +611,8 @@ void SceneChanger::MakeCurrent(const Switch& request) {
     m_nowCameFromPrev = request.back_to_came_from_prev.value_or(false);
   }
   if (request.scene == MATCH) Guard("clearing the top scene", [] { GameHooks::OnMatchSceneComing::Run(); });
+  // A screen left under a cover, as on a return to the title from a ceremony, has its canvases for its next visit.
+  Uncover();
   const bool unload = IsDeleteScene(request.scene, m_nowScene);
   if (unload) DeleteScene(m_nowScene);
   m_nowScene = request.scene;
@@ -590,6 +635,15 @@ void SceneChanger::MakeCurrent(const Switch& request) {
 Task SceneChanger::LetGoOfWhatTheLeftScreenDrew() {
   for (std::int64_t frame = 0; frame <= kUndrawnFramesKept; ++frame) co_await platform::NextFrame();
   platform::Texture::LetGoOfUndrawn(kUndrawnFramesKept, /*at_change=*/false);
+  platform::Memory::ReturnFree();
+}
+
+// What the screen under a cover drew up to the frame that hid it goes a few frames later, once no list of those frames
+// may still draw it: a ceremony reaches its peak of memory while its eleven are built, within a second of its loading
+// sign, which under load is a few frames.
+Task SceneChanger::LetGoOfWhatTheCoveredScreenDrew() {
+  for (std::int64_t frame = 0; frame <= kCoveredFramesKept; ++frame) co_await platform::NextFrame();
+  platform::Texture::LetGoOfUndrawn(kCoveredFramesKept, /*at_change=*/false);
   platform::Memory::ReturnFree();
 }
 

@@ -96,6 +96,18 @@ class SceneChanger : public platform::Component {
   // and once it is in, the pictures that it shows and those that it names ahead are made on worker threads, for the
   // switch to find them made. Those named ahead are held until its init has set them, or the scene goes.
   void GetReady(SceneName scene);
+  // A screen that hides the current one whole with no switch, such as a ceremony, is on its way behind a black or a
+  // loading sign: the current one is no longer drawn beneath it. Again before OnCoverGone does nothing.
+  void OnCoverComing();
+  // It shows alone: the current one is hidden if it was not, and what it drew up to now goes a few frames later, as
+  // after a switch, such as its backdrop's size, as does what lay over the cover meanwhile, such as the loading sign's
+  // same backdrop.
+  void OnCoverShown();
+  // The cover goes, behind a black that hides the screen beneath: that screen is drawn again, and the pictures that it
+  // shows are made on worker threads. Does nothing when no cover hides it.
+  void OnCoverGone();
+  // Whether the screen uncovered can show: its pictures are made, or a second has gone by since the cover went.
+  bool IsUncovered() const;
   bool IsLoading(SceneName scene) const;
   bool IsLoaded(SceneName scene) const;
   bool IsLoadingCancel(SceneName scene) const;
@@ -171,6 +183,8 @@ class SceneChanger : public platform::Component {
   void HoldActiveScenes();
   void MakeCurrent(const Switch& request);
   Task LetGoOfWhatTheLeftScreenDrew();
+  Task LetGoOfWhatTheCoveredScreenDrew();
+  void Uncover();
 
   static inline Ref<SceneChanger> s_instance;
 
@@ -186,6 +200,10 @@ class SceneChanger : public platform::Component {
   bool m_isReturnPending = false;
   // The scene that the screen shown leads to, loaded ahead for it.
   SceneName m_wayOn = SceneName::INVALID;
+  // The canvases of the screen that a cover hides, switched off under it; and when the last cover went.
+  std::vector<Ref<platform::Component>> m_covered;
+  bool m_isCovered = false;
+  double m_uncoveredAt = -1;
 };
 
 using SceneName = SceneChanger::SceneName;

@@ -13,6 +13,7 @@
 #include "match/presentation/cut_scene.h"
 #include "model/team_manager.h"
 #include "platform/app.h"
+#include "platform/base/clock.h"
 #include "platform/base/resources.h"
 #include "platform/device/permissions.h"
 #include "platform/render/camera.h"
@@ -209,6 +210,68 @@ TEST_F(SceneChangerTest, AParkedScreensBackdropIsMadeAgainAsideWhileTheScreenLef
   EXPECT_TRUE(ready.pixels() == drawn);
   EXPECT_FALSE(hidden->ReadyToBind()) << "what the screen does not show is made when it shows";
   FinishSwitch();
+}
+
+// A screen that a cover hides whole with no switch, such as the league's result under its ceremony, is not drawn
+// beneath it, so the size of its backdrop that it showed goes a few frames after the cover comes: it was held all
+// through the ceremony, 3.9 MB in a window. Once the cover has gone behind a black, the screen is drawn again, and that
+// size is made on a worker thread before the screen shows: it fades in as it was, with nothing black or blurred.
+TEST_F(SceneChangerTest, AScreenThatACoverHidesLetsGoOfItsBackdropAndShowsAsItWasOnceTheCoverGoes) {
+  platform::App::Resize(334, 188);
+  ProbeScene::pictures[TOP] = "Common/Bg/Bg001/Bg001";
+  Visit({TOP});
+  const auto step = [] {
+    while (platform::BusyScope::Any()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    platform::App::StepDrawn(kFrame);
+  };
+  const auto backdrop = platform::Texture::Load("Common/Bg/Bg001/Bg001");
+  const Vec2 on_screen = platform::ScreenRect(*changer->GetScene(TOP)->Find("Screen/Backdrop")).size();
+  const float scale = std::max(on_screen.x / backdrop->width(), on_screen.y / backdrop->height());
+  const int height = static_cast<int>(std::ceil(backdrop->height() * scale - 0.01f));
+  const auto held = [&] {
+    std::size_t bytes = 0;
+    platform::Texture::ForEachLive([&](const platform::Texture& texture) {
+      if (&texture != backdrop.get() && texture.name == backdrop->name && texture.height() == height)
+        bytes += texture.bytes_in_memory() + texture.bytes_on_card();
+    });
+    return bytes;
+  };
+  for (int frame = 0; frame < 4; ++frame) {
+    platform::Texture::AwaitSizesInMaking();
+    step();
+  }
+  ASSERT_GT(held(), 0u);
+  const std::shared_ptr<platform::Texture> before = platform::App::Capture();
+
+  Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0);
+  step();
+  changer->OnCoverComing();
+  // A loading sign over the cover shows the same backdrop at that size, and goes.
+  for (int frame = 0; frame < 4; ++frame) {
+    (void)backdrop->AtScaleInTime(scale);
+    step();
+  }
+  ASSERT_GT(held(), 0u);
+  changer->OnCoverShown();
+  changer->OnCoverShown();
+  for (int frame = 0; frame < 6; ++frame) step();
+  EXPECT_EQ(held(), 0u) << "held under the cover";
+  EXPECT_FALSE(changer->IsUncovered());
+
+  changer->OnCoverGone();
+  for (int frame = 0; frame < 200 && !changer->IsUncovered(); ++frame) {
+    for (int wait = 0; wait < 500 && platform::Texture::AnyInMaking(); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    step();
+  }
+  ASSERT_TRUE(changer->IsUncovered());
+  const platform::Texture& ready = backdrop->AtScaleInTime(scale);
+  EXPECT_NE(&ready, backdrop.get()) << "made behind the black";
+  EXPECT_TRUE(ready.ReadyToBind());
+  Fader::Instance()->FadeStart(Fader::Type::FADE_IN, 0);
+  step();
+  EXPECT_TRUE(platform::App::Capture()->pixels() == before->pixels()) << "the screen shows as it did";
+  platform::App::Resize(1334, 750);
 }
 
 // A picture that a scene's init sets, such as the match screen's emblems and backdrop, is decoded while the screen left

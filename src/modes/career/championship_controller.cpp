@@ -64,11 +64,15 @@ void ChampionshipController::SetActive(bool active) {
   SceneBaseInMenuCommon::SetActive(active);
   if (!was_active || active) return;
   dropLoadingSign(false);
+  if (SceneChanger::IsInstance()) SceneChanger::Instance()->OnCoverGone();
   if (TeamManager::IsExistInstance()) TeamManager::GetInstance()->node()->SetLocalPosition(m_team_man_pos);
   StadiumManager::DestroyStadium();
 }
 
-void ChampionshipController::OnDestroy() { dropLoadingSign(false); }
+void ChampionshipController::OnDestroy() {
+  dropLoadingSign(false);
+  if (SceneChanger::IsInstance()) SceneChanger::Instance()->OnCoverGone();
+}
 
 void ChampionshipController::OnEnable() {
   Sound::Play(Sound::BGM::ID_002, true);
@@ -85,6 +89,7 @@ void ChampionshipController::OnEnable() {
   m_state = STATE::INIT;
   m_isShareStarted = false;
   m_b_prepared = false;
+  m_coverSettled = false;
 }
 
 // The deck's captain is its role number: 1 to 10 for a field player, which is his place; 11, the keeper, is no place.
@@ -200,10 +205,12 @@ void ChampionshipController::OnStep() {
       m_state = m_part == PART::A ? STATE::A_PART : STATE::B_PART;
       break;
     case STATE::A_PART:
+      settleCover();
       if (!m_b_prepared) initBpart(false);
       showBpartOnceAEnds();
       break;
     case STATE::B_PART:
+      settleCover();
       if (m_b_part && m_b_part->m_term) m_state = STATE::OUT;
       break;
     case STATE::OUT:
@@ -213,6 +220,10 @@ void ChampionshipController::OnStep() {
       m_state = STATE::TERM;
       break;
     case STATE::TERM:
+      // Behind the black, the screen beneath is drawn again, and the ceremony ends once its pictures are made: its
+      // backdrop, let go of under the ceremony, would otherwise be waited for by the frames of its fade-in.
+      changer->OnCoverGone();
+      if (!changer->IsUncovered()) break;
       endScene();
       m_state = STATE::IDLE;
       break;
@@ -264,6 +275,7 @@ void ChampionshipController::End() {
 
 void ChampionshipController::endScene() {
   const auto changer = SceneChanger::Instance();
+  changer->OnCoverGone();
   for (const SceneName scene : {SceneName::CHAMPIONSHIP_00, SceneName::CHAMPIONSHIP_01}) {
     if (changer->IsLoaded(scene)) {
       changer->SceneSetActive(scene, false);
@@ -287,9 +299,19 @@ bool ChampionshipController::raiseLoadingSign() {
   if (state != FaderState::FADE_OUT_END && state != FaderState::FADE_HOLD) return false;
   NowLoadingImage::Instance()->Enable();
   Fader::Instance()->FadeInAtOnce(kSignSeconds);
+  // The screen beneath is black, and the sign and then the ceremony hide it until the ceremony goes.
+  SceneChanger::Instance()->OnCoverComing();
   m_loadingSign = true;
   m_signRaisedAt = platform::Time::RealNow();
   return true;
+}
+
+// Once the ceremony shows alone, with its loading sign gone, what the screen beneath drew goes, and what the sign drew
+// with it, such as their backdrop as large as the window: under the sign, the sign still showed it.
+void ChampionshipController::settleCover() {
+  if (m_coverSettled || NowLoadingImage::IsShown()) return;
+  m_coverSettled = true;
+  SceneChanger::Instance()->OnCoverShown();
 }
 
 void ChampionshipController::dropLoadingSign(bool fade) {

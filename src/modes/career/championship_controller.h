@@ -63,6 +63,7 @@ class ChampionshipController : public SceneBaseInMenuCommon {
   void showShare(bool shown);
   bool raiseLoadingSign();
   void dropLoadingSign(bool fade);
+  void settleCover();
 
   Ref<Championship_00_Scene> m_a_part;
   Ref<Championship_01_Scene> m_b_part;
@@ -82,6 +83,8 @@ class ChampionshipController : public SceneBaseInMenuCommon {
   bool mIsPause = false;
   bool m_isShareStarted = false;
   bool m_b_prepared = false;
+  // Whether the screen beneath has let go of what the loading sign drew over the ceremony.
+  bool m_coverSettled = false;
   bool m_loadingSign = false;  // The ceremony raised the loading sign, and lowers it.
   float m_signRaisedAt = 0;    // As Time::RealNow counts.
 
