@@ -389,6 +389,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     auto bytes = Resources::Read(std::string(path) + extension);
     if (auto texture = bytes ? DecodeInBackground(std::move(*bytes)) : nullptr) {
       texture->name = path.substr(path.rfind('/') + 1);
+      if (texture->svg_.empty()) texture->file_ = std::string(path) + extension;
       return loaded[std::string(path)] = texture;
     }
   }
@@ -468,7 +469,7 @@ void Texture::CopyInto(const glm::ivec4& from, glm::ivec2 to) const {
 }
 
 bool Texture::ReadyToBind() const {
-  if (svg_given_back_) return false;
+  if (given_back_) return false;
   if (!decoding_) return true;
   const std::lock_guard lock(decoding_->mutex);
   return decoding_->done;
@@ -486,7 +487,7 @@ bool Texture::MakeReadyAside() const {
   if (!svg_.empty() && !(last_scale_ > 0) && coming_scale_ > 0 && own_size_in_ < 0) {
     const Texture* sized = MakeSized(coming_scale_, false, /*ahead=*/true);
     if (sized != this) {
-      if (!svg_given_back_ && !changed_on_card_ && uploaded_revision_ == 0) GiveBackOwnSize();
+      if (!given_back_ && !changed_on_card_ && uploaded_revision_ == 0) GiveBackOwnSize();
       return sized && sized->ReadyToBind();
     }
   }
@@ -497,12 +498,12 @@ bool Texture::MakeReadyAside() const {
     if (!sized) return false;
     if (sized != this) return sized->ReadyToBind();
   }
-  if (std::exchange(svg_given_back_, false)) {
+  if (std::exchange(given_back_, false)) {
     decoding_ = std::make_shared<Decoding>();
     // Waited for where the sizes in making are, as a journey's picture is.
     sizes_asked = true;
-    Decoders().Run([decoding = decoding_, svg = svg_, size = size()] {
-      const auto again = FromSurface(DecodeSurface([&] { return IMG_LoadSVG_RW(Reader(svg).get()); }, true), true);
+    Decoders().Run([decoding = decoding_, source = Source(), is_svg = !svg_.empty(), size = size()] {
+      const auto again = FromSurface(DecodePicture(source, is_svg), is_svg);
       const std::lock_guard lock(decoding->mutex);
       if (again && again->size() == size) decoding->pixels = std::move(again->pixels_);
       decoding->done = true;
@@ -514,8 +515,8 @@ bool Texture::MakeReadyAside() const {
 
 void Texture::AwaitDecoding() const {
   std::vector<Pixel> made;
-  if (std::exchange(svg_given_back_, false)) {
-    const auto again = FromSurface(DecodeSurface([&] { return IMG_LoadSVG_RW(Reader(svg_).get()); }, true), true);
+  if (std::exchange(given_back_, false)) {
+    const auto again = FromSurface(DecodePicture(Source(), !svg_.empty()), !svg_.empty());
     if (again && again->size() == size()) made = std::move(again->pixels_);
   } else if (decoding_) {
     const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
@@ -579,13 +580,22 @@ void Texture::LetGoOfUndrawn(std::int64_t frames, bool at_change) {
       return;
     }
     take(texture.veiled_);
-    if (texture.svg_.empty()) return;
+    // A PNG picture of a resource goes from the card too, and is read again from its file if it shows once more, as
+    // an SVG picture is rasterised again: a layout read once keeps its pictures for the next screen that it builds,
+    // such as the scout's reveal its glow, 1.3 MB.
+    if (texture.svg_.empty()) {
+      if (!texture.file_.empty() && last >= 0 && !texture.given_back_ && !texture.changed_on_card_ &&
+          texture.uploaded_revision_ == texture.revision_ && !texture.decoding_ && typeid(texture) == typeid(Texture)) {
+        texture.GiveBackOwnSize();
+      }
+      return;
+    }
     take(texture.svg_sizes_);
     take(texture.exact_sizes_);
     // Sizes still in making for a scale that it rested at are not waited for either.
     for (auto& entry : texture.svg_making_) unwanted.push_back(std::move(entry.second));
     texture.svg_making_.clear();
-    if (!texture.svg_given_back_ && !texture.changed_on_card_ && typeid(texture) == typeid(Texture)) {
+    if (!texture.given_back_ && !texture.changed_on_card_ && typeid(texture) == typeid(Texture)) {
       texture.GiveBackOwnSize();
     }
   });
@@ -640,7 +650,7 @@ void Texture::SetPixels(std::vector<Pixel> pixels) {
   // What they take the place of is neither waited for nor read back from the card; a subclass's own pixels are.
   if (typeid(*this) == typeid(Texture)) {
     decoding_ = nullptr;
-    svg_given_back_ = false;
+    given_back_ = false;
     pixels_on_card_ = false;
   } else {
     FetchPixels();
@@ -941,7 +951,7 @@ const Texture* Texture::StandInWhileZooming(float scale) const {
   const auto distance = [wanted](const Texture& texture) {
     return std::abs(std::log2(static_cast<float>(texture.width_) / wanted));
   };
-  const Texture* nearest = svg_given_back_ ? nullptr : this;
+  const Texture* nearest = given_back_ ? nullptr : this;
   MadeSize* chosen = nullptr;
   const auto consider = [&](MadeSize& made) {
     if (made.texture && (!nearest || distance(*made.texture) < distance(*nearest)))
@@ -1087,8 +1097,7 @@ const Texture* Texture::MakeSized(float scale, bool wait, bool ahead) const {
   // kept. One that stood in while a size was being made, and has been in no list since the last frame, goes too. One
   // being made again for a list of this frame or the last that draws it at its own size is on its way to be drawn.
   const bool own_on_its_way = decoding_ && own_size_in_ >= 0 && own_size_in_ >= frame - 1;
-  if (!svg_given_back_ && !changed_on_card_ && !own_on_its_way &&
-      (uploaded_revision_ == 0 || own_size_in_ < frame - 1)) {
+  if (!given_back_ && !changed_on_card_ && !own_on_its_way && (uploaded_revision_ == 0 || own_size_in_ < frame - 1)) {
     GiveBackOwnSize();
   }
   return made;
@@ -1101,7 +1110,12 @@ void Texture::GiveBackOwnSize() const {
   gl::Release(gl::ObjectKind::kTexture, std::exchange(handle_, 0));
   uploaded_revision_ = 0;
   applied_sampling_ = -1;
-  svg_given_back_ = true;
+  given_back_ = true;
+}
+
+std::string Texture::Source() const {
+  if (!svg_.empty()) return svg_;
+  return Resources::Read(file_).value_or("");
 }
 
 std::size_t Texture::bytes_on_card() const {

@@ -183,8 +183,9 @@ class Texture : public Counted<Texture> {
   bool changed_on_card_ = false;
   mutable bool pixels_on_card_ = false;
   // An SVG picture drawn only at other sizes gives back its pixels at its own size, and is rasterised again if they are
-  // read or it is drawn at that size after all.
-  mutable bool svg_given_back_ = false;
+  // read or it is drawn at that size after all; a PNG picture of a resource that no screen draws any longer gives back
+  // its pixels, and is decoded again.
+  mutable bool given_back_ = false;
   mutable int applied_sampling_ = -1;
   // The last frame that drew it, or asked for it, at its own size.
   mutable std::int64_t own_size_in_ = -1;
@@ -207,6 +208,10 @@ class Texture : public Counted<Texture> {
   std::int64_t LastDrawn() const;
   static std::shared_ptr<Texture> Rasterise(const std::string& svg, Vec2 size, Vec2 wanted, bool repeat);
   std::string svg_;
+  // The resource file of a PNG picture that Load read, which it is decoded again from once it gave back its pixels.
+  std::string file_;
+  // What it is decoded again from: its SVG text, or its file.
+  std::string Source() const;
   // A size made, and the last frame whose drawing asked for it.
   struct MadeSize {
     std::shared_ptr<Texture> texture;

@@ -784,5 +784,39 @@ TEST(Texture, APictureDamagedPastItsHeaderIsLoggedAndTransparent) {
   }
 }
 
+// A PNG picture of a resource that no screen draws any longer, such as the glow of the scout's reveal, which the
+// reveal's layouts keep once read, goes from the card, and is read again from its file once a screen shows it again:
+// aside, for a screen on its way, or by the frame that draws it. One drawn of late stays.
+TEST(Texture, APngPictureThatNoScreenDrawsAnyLongerGoesFromTheCardAndIsReadAgainTheSame) {
+  const std::string file = "Scene/Scout/Sprite/scout_glow";
+  const auto glow = Texture::Load(file);
+  ASSERT_TRUE(glow);
+  const std::vector<Pixel> decoded = Texture::Decode(*Resources::Read(file + ".png"))->pixels();
+  const auto shown = Texture::Decode(*Resources::Read(file + ".png"));
+  glow->AtScale(1).Bind();
+  ASSERT_GT(glow->bytes_on_card(), 0u);
+  for (int frame = 0; frame < 40; ++frame) {
+    shown->AtScale(1).Bind();
+    World::Step(0.02f);
+  }
+  Texture::LetGoOfUndrawn(30);
+  EXPECT_EQ(glow->bytes_on_card() + glow->bytes_in_memory(), 0u) << "held once no screen draws it";
+  EXPECT_FALSE(glow->ReadyToBind());
+  EXPECT_GT(shown->bytes_on_card(), 0u) << "one drawn of late stays";
+
+  glow->MakeReadyAside();
+  Texture::AwaitSizesInMaking();
+  EXPECT_TRUE(glow->ReadyToBind()) << "read again aside";
+  glow->AtScale(1).Bind();
+  EXPECT_EQ(glow->pixels(), decoded);
+  EXPECT_TRUE(glow->opaque() == shown->opaque());
+
+  for (int frame = 0; frame < 40; ++frame) World::Step(0.02f);
+  Texture::LetGoOfUndrawn(30);
+  ASSERT_EQ(glow->bytes_on_card(), 0u);
+  glow->AtScale(1).Bind();
+  EXPECT_EQ(glow->pixels(), decoded) << "read again by the frame that draws it";
+}
+
 }  // namespace
 }  // namespace platform
