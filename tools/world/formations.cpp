@@ -153,12 +153,37 @@ void WritePositionBonuses(const std::string& folder) {
   table.Write(folder, "position_bonuses", "roles");
 }
 
+// The lines of a formation as its name counts them from the back ("3-4-1-2", "4-2-4-0"), lines of none left out.
+std::vector<int> LinesOf(const char* type) {
+  std::vector<int> lines;
+  for (const char* c = type; *c >= '0' && *c <= '9'; c += c[1] == '-' ? 2 : 1) {
+    if (*c != '0') lines.push_back(*c - '0');
+  }
+  return lines;
+}
+
 // The arena's opponent view sets the ten on a grid of four columns from the keeper and five rows across, row 2 in the
-// middle and the left at row 0; two that would share a cell move apart across the pitch.
+// middle and the left at row 0. Each line of the formation's name takes a column of its own, its players the deepest
+// still unplaced, so that the pitch counts as the name does; a formation of three lines leaves out the column furthest
+// from where its lines stand. Two that would share a cell move apart across the pitch.
 std::string ArenaLayout(const FormationLayout& layout) {
+  const std::vector<int> lines = LinesOf(layout.type);
+  std::array<int, kSlots> by_depth{};
+  for (int i = 0; i < kSlots; ++i) by_depth[i] = i;
+  std::ranges::stable_sort(by_depth, {}, [&](int slot) { return layout.slots[slot].depth; });
+  std::array<int, kSlots> col_of{};
+  for (int line = 0, first = 0, last_col = -1; line < std::ssize(lines); first += lines[line++]) {
+    float depth = 0;
+    for (int k = first; k < first + lines[line]; ++k) depth += layout.slots[by_depth[k]].depth / lines[line];
+    const int lines_after = static_cast<int>(std::ssize(lines)) - 1 - line;
+    const int col = std::clamp(static_cast<int>(std::lround((depth - 6) / 7)), last_col + 1, 3 - lines_after);
+    for (int k = first; k < first + lines[line]; ++k) col_of[by_depth[k]] = col;
+    last_col = col;
+  }
   std::vector<std::pair<int, int>> cells;
-  for (const auto& spot : layout.slots) {
-    const int col = std::clamp(static_cast<int>(std::lround((spot.depth - 6) / 7)), 0, 3);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const auto& spot = layout.slots[slot];
+    const int col = col_of[slot];
     int row = std::clamp(static_cast<int>(std::lround(spot.width / 4.1f)) + 2, 0, 4);
     const auto taken = [&](int r) { return std::ranges::count(cells, std::pair(col, r)) > 0; };
     for (int step = 1; taken(row) && step < 5; ++step) {
