@@ -88,10 +88,13 @@ class CutScene : public platform::Component {
   bool CanTransitToPenaltyKickScene() const;
   bool CanTransitToIndirectFreeKickScene() const;
   SceneName getGoalPerformanceSceneName();
+  // The celebration of this scene's goal, chosen once for its chance as if the goal had counted: the exit makes it
+  // ready behind the curtain, and the goal is celebrated with it.
+  SceneName CelebrationAhead() const;
   // The one transition that the end of this scene starts, by its script and its outcome.
   Task NextSceneByOutcome();
   // The scene that NextSceneByOutcome, or with `skip_all` SkipAllScenes, switches to, for it to be made ready behind
-  // the black before: INVALID for a goal's celebration, which is drawn once the goal counts.
+  // the black before: for a goal, the celebration that it will have.
   SceneName SceneAfterThis(bool skip_all) const;
 
   // The director's own virtual operations, in their order.
@@ -237,6 +240,10 @@ class CutScene : public platform::Component {
                      std::vector<std::pair<Commentary, std::string>> lines, CutSceneType type);
 
  private:
+  // The goals ahead of the counted score: 1 before the goal of the scene counts, 0 after.
+  SceneName ChooseCelebration(int goals_ahead) const;
+  mutable std::shared_ptr<FinishPattern> m_celebrationOf;
+  mutable SceneName m_celebration = SceneName::INVALID;
   Task RunStart();
   void SetUp();
   void DebugSetUp();

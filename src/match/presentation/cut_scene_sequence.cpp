@@ -180,7 +180,7 @@ SceneName CutScene::SceneAfterThis(bool skip_all) const {
   }
   if (ScriptKind() == Script::FoulNearPenaltyArea) return SHORTRANGE_FREEKICK;
   if (ScriptKind() == Script::Foul) return L_FREEKICK;
-  if (levelOfSuccess == Result::Goaled && !isGoalScene) return INVALID;
+  if (levelOfSuccess == Result::Goaled && !isGoalScene) return CelebrationAhead();
   if (levelOfSuccess == Result::Fouled && !isGoalScene && CanTransitToPenaltyKickScene()) return PENALTYKICK;
   if (levelOfSuccess == Result::Fouled && !isGoalScene && CanTransitToIndirectFreeKickScene()) {
     return L_INDIRECT_FREEKICK;
@@ -372,33 +372,42 @@ Task CutScene::EndGame() {
 }
 
 SceneName CutScene::getGoalPerformanceSceneName() {
+  // The goal has counted by now: a celebration chosen ahead was chosen with it.
+  const SceneName choice = m_celebrationOf && m_celebrationOf == theResult ? m_celebration : ChooseCelebration(0);
+  if (theResult) theResult->m_GoalPerformanceSceneName = choice;
+  return choice;
+}
+
+SceneName CutScene::CelebrationAhead() const {
+  if (!m_celebrationOf || m_celebrationOf != theResult) {
+    m_celebration = ChooseCelebration(1);
+    m_celebrationOf = theResult;
+  }
+  return m_celebration;
+}
+
+SceneName CutScene::ChooseCelebration(int goals_ahead) const {
   const auto result = GameResult();
   if (!result) return SceneName::PERFORMANCE_HEAD_SLIDING;
   const bool users = IsPlayerTeamAttacking();
-  const int s = users ? result->playerTeamScoreInCutScenes : result->opposingTeamScoreInCutScenes;
+  const int s = (users ? result->playerTeamScoreInCutScenes : result->opposingTeamScoreInCutScenes) + goals_ahead;
   const int c = users ? result->opposingTeamScoreInCutScenes : result->playerTeamScoreInCutScenes;
   if (gameMaster && gameMaster->m_IsReplay) {
     const SceneName stored = theResult ? theResult->m_GoalPerformanceSceneName : SceneName::PERFORMANCE_HEAD_SLIDING;
     if (stored != SceneName::INVALID) return stored;
   }
-  SceneName choice;
   const FinishPattern* chance = ChanceOf(*this);
   const int pattern = chance ? chance->m_FinishPatternID : -1;
   const bool set_piece = (pattern >= 23 && pattern <= 26) || pattern == 101 || pattern == 102 ||
                          (chance && IsPenaltyPattern(pattern) && chance->m_Result_PK == Result::Goaled) ||
                          (chance && IsIndirectPattern(pattern) && chance->m_Result_IndirectFK == Result::Goaled);
   if (gameMaster && gameMaster->m_Is2ndHalf && s == c + 1 && gameMaster->m_CutSceneIndex == 4) {
-    choice = SceneName::PERFORMANCE_OVERLAP;
-  } else if (s < c) {
-    choice = SceneName::PERFORMANCE_COLLECTBALL;
-  } else if (set_piece) {
-    choice = SceneName::PERFORMANCE_VICTORY_POSE;
-  } else {
-    choice = platform::Random::Range(0, 100) % 2 == 1 ? SceneName::PERFORMANCE_KNEE_SLIDING
-                                                      : SceneName::PERFORMANCE_HEAD_SLIDING;
+    return SceneName::PERFORMANCE_OVERLAP;
   }
-  if (theResult) theResult->m_GoalPerformanceSceneName = choice;
-  return choice;
+  if (s < c) return SceneName::PERFORMANCE_COLLECTBALL;
+  if (set_piece) return SceneName::PERFORMANCE_VICTORY_POSE;
+  return platform::Random::Range(0, 100) % 2 == 1 ? SceneName::PERFORMANCE_KNEE_SLIDING
+                                                  : SceneName::PERFORMANCE_HEAD_SLIDING;
 }
 
 // The runner of the transitions: they delete the scene whose director started them, and go on.

@@ -829,6 +829,35 @@ TEST_F(CutScenes, TheNextChanceFollowsTheCurtainWithoutASecondFadeOut) {
   EXPECT_EQ(game_->m_CutSceneIndex, 2);
 }
 
+// A goal's celebration is made ready behind the chance's curtain as the next chance is: the black between them is the
+// exit's own wait, and no load of the celebration on the game's thread once the switch has begun. The goal is
+// celebrated with the one made ready, and counted once.
+TEST_F(CutScenes, AGoalsCelebrationIsInBeforeTheSwitchToIt) {
+  auto chance = Chance(5, Result::Goaled, Shot::Head);
+  chance->m_IsPlayerTeamOffence = true;
+  game_->m_GameResult->playerTeamScoreInCutScenes = 0;
+  game_->m_GameResult->opposingTeamScoreInCutScenes = 1;
+  game_->m_GameResult->playerTeamScoredPlayer[0] = chance->m_ShooterID;
+  const Ref<SceneSkipButton> skip = OpenCross(chance, 1);
+  ASSERT_TRUE(skip);
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  const SceneName coming = skip->cutScene->SceneAfterThis(false);
+  // One goal behind, the goal levels the score: the scorers are no longer behind.
+  EXPECT_NE(coming, PERFORMANCE_COLLECTBALL);
+  ASSERT_GE(static_cast<int>(coming), static_cast<int>(PERFORMANCE_COLLECTBALL)) << "a celebration comes";
+  EXPECT_EQ(skip->cutScene->SceneAfterThis(false), coming) << "chosen once";
+  for (int frame = 0; frame < 20 * 32 && !changer->IsSceneChanging(); ++frame) Step();
+  ASSERT_TRUE(changer->IsSceneChanging());
+  EXPECT_EQ(changer->GetNextScene(), coming) << "the celebration made ready behind the curtain is the one that comes";
+  EXPECT_TRUE(changer->IsLoaded(coming)) << "the celebration was still to load when its switch began";
+  FinishSwitch();
+  EXPECT_EQ(CutScene::mScene, coming);
+  EXPECT_TRUE(CutScene::isGoalScene);
+  EXPECT_EQ(game_->m_GameResult->playerTeamScoreInCutScenes, 1);
+  EXPECT_EQ(chance->m_GoalPerformanceSceneName, coming) << "kept for the replay";
+  CutScene::isGoalScene = false;
+}
+
 // Nothing shows under the curtain until the scene's first camera cut: the frames of the scene's start, which goes a
 // step a frame, follow each other at once, and then the scene plays at its pace.
 TEST_F(CutScenes, TheFramesUnderTheCurtainComeAtOnce) {
