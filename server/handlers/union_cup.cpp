@@ -627,10 +627,22 @@ API_HANDLER(GetGuildCupMatchOpponent) {
   request.Reply("transaction_key", key);
 }
 
+// The caller's drawn match of the key, kicked off or changed only on the cup and the day it was drawn for: a key kept
+// from a day that has ended would play that day's match beside the new day's.
+MatchTransaction RequireDrawnToday(Request& request, const PlayDay& play) {
+  const MatchTransaction transaction = RequireMatchTransaction(request, "guild", MatchTransaction::ISSUED);
+  const std::optional<SqlRow> drawn =
+      request.db.Row("SELECT schedule_id, day FROM guild_cup_match_days WHERE transaction_key = ?", transaction.key);
+  Require(drawn.has_value(), StatusCode::TRANSACTION_NOT_FOUND);
+  Require((*drawn)["schedule_id"].Int() == play.cup->id && (*drawn)["day"].Int() == play.day,
+          StatusCode::GUILD_CUP_DAY_NOT_MATCH);
+  return transaction;
+}
+
 // Another opponent for union points; the match keeps its key.
 API_HANDLER(ChangeGuildCupMatchOpponent) {
   const PlayDay play = RequirePlayDay(request);
-  MatchTransaction transaction = RequireMatchTransaction(request, "guild", MatchTransaction::ISSUED);
+  MatchTransaction transaction = RequireDrawnToday(request, play);
   request.club().Spend(Constant("GUILD_POINT_ITEM_ID"), Constant("GUILD_CUP_CHANGE_COST"));
   int opponent_id = 0;
   const Opponent opponent = DrawOpponent(request, play, opponent_id);
@@ -664,7 +676,7 @@ API_HANDLER(GetGuildCupHelpers) {
 // With `on_server`, the server plays the first half and sends it.
 void StartGuild(Request& request, bool on_server) {
   const PlayDay play = RequirePlayDay(request);
-  MatchTransaction transaction = RequireMatchTransaction(request, "guild", MatchTransaction::ISSUED);
+  MatchTransaction transaction = RequireDrawnToday(request, play);
   Require(PlayedToday(request.db, play.cup->id, request.club().id(), play.day) < MaxGames(),
           StatusCode::GUILD_CUP_UPPER_LIMIT_TODAY_MATCH);
   request.club().Spend(Constant("GUILD_POINT_ITEM_ID"), play.cup->guild_point_cost);

@@ -586,3 +586,21 @@ TEST_F(UnionCupServerTest, AHostileClientScoresOnlyTheMatchesItMayPlay) {
   ASSERT_FALSE(server.Control("union-cup-end 1").empty());
   EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, MatchOf(decided, 9)), StatusCode::GUILD_CUP_NOT_OPEN);
 }
+
+// A match drawn on one cup day is kicked off on that day: its key kept to the next day neither kicks off nor changes
+// its opponent there, so that the day that the club missed gives it no match beside the new day's; the points and the
+// union points stay as they were, and the new day's own matches are played as ever.
+TEST_F(UnionCupServerTest, AMatchDrawnOnADayIsNotKickedOffOnTheNext) {
+  Enter();
+  const std::string key = Post(Command::GetGuildCupMatchOpponent, Day(1))["transaction_key"].AsString();
+  server.Control("clock +1d");
+  const std::string on_day_two = R"({"now_play_day": 2, "transaction_key": ")" + key +
+                                 R"(", "user_score": 1, "opponent_score": 0, "user_possession": 50})";
+  const std::string before = server.Control("union-cup-points");
+  EXPECT_EQ(StatusOf(Command::StartGuildCupMatch, on_day_two), StatusCode::GUILD_CUP_DAY_NOT_MATCH);
+  EXPECT_EQ(StatusOf(Command::ChangeGuildCupMatchOpponent, on_day_two), StatusCode::GUILD_CUP_DAY_NOT_MATCH);
+  EXPECT_EQ(StatusOf(Command::SaveGuildCupMatch, on_day_two), StatusCode::INVALID_TRANSACTION_STATE);
+  EXPECT_EQ(server.Control("union-cup-points"), before);
+  for (int match = 0; match < 3; ++match) Play(1, 0, 2);
+  EXPECT_EQ(server.Control("union-cup-points").find("matches 3 today 3 "), 0u);
+}
