@@ -1140,6 +1140,8 @@ HOOK(OnCupMatchKickOff, Request& request, const MatchTransaction& transaction) {
   const auto phase = PhaseOf(type, schedule, number);
   Require(phase, StatusCode::CUP_NOT_OPEN);
   const std::optional<Standing> standing = StandingOf(request.db, transaction.user_id, type, schedule, number);
+  // An opponent drawn while the phase ran is played while it runs: a phase decided or over keeps its table.
+  Require(HasStarted(*phase) && !HasEnded(*phase) && !(standing && standing->decided), StatusCode::CUP_NOT_OPEN);
   const int under_way =
       request.db
           .Value(

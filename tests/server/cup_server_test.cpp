@@ -699,6 +699,25 @@ TEST_F(CupServerTest, OpponentsDrawnSideBySidePlayNoMoreThanThePhasesMatches) {
   EXPECT_EQ(info["phase_1_win"].AsInt(), 5);
 }
 
+// An opponent drawn before the phase was decided is not played after it: the decided table keeps the result it was
+// decided with, and the key is neither kicked off nor saved into it.
+TEST_F(CupServerTest, AMatchDrawnBeforeItsPhaseWasDecidedIsNotPlayedAfterIt) {
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  server.Control("clock +2h");
+  Play(1, 0);
+  const std::string key =
+      Post(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})")["transaction_key"].Dump();
+  const std::string points = server.Control("user match_point");
+  ASSERT_NE(server.Control("cup-decide"), "0");
+  const std::string match = R"({"transaction_key": )" + key + R"(, "user_score": 9, "opponent_score": 0})";
+  EXPECT_EQ(StatusOf(Command::StartCupMatch, match), StatusCode::CUP_NOT_OPEN);
+  EXPECT_EQ(StatusOf(Command::SaveCupMatch, match), StatusCode::INVALID_TRANSACTION_STATE);
+  EXPECT_EQ(server.Control("user match_point"), points);
+  const Json stats =
+      Post(Command::GetUserCupStats, R"({"cup_type": 1, "target_schedule_value": 1, "target_phase_id": 11})");
+  EXPECT_EQ(stats["cup_stats"].size(), 1u);
+}
+
 TEST_F(CupServerTest, PastCupsAreRecordedAndAMatchLeftOpenIsLostAtTheNextLogIn) {
   const Json past = Post(Command::GetUserCupResults);
   ASSERT_EQ(past["cup_results"].size(), 4u) << "a normal, a regulation and two challenge cups";
