@@ -379,8 +379,15 @@ TEST_F(Lint, AThingHasOneNameInEveryText) {
     for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
       if (!file.string().ends_with(".csv") && !file.string().ends_with(".html")) continue;
       if (folder == tables && file.string().find(".fr") == std::string::npos) continue;
-      static const std::regex lower("\\bcoupes? des unions");
-      if (std::regex_search(platform::ReadFile(file), lower)) Report(Relative(file) + ": \"coupe des unions\"");
+      // French calls the union cup "Coupe des unions" and the club house "maison du club", and nothing else.
+      static const std::vector<std::pair<std::regex, std::string>> others = {
+          {std::regex("\\bcoupes? des unions"), "coupe des unions"},
+          {std::regex("\\b[Cc]oupes? d'unions?\\b"), "coupe d'union"},
+          {std::regex("\\b[Cc]lub-house"), "club-house"}};
+      const std::string read = platform::ReadFile(file);
+      for (const auto& [other, seen] : others) {
+        if (std::regex_search(read, other)) Report(Relative(file) + ": \"" + seen + "\"");
+      }
     }
   }
 }
