@@ -68,8 +68,14 @@ Ref<Node> DialogManager::StartDialog(CallType type, const Ref<Dialog>& dialog, D
   AddModal();
   // Most dialogs open under the finger that tapped the button that asked for them, and one of their buttons or their
   // close mark may lie just there: the second tap of a double tap would answer a question that was never read. Nor is
-  // a tap made on the screen beneath as the dialog came, however late it reaches the frame, an answer to it.
-  platform::Input::CameInFront({object, node()});
+  // a tap made on the screen beneath as the dialog came, which now lands on its shade, however late it reaches the
+  // frame, an answer to it. A tap on a dialog that stood there before and that it does not cover, as the log-in's
+  // error over the news that opens beneath it, is for that one, which the player read.
+  std::vector<Ref<Node>> in_front{object};
+  const DialogMask mask = dialog_kinds::PlaceOf(type, m_isPriorityUp).mask;
+  for (const auto& [kind, shade] : Masks())
+    if (kind == mask) in_front.push_back(shade);
+  platform::Input::CameInFront(std::move(in_front));
   dialog->SetCallback(Bind(&DialogManager::CallbackDialog));
   dialog->Enter();
   return object;
@@ -269,18 +275,21 @@ void DialogManager::SubNetworkAccess() {
   SubModal();
 }
 
-void DialogManager::UpdateModal() {
+std::vector<std::pair<DialogMask, Ref<Node>>> DialogManager::Masks() const {
   using enum DialogMask;
-  const std::pair<DialogMask, Ref<Node>> masks[] = {
-      {Appli, objectScreenMaskAppli}, {System, objectScreenMaskSystem},       {Back, objectScreenMaskBack},
-      {Back2, objectScreenMaskBack2}, {Secretary, objectScreenMaskSecretary}, {Error, objectScreenMaskError}};
+  return {{Appli, objectScreenMaskAppli}, {System, objectScreenMaskSystem},       {Back, objectScreenMaskBack},
+          {Back2, objectScreenMaskBack2}, {Secretary, objectScreenMaskSecretary}, {Error, objectScreenMaskError}};
+}
+
+void DialogManager::UpdateModal() {
+  const std::vector<std::pair<DialogMask, Ref<Node>>> masks = Masks();
   std::erase_if(m_dialogsOverWindows, [](const Ref<Node>& object) { return !object; });
   // Her clear talk keeps the screen in sight but takes its taps all the same, the header's among them: what lies
   // beneath shows its locked look while she speaks, as the shade of any other talk or question darkens it.
   if (const Ref<platform::Scrim> scrim = objectScreenMaskSecretary->Get<platform::Scrim>())
     scrim->SetClear(m_isClearSecretary);
   for (const auto& [mask, object] : masks) {
-    bool wanted = mask == Appli && IsExistArenaLeagueAwardListDialog() && IsExisItemDialog();
+    bool wanted = mask == DialogMask::Appli && IsExistArenaLeagueAwardListDialog() && IsExisItemDialog();
     std::optional<int> over_windows;
     for (size_t slot = 0; slot < dialog_kinds::Count(); ++slot) {
       const Ref<Node>& dialog = objectDialog[slot];

@@ -330,6 +330,8 @@ class DialogManager : public platform::Component {
   // Just under the highest of its open dialogs that KeepOverRaisedWindows raised, so that a question over a raised
   // window holds the taps of that window and of the dialogs beneath it; else in its own place.
   void LayMask(DialogMask mask, const Node& object, std::optional<int> dialog_over_windows);
+  // The shade of each kind of mask.
+  std::vector<std::pair<DialogMask, Ref<Node>>> Masks() const;
   void LayRequestBlocker();
   void CallbackDialog(Ref<Dialog> dialog, int result);
 

@@ -107,6 +107,49 @@ TEST_F(Dialogs, ADialogTakesNoTapAtFirstOnlyWhenItComesWhileThePlayerTaps) {
   EXPECT_THAT(answers, ElementsAre("by itself0", "after a tap0"));
 }
 
+// A tap on a dialog that the player has read is for it, whatever opens beneath it meanwhile: the log-in's error over
+// the title, answered as the log-in bonus faded in and opened its news under it, stayed on the screen, its OK taken for
+// a tap on the news that had not been seen. A tap made before a dialog opened over it is still for nothing.
+TEST_F(Dialogs, ATapOnADialogIsForItWhenAnotherOpensBeneathItMeanwhile) {
+  using platform::Input;
+  struct Case {
+    const char* what;
+    bool held;  // As a fade-in holds the presses until it ends.
+    bool opens_over;
+    std::vector<std::string> answers;
+  };
+  const Case cases[] = {
+      {"the error's OK, tapped as the news opens beneath it", false, false, {"error0"}},
+      {"the error's OK, held as the news opens beneath it", true, false, {"error0"}},
+      {"a question's OK, held as an error opens over it", true, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    answers.clear();
+    const auto open_error = [&] {
+      dialogs->CallAppliDialogError("failed", ButtonType::Ok, true, Note("error"), Network::StatusCode::MAINTENANCE);
+    };
+    const auto open_question = [&] { dialogs->CallAppliDialogBase("news", ButtonType::Ok, Note("news")); };
+    c.opens_over ? open_question() : open_error();
+    driver.Wait(1);
+    const harness::Aim aim = harness::AimAt(Target::Path("Answers/Ok"), harness::AimFor::Hover);
+    ASSERT_TRUE(aim.position);
+    bool holding = c.held;
+    Input::HoldPressesWhile(this, [&holding] { return holding; });
+    Input::FeedDown(Input::kMouse, *aim.position);
+    Input::FeedUp(Input::kMouse, *aim.position);
+    if (c.held) driver.Step(2);
+    c.opens_over ? open_error() : open_question();
+    holding = false;
+    driver.Step(4);
+    Input::HoldPressesWhile(this, nullptr);
+    EXPECT_EQ(answers, c.answers);
+    EXPECT_NE(dialogs->IsExistErrorDialog(), c.answers == std::vector<std::string>{"error0"});
+    dialogs->AllClose();
+    driver.Wait(1);
+  }
+}
+
 // A game that pauses itself stops its time, and the dialog that asks about the pause still opens and answers.
 TEST_F(Dialogs, ADialogOpensAndAnswersOverAStoppedGame) {
   platform::Time::SetScale(0);
