@@ -106,7 +106,8 @@ bool CampaignWindow::isContains(const std::shared_ptr<CampaignSchedulesData>& ca
   const std::string file = getCampaignAssetFileName(campaign->assetbundle_no);
   if (!AssetBundleLoader::IsExistFile(file)) return false;
   const auto bundle = AssetBundleLoader::mInstance()->LoadAssetBundleFromLocal(file);
-  return bundle && bundle->LoadTexture(campaign->image) != nullptr;
+  // Only looked up: a campaign that is not shown has none of its picture decoded.
+  return bundle && bundle->Contains(campaign->image);
 }
 
 int CampaignWindow::getNextCampaign(bool store_offset, std::shared_ptr<CampaignSchedulesData>* due) {
@@ -150,10 +151,7 @@ bool CampaignWindow::Init() {
 
   DisplayType display = DisplayType::NONE;
   if (eTitleText) eTitleText->SetText(campaign->text);
-  const std::string file = getCampaignAssetFileName(campaign->assetbundle_no);
-  if (eRawImage && AssetBundleLoader::mInstance() && AssetBundleLoader::IsExistFile(file)) {
-    if (const auto picture = DataBase::LoadPicture(file, campaign->image)) eRawImage->texture = picture;
-  }
+  if (const auto picture = eRawImage ? PictureOf(*campaign) : nullptr) eRawImage->texture = picture;
   if (campaign->is_display != 0) {
     platform::DateTime start;
     platform::TimeSpan left;
@@ -174,6 +172,18 @@ bool CampaignWindow::Init() {
   }
   setDisplayType(display);
   return true;
+}
+
+std::shared_ptr<platform::Texture> CampaignWindow::NextPicture() {
+  std::shared_ptr<CampaignSchedulesData> due;
+  if (getNextCampaign(false, &due) >= kTypes || !due) return nullptr;
+  return PictureOf(*due);
+}
+
+std::shared_ptr<platform::Texture> CampaignWindow::PictureOf(const CampaignSchedulesData& campaign) {
+  const std::string file = getCampaignAssetFileName(campaign.assetbundle_no);
+  if (!AssetBundleLoader::mInstance() || !AssetBundleLoader::IsExistFile(file)) return nullptr;
+  return DataBase::LoadPicture(file, campaign.image);
 }
 
 void CampaignWindow::ShowSchedule(const CampaignSchedulesData& campaign) {
@@ -241,14 +251,20 @@ bool CupWindow::IsCupNotice() { return !KeloUtility::IsLockedCup() && HasEntered
 
 bool CupWindow::IsChallengeCupNotice() { return !KeloUtility::IsLockedCup() && HasEnteredCup({3}); }
 
+CupWindow::CUP CupWindow::Held() { return IsGuildCupNotice() ? CUP::GUILD : IsCupNotice() ? CUP::NATIONAL : CUP::NON; }
+
+std::shared_ptr<platform::Texture> CupWindow::TitlePicture(CUP cup) {
+  const std::string name = TITLE_TEXTURE_NAME[static_cast<int>(cup)];
+  return name.empty() ? nullptr : LoginBonusScene::LoadLanguageTexture(name);
+}
+
 void CupWindow::Init() {
-  m_cup = IsGuildCupNotice() ? CUP::GUILD : IsCupNotice() ? CUP::NATIONAL : CUP::NON;
-  const std::string name = TITLE_TEXTURE_NAME[static_cast<int>(m_cup)];
-  const auto title = name.empty() ? nullptr : LoginBonusScene::LoadLanguageTexture(name);
+  m_cup = Held();
+  const auto title = TitlePicture(m_cup);
   for (const auto& image : eImageTitle) {
     if (!image) continue;
     if (title) image->texture = title;
-    image->node()->SetActive(!name.empty());
+    image->node()->SetActive(m_cup != CUP::NON);
   }
 }
 

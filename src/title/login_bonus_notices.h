@@ -35,6 +35,11 @@ class CampaignWindow : public platform::Component {
 
   // Chooses the next due campaign and shows it; false when none is due.
   bool Init();
+  // The picture of the campaign that Init would show now; null when none is due.
+  std::shared_ptr<platform::Texture> NextPicture();
+  static std::shared_ptr<platform::Texture> PictureOf(const CampaignSchedulesData& campaign);
+  // Whether a campaign is due, which Init would show now.
+  bool IsDue() { return getNextCampaign(false) < kTypes; }
   // The type of the next due campaign, kTypes or more for none.
   int getNextCampaign(bool store_offset, std::shared_ptr<CampaignSchedulesData>* due = nullptr);
   // The campaign of that type at that place among those that run now for the user.
@@ -100,6 +105,9 @@ class CupWindow : public platform::Component {
                                                                     "HoldingTitle00"};
 
   void Init();
+  // The cup that Init announces, and the title that it shows for it; null for none.
+  static CUP Held();
+  static std::shared_ptr<platform::Texture> TitlePicture(CUP cup);
   static bool IsNotice() { return IsGuildCupNotice() || IsCupNotice(); }
   static bool IsGuildCupNotice();
   static bool IsCupNotice();

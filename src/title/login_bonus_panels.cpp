@@ -75,16 +75,26 @@ void BonusRows::Clear() {
 
 void ComebackBonus::Init(bool immediate) {
   const auto& all = LoginBonusScene::mLoginBonusAll;
-  if (all && all->mComeback) Fill(all->mComeback->login_comeback_items, immediate);
+  if (all && all->mComeback) Fill(Rewards(), immediate);
+}
+
+std::vector<LoginItem> ComebackBonus::Rewards() {
+  const auto& all = LoginBonusScene::mLoginBonusAll;
+  return all && all->mComeback ? all->mComeback->login_comeback_items : std::vector<LoginItem>{};
 }
 
 void ContinuesBonus::Init(int index, bool immediate) {
-  const auto& all = LoginBonusScene::mLoginBonusAll;
-  if (!all || !all->mContinue || index < 0 || index >= std::ssize(all->mContinue->login_continues)) return;
-  const LoginBonusContinue& bonus = all->mContinue->login_continues[index];
-  Fill(bonus.login_continue_items, immediate);
+  const LoginBonusContinue* bonus = Bonus(index);
+  if (!bonus) return;
+  Fill(bonus->login_continue_items, immediate);
   eContinuesText->SetText(Utility::StringFormat(TextDataManager::Change("MSG_LOGBO_T_CONTINUATION_DAYS"),
-                                                std::to_string(bonus.continue_day)));
+                                                std::to_string(bonus->continue_day)));
+}
+
+const LoginBonusContinue* ContinuesBonus::Bonus(int index) {
+  const auto& all = LoginBonusScene::mLoginBonusAll;
+  if (!all || !all->mContinue || index < 0 || index >= std::ssize(all->mContinue->login_continues)) return nullptr;
+  return &all->mContinue->login_continues[index];
 }
 
 void DailyBonus::Init(const LoginBonusDaily& day, int number, bool today, bool visible, bool anime, bool immediate) {
@@ -101,10 +111,15 @@ void NormalBonus::Init(bool immediate) {
   if (!all || !all->mNormal) return;
   const int reached = all->mNormal->get_login_bonus_day;
   int number = 0;
-  for (const LoginBonusDaily& day : all->mNormal->login_bonus_five_days) {
+  for (const LoginBonusDaily& day : Days()) {
     const bool today = day.login_day == reached;
     AddCopy<DailyBonus>(eDailyBonus, eLayout)->Init(day, ++number, today, day.login_day <= reached, today, immediate);
   }
+}
+
+std::vector<LoginBonusDaily> NormalBonus::Days() {
+  const auto& all = LoginBonusScene::mLoginBonusAll;
+  return all && all->mNormal ? all->mNormal->login_bonus_five_days : std::vector<LoginBonusDaily>{};
 }
 
 void NormalBonus::Clear() { eLayout->DestroyChildren(); }

@@ -49,6 +49,8 @@ class BonusRows : public platform::Component {
 class ComebackBonus : public BonusRows {
  public:
   void Init(bool immediate);
+  // The rewards that it shows.
+  static std::vector<LoginItem> Rewards();
 
   COMPONENT(ComebackBonus)
 };
@@ -56,6 +58,8 @@ class ComebackBonus : public BonusRows {
 class ContinuesBonus : public BonusRows {
  public:
   void Init(int index, bool immediate);
+  // The streak bonus at that place; null past the last.
+  static const LoginBonusContinue* Bonus(int index);
 
  private:
   Ref<platform::Text> eContinuesText;
@@ -80,6 +84,8 @@ class DailyBonus : public platform::Component {
 class NormalBonus : public platform::Component {
  public:
   void Init(bool immediate);
+  // The days of the cycle, each with its rewards.
+  static std::vector<LoginBonusDaily> Days();
   void Clear();
 
  private:

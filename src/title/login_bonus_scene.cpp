@@ -31,6 +31,12 @@ void Fade(Fader::Type type) {
   if (Fader::IsInstance()) Fader::Instance()->FadeStart(type, Fader::DEFAULT_FADE_TIME);
 }
 
+// The bonus that the login bonus window shows in a step of its own.
+BONUS KindOf(LoginBonusScene::STATE state) {
+  using enum LoginBonusScene::STATE;
+  return state == LOGIN_COMEBACK ? BONUS::COMEBACK : state == LOGIN_CONTINUES ? BONUS::CONTINUES : BONUS::NORMAL;
+}
+
 }  // namespace
 
 bool LoginBonusScene::IsTodayFirstPlay() const { return mLoginBonusAll && mLoginBonusAll->mTodayFirstPlay; }
@@ -66,6 +72,23 @@ void LoginBonusScene::BeginVisit() {
   if (m_nowState != STATE::TERM) InitStep();
 }
 
+std::vector<std::shared_ptr<platform::Texture>> LoginBonusScene::PicturesItWillShow() {
+  // The first step, as BeginVisit takes it: a link of the title's news has had its page read.
+  Step first = NextStep(STATE::IDLE, 0, 0, mLinkFromTitle.has_value());
+  // With no campaign due the campaigns' step passes on at once (PassOn), and the next step's window is the first.
+  if (first.state == STATE::CAMPAIGN && !eCampaignWindow->IsDue())
+    first = NextStep(first.state, first.bonus_id, first.special_bonus_id, mLinkFromTitle.has_value());
+  std::vector<std::shared_ptr<platform::Texture>> pictures;
+  if (first.state == STATE::LOGIN_COMEBACK || first.state == STATE::LOGIN_CONTINUES ||
+      first.state == STATE::LOGIN_NORMAL) {
+    pictures = Login::LoginBonusWindow::PicturesItWillShow(KindOf(first.state), first.bonus_id);
+  }
+  if (first.state == STATE::CAMPAIGN) pictures = {eCampaignWindow->NextPicture()};
+  if (first.state == STATE::TODAY_CUP) pictures = {Login::CupWindow::TitlePicture(Login::CupWindow::Held())};
+  std::erase(pictures, nullptr);
+  return pictures;
+}
+
 std::shared_ptr<platform::Texture> LoginBonusScene::LoadLanguageTexture(const std::string& name) {
   const std::string bundle = AssetBundleData::GetLoginBonusAssetFileName(AssetBundleData::LOGIN_BONUS::LANGUAGE);
   if (!AssetBundleLoader::mInstance() || !AssetBundleLoader::IsExistFile(bundle)) return nullptr;
@@ -90,6 +113,14 @@ void LoginBonusScene::OnStep() {
 }
 
 LoginBonusScene::STATE LoginBonusScene::ChooseStep() {
+  const Step next = NextStep(m_nowState, m_bonusId, m_specialBonusId, m_newsReadAtTitle);
+  if (next.state == STATE::CAMPAIGN && m_nowState <= STATE::LOGIN_SPECIAL) SaveDataManager::RemoveCampaignOutOfPeriod();
+  m_bonusId = next.bonus_id;
+  m_specialBonusId = next.special_bonus_id;
+  return next.state;
+}
+
+LoginBonusScene::Step LoginBonusScene::NextStep(STATE now, int bonus_id, int special_bonus_id, bool news_read) const {
   const LoginBonusAll* all = mLoginBonusAll.get();
   const auto& streaks = all && all->mContinue ? all->mContinue->login_continues : std::vector<LoginBonusContinue>{};
   const auto& specials = all && all->mSpecial ? all->mSpecial->login_specials : std::vector<LoginBonusSpecial>{};
@@ -97,44 +128,32 @@ LoginBonusScene::STATE LoginBonusScene::ChooseStep() {
     return index < std::ssize(specials) && !specials[index].login_items_all_days.empty();
   };
   const bool window = static_cast<bool>(eLoginBonusWindow);
-  if (m_nowState == STATE::IDLE && window && all && all->mComeback && !all->mComeback->login_comeback_items.empty()) {
-    m_bonusId = 0;
-    return STATE::LOGIN_COMEBACK;
+  if (now == STATE::IDLE && window && all && all->mComeback && !all->mComeback->login_comeback_items.empty()) {
+    return {STATE::LOGIN_COMEBACK, 0, special_bonus_id};
   }
-  if (m_nowState <= STATE::LOGIN_COMEBACK && window && !streaks.empty()) {
-    m_bonusId = 0;
-    return STATE::LOGIN_CONTINUES;
+  if (now <= STATE::LOGIN_COMEBACK && window && !streaks.empty()) {
+    return {STATE::LOGIN_CONTINUES, 0, special_bonus_id};
   }
-  if (m_nowState == STATE::LOGIN_CONTINUES && window && m_bonusId + 1 < std::ssize(streaks)) {
-    ++m_bonusId;
-    return STATE::LOGIN_CONTINUES;
+  if (now == STATE::LOGIN_CONTINUES && window && bonus_id + 1 < std::ssize(streaks)) {
+    return {STATE::LOGIN_CONTINUES, bonus_id + 1, special_bonus_id};
   }
-  if (m_nowState < STATE::LOGIN_NORMAL && window && all && all->mNormal) return STATE::LOGIN_NORMAL;
-  if (m_nowState <= STATE::LOGIN_NORMAL && window && has_days(0)) {
-    m_specialBonusId = 0;
-    return STATE::LOGIN_SPECIAL;
+  if (now < STATE::LOGIN_NORMAL && window && all && all->mNormal)
+    return {STATE::LOGIN_NORMAL, bonus_id, special_bonus_id};
+  if (now <= STATE::LOGIN_NORMAL && window && has_days(0)) {
+    return {STATE::LOGIN_SPECIAL, bonus_id, 0};
   }
-  if (m_nowState == STATE::LOGIN_SPECIAL && window && has_days(m_specialBonusId + 1)) {
-    ++m_specialBonusId;
-    return STATE::LOGIN_SPECIAL;
+  if (now == STATE::LOGIN_SPECIAL && window && has_days(special_bonus_id + 1)) {
+    return {STATE::LOGIN_SPECIAL, bonus_id, special_bonus_id + 1};
   }
-  if (m_nowState <= STATE::LOGIN_SPECIAL && eCampaignWindow) {
-    m_bonusId = 0;
-    SaveDataManager::RemoveCampaignOutOfPeriod();
-    return STATE::CAMPAIGN;
+  if (now <= STATE::LOGIN_SPECIAL && eCampaignWindow) return {STATE::CAMPAIGN, 0, special_bonus_id};
+  if (now == STATE::CAMPAIGN && eCampaignWindow && eCampaignWindow->IsDue()) {
+    return {STATE::CAMPAIGN, bonus_id, special_bonus_id};
   }
-  if (m_nowState == STATE::CAMPAIGN && eCampaignWindow && eCampaignWindow->getNextCampaign(false) < 6) {
-    return STATE::CAMPAIGN;
+  if (now < STATE::NEWS && eNewsWindow && !news_read) return {STATE::NEWS, 0, special_bonus_id};
+  if (now <= STATE::NEWS && IsTodayCup() && !SaveDataManager::Data()->m_LoginCupNotice) {
+    return {STATE::TODAY_CUP, 0, special_bonus_id};
   }
-  if (m_nowState < STATE::NEWS && eNewsWindow && !m_newsReadAtTitle) {
-    m_bonusId = 0;
-    return STATE::NEWS;
-  }
-  if (m_nowState <= STATE::NEWS && IsTodayCup() && !SaveDataManager::Data()->m_LoginCupNotice) {
-    m_bonusId = 0;
-    return STATE::TODAY_CUP;
-  }
-  return STATE::TERM;
+  return {STATE::TERM, bonus_id, special_bonus_id};
 }
 
 void LoginBonusScene::FadeIn() {
@@ -169,9 +188,7 @@ void LoginBonusScene::InitStep() {
       eCampaignWindow->node()->SetActive(true);
       if (eCampaignWindow->Init()) return FadeIn();
       eCampaignWindow->node()->SetActive(false);
-      m_nextState = ChooseStep();
-      m_internalState = INTERNAL_STATE::TERM;
-      return;
+      return PassOn();
     case STATE::NEWS:
       HideWindows();
       eNewsWindow->OpenNews();
@@ -186,6 +203,21 @@ void LoginBonusScene::InitStep() {
     default:
       return;
   }
+}
+
+// A step with nothing to show hands over to the next in the same frame, so that the window that shows comes under the
+// fade that was to bring this one: the scene change's own as the visit begins. Waiting a frame let that fade begin over
+// the bare backdrop, and the news opened over it once it had ended, beneath the log-in's error that the player was
+// answering.
+void LoginBonusScene::PassOn() {
+  m_nextState = ChooseStep();
+  m_internalState = INTERNAL_STATE::TERM;
+  // The visit's end leaves the scene, which waits for the change into it to end.
+  if (m_nextState == STATE::TERM) return;
+  LeaveStep(m_nowState);
+  m_prevState = std::exchange(m_nowState, m_nextState);
+  m_internalState = INTERNAL_STATE::INIT;
+  InitStep();
 }
 
 void LoginBonusScene::MainStep() {
@@ -218,9 +250,7 @@ void LoginBonusScene::LeaveStep(STATE state) {
 }
 
 void LoginBonusScene::ShowBonus() {
-  const BONUS kind = m_nowState == STATE::LOGIN_COMEBACK    ? BONUS::COMEBACK
-                     : m_nowState == STATE::LOGIN_CONTINUES ? BONUS::CONTINUES
-                                                            : BONUS::NORMAL;
+  const BONUS kind = KindOf(m_nowState);
   HideWindows();
   eLoginBonusWindow->node()->SetActive(true);
   eLoginBonusWindow->InitBonus(kind, m_bonusId, false);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/scene_base.h"
 #include "core/session_types.h"
@@ -54,6 +55,8 @@ class LoginBonusScene : public SceneBase {
   bool IsTodayCup() const;
 
   void SetActive(bool active) override;
+  // The pictures of the first window that the visit shows: its rewards, or the campaign's or the cup's picture.
+  std::vector<std::shared_ptr<platform::Texture>> PicturesItWillShow() override;
   void OnWake() override;
   void OnStep() override;
 
@@ -61,9 +64,20 @@ class LoginBonusScene : public SceneBase {
   static inline CurrentCupList mEntryCups;
 
  private:
+  // A step of the sequence, with the streak bonus or the special bonus that it shows.
+  struct Step {
+    STATE state;
+    int bonus_id;
+    int special_bonus_id;
+  };
+
   void BeginVisit();
+  // Takes the step that follows the one shown.
   STATE ChooseStep();
+  // The step that follows `now`; `news_read`: the news page was read at the title.
+  Step NextStep(STATE now, int bonus_id, int special_bonus_id, bool news_read) const;
   void InitStep();
+  void PassOn();
   void MainStep();
   void LeaveStep(STATE state);
   void ShowBonus();

@@ -1,5 +1,9 @@
 #include "title/login_bonus_window.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "core/game_state_manager.h"
 #include "core/utility.h"
 #include "home/secretary_manager.h"
@@ -10,6 +14,7 @@
 #include "title/login_bonus_panels.h"
 #include "title/login_bonus_scene.h"
 #include "ui/back_button_manager.h"
+#include "ui/controls/league_item_frame.h"
 
 namespace Login {
 
@@ -82,6 +87,24 @@ void LoginBonusWindow::InitBonus(BONUS kind, int index, bool immediate) {
                                    std::to_string(bonus.continue_day)),
              bonus.login_continue_items);
   }
+}
+
+std::vector<std::shared_ptr<platform::Texture>> LoginBonusWindow::PicturesItWillShow(BONUS kind, int index) {
+  std::vector<LoginItem> rewards;
+  if (kind == BONUS::COMEBACK) rewards = ComebackBonus::Rewards();
+  if (kind == BONUS::CONTINUES) {
+    if (const LoginBonusContinue* bonus = ContinuesBonus::Bonus(index)) rewards = bonus->login_continue_items;
+  }
+  if (kind == BONUS::NORMAL) {
+    for (const LoginBonusDaily& day : NormalBonus::Days())
+      std::ranges::copy(day.login_bonus_items, std::back_inserter(rewards));
+  }
+  std::vector<std::shared_ptr<platform::Texture>> pictures;
+  for (const LoginItem& reward : rewards) {
+    if (auto picture = LeagueItemFrame::Picture(reward.target_type, reward.target_value))
+      pictures.push_back(std::move(picture));
+  }
+  return pictures;
 }
 
 void LoginBonusWindow::Announce(std::string heading, const std::vector<LoginItem>& items) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class LoginBonusWindow : public platform::Component {
   enum class BONUS { COMEBACK, NORMAL, SPECIAL, CONTINUES, NUM };
 
   void InitBonus(BONUS kind, int index, bool immediate);
+  // The pictures of the rewards that InitBonus shows; a footballer's portrait, drawn as it comes, is not among them.
+  static std::vector<std::shared_ptr<platform::Texture>> PicturesItWillShow(BONUS kind, int index);
   void ScreenOff(BONUS kind);
   void Clear();
   void Exit();

@@ -6,10 +6,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/command.h"
 #include "api/network_manager.h"
+#include "api/status_code.h"
 #include "core/game.h"
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
@@ -38,6 +40,7 @@
 #include "tools/harness/screen_query.h"
 #include "training/training_messages.h"
 #include "ui/dialog_manager.h"
+#include "ui/fader.h"
 
 namespace {
 
@@ -280,6 +283,45 @@ TEST_F(TitleTest, AWaitingLinkGoesBeforeAPendingBonusAndFreesTheScreen) {
   EXPECT_FALSE(DialogManager::mInstance()->IsNetworkAccess());
   EXPECT_EQ(SceneChanger::Instance()->GetNowScene(), SceneName::TOP);
   GameStateManager::mUnreceivedLoginBonus = false;
+}
+
+// An error that the log-in told at the title stays in front as the log-in bonus comes: the day's second visit, with no
+// campaign due, shows the news with the scene, under the change's own fade, and the error's OK, tapped as soon as the
+// player can, answers it. The news opened only once the bare backdrop had faded in, beneath the error, and took that
+// tap as one made on it before it was seen: the error stayed on the screen over the news.
+TEST_F(TitleTest, TheLogInsErrorIsAnsweredAsTheLogInBonusComesWithItsNews) {
+  OpenTitle();
+  EnterGame();
+  GameStateManager::GotoTitle(false, true);
+  WaitForScene(SceneName::TITLE);
+  CloseNews();
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  const Ref<DialogManager> dialogs = DialogManager::mInstance();
+  bool told = false;
+  bool was_black = false;
+  std::optional<bool> news_as_it_shows;
+  std::vector<int> answers;
+  driver.after_frame = [&] {
+    if (!changer->IsSceneChanging() || changer->GetNextScene() != SceneName::LOGIN_BONUS) return;
+    if (!std::exchange(told, true)) {
+      dialogs->CallAppliDialogError(
+          "failed", BaseDialog::ButtonType::Ok, true, [&](Ref<Dialog>, int result) { answers.push_back(result); },
+          Network::StatusCode::MAINTENANCE);
+    }
+    const bool black = Fader::Instance()->IsBlack();
+    if (was_black && !black && !news_as_it_shows) news_as_it_shows = dialogs->IsExistWebViewDialog();
+    was_black = was_black || black;
+  };
+  TapNode("Title/Start");
+  driver.StepUntil([&] { return told; }, 30);
+  driver.Tap(Target::Path("CanvasError/Ok"));
+  driver.Wait(1);
+  driver.after_frame = nullptr;
+  EXPECT_EQ(news_as_it_shows, std::optional(true)) << "the news comes with the scene as it fades in";
+  EXPECT_EQ(answers, std::vector<int>{0});
+  EXPECT_FALSE(dialogs->IsExistErrorDialog());
+  EXPECT_TRUE(dialogs->IsExistWebViewDialog());
+  WaitForHome();
 }
 
 // The log-in's news is shown before the home screen is loaded: its link to the achievements opens them once the home

@@ -33,12 +33,12 @@ constexpr Vec3 AVATAR_SETTING_POS{0, -1000, 0};
 void LeagueItemFrame::SetData(int target_type, int target_id, int count) {
   DropAvatar();
   if (target_type == kItem) {
-    eItemImage->SetEnabled(GameCommonManager::SetItemImage(eItemImage->node(), target_id, true));
+    eItemImage->SetEnabled(GameCommonManager::ChangeImage(eItemImage->node(), Picture(target_type, target_id), true));
     const auto item = ItemDataManager::Get(target_id);
     ShowName(item ? item->name : std::string());
   } else if (target_type == kFormation) {
+    ShowPicture(Picture(target_type, target_id));
     const auto formation = FormationDataManager::Get(target_id);
-    if (formation) ShowPicture(formation->LoadIcon());
     ShowName(formation ? formation->name : std::string());
   } else {
     const auto grown = target_type == kMaxFootballer ? MaxFootballerDataManager::Get(target_id) : nullptr;
@@ -48,6 +48,13 @@ void LeagueItemFrame::SetData(int target_type, int target_id, int count) {
     ShowName(footballer ? footballer->name : std::string());
   }
   GameCommonManager::SetItemNumText(eItemNumText->node(), count);
+}
+
+std::shared_ptr<platform::Texture> LeagueItemFrame::Picture(int target_type, int target_id) {
+  if (target_type == kItem) return GameCommonManager::ItemPicture(target_id);
+  if (target_type != kFormation) return nullptr;
+  const auto formation = FormationDataManager::Get(target_id);
+  return formation ? formation->LoadIcon() : nullptr;
 }
 
 void LeagueItemFrame::RequestPortrait(int footballer_id) {

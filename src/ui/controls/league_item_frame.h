@@ -16,6 +16,8 @@ class AvatarController;
 class LeagueItemFrame : public platform::Component {
  public:
   void SetData(int target_type, int target_id, int count);
+  // The picture that SetData shows for an item or a formation; null for a footballer, whose portrait is drawn.
+  static std::shared_ptr<platform::Texture> Picture(int target_type, int target_id);
 
   Ref<platform::RawImage> eItemImage;
   Ref<platform::Text> eItemNumText;
