@@ -195,7 +195,7 @@ CONTROL("deck-place", "PLACE") {
 
 // The newest club as one from before the bench grew: every deck's last two bench places empty, and no footballer
 // outside the decks to fill them with, in the squad or the club house, so that the next start asks the server for them;
-// "old-bench 2" keeps the squad's first two reserves (the trade's "trade-offerable newest" lists them).
+// "old-bench 2" keeps the squad's first two reserves ("reserves" lists them).
 CONTROL("old-bench", "[KEEP]") {
   constexpr size_t kOldBenchPlaces = 5;
   Club club = Club::Newest(control.db);
@@ -216,6 +216,15 @@ CONTROL("old-bench", "[KEEP]") {
     }
   }
   control.answer = std::to_string(club.FootballerCount(Place::Squad));
+}
+
+// The newest club's footballers in its squad that no deck fields or benches, by owned id: "reserves" answers "19 20".
+CONTROL("reserves", "") {
+  const Club club = Club::Newest(control.db);
+  std::vector<std::string> ids;
+  for (const OwnedFootballerData& footballer : club.Footballers(Place::Squad))
+    if (!club.IsInDeck(footballer.id)) ids.push_back(std::to_string(footballer.id));
+  control.answer = platform::Join(ids, " ");
 }
 
 CONTROL("notice", "NOTICE_TYPE [CLUB NAME]") {

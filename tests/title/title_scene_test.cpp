@@ -212,7 +212,7 @@ TEST_F(TitleTest, ReservesAwayStudyingAbroadAreLeftOffTheBench) {
   EnterGame();
   server.Control("old-bench 2");
   std::vector<int64_t> abroad;
-  for (const std::string& id : platform::Split(server.Control("trade-offerable newest"), ' ')) {
+  for (const std::string& id : platform::Split(server.Control("reserves"), ' ')) {
     const auto sent = Call<Network::MessageUseAbroadTicket>(
         TakeResult, std::stoi(id), static_cast<int>(abroad.size()) + 1, 1, std::vector<MasterVersion>{}, std::nullopt);
     ASSERT_TRUE(sent->mIsSuccess) << platform::EnumName(sent->mStatusCode);
