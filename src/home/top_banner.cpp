@@ -313,28 +313,51 @@ Task TopBannerManager::AutoAdvance() {
     }
     m_changeTime = 0;
     if (m_isPointerDown || m_contentHolder.empty()) continue;
-    // A nudge lets the list bring in the view that comes next before it is looked for.
-    e_BannerParent->SetAnchoredPosition(e_BannerParent->anchored_position() - Vec2(0.1f, 0));
-    co_await platform::NextFrame();
-    const int next = static_cast<int>((m_currentContentIndex + 1) % m_contentHolder.size());
-    // Of the views showing that entry, the nearest one to the right of the centre.
+    co_await Turn(1);
+  }
+}
+
+// The arrows at the carousel's sides turn it a banner back or on, in the lesson too, where it turns as by a swipe.
+void TopBannerManager::OnClickArrow(int step) {
+  if (!m_isBannerDisplay || m_contentHolder.size() < 2 || m_turnTask.IsRunning()) return;
+  m_changeTime = 0;
+  m_turnTask = StartTask(Turn(step < 0 ? -1 : 1));
+}
+
+Task TopBannerManager::Turn(int step) {
+  const auto count = static_cast<int>(m_contentHolder.size());
+  if (count == 0) co_return;
+  const int next = (static_cast<int>(m_currentContentIndex) + step + count) % count;
+  // Of the views showing that entry, the nearest one on that side of the centre.
+  const auto nearest_on_the_side = [this, step, next] {
     const Ref<Node> centre = e_CenterOnChild->GetCloseTransform();
     const float from = centre ? centre->local_position().x : 0;
     Ref<TopBanner> found;
     float nearest = std::numeric_limits<float>::max();
     for (const Ref<TopBanner>& view : Views()) {
       if (view->ContentIndex() != next) continue;
-      const float way = view->node()->local_position().x - from;
+      const float way = (view->node()->local_position().x - from) * static_cast<float>(step);
       const float rank = way > 0 ? way : std::numeric_limits<float>::max() / 2 - way;
       if (!found || rank < nearest) found = view, nearest = rank;
     }
-    if (found) {
-      m_currentContentIndex = static_cast<size_t>(next);
-      e_CenterOnChild->CenterOn(found->node());
-      LightDotOf(m_contentHolder[next]);
-    }
-    m_changeTime = 0;
+    return std::pair{found, nearest < std::numeric_limits<float>::max() / 4};
+  };
+  // A nudge lets the list bring in the view that comes next before it is looked for. The list makes the view before
+  // the first only once it has moved past its own edge, a few points away from the centred banner; the nudge grows
+  // until then, and the snap that follows takes the carousel where it goes all the same.
+  auto [found, on_the_side] = std::pair{Ref<TopBanner>(), false};
+  for (float nudge = 0.1f; nudge < 30 && !on_the_side; nudge *= 2) {
+    e_BannerParent->SetAnchoredPosition(e_BannerParent->anchored_position() -
+                                        Vec2(nudge * static_cast<float>(step), 0));
+    co_await platform::NextFrame();
+    std::tie(found, on_the_side) = nearest_on_the_side();
   }
+  if (found) {
+    m_currentContentIndex = static_cast<size_t>(next);
+    e_CenterOnChild->CenterOn(found->node());
+    LightDotOf(m_contentHolder[next]);
+  }
+  m_changeTime = 0;
 }
 
 void TopBannerManager::LoadBackgrounds() {

@@ -86,6 +86,8 @@ class TopBannerManager : public platform::Component {
   void onClickBanner(const std::shared_ptr<TopBannerData>& banner);
   void onPointerDown();
   void onPointerUp();
+  // -1 turns back to the banner before, 1 on to the next.
+  void OnClickArrow(int step);
   void OnDisable() override;
 
   static constexpr int UNIFORM_NUMBER = 10;
@@ -98,6 +100,7 @@ class TopBannerManager : public platform::Component {
  private:
   Task Build();
   Task AutoAdvance();
+  Task Turn(int step);
   void FollowLink(const TopBannerData& banner) const;
   // The views under the carousel's content that show an entry now.
   std::vector<Ref<TopBanner>> Views() const;
@@ -125,7 +128,7 @@ class TopBannerManager : public platform::Component {
   std::map<std::string, std::shared_ptr<platform::Texture>> m_backgroundCache;
   std::shared_ptr<platform::AnimatorController> m_runtimeAnimationControllerCache;
   Ref<PlayerAvatar::AvatarController> m_CreatingFootballerObject;
-  platform::TaskHandle m_buildTask, m_autoAdvanceTask;
+  platform::TaskHandle m_buildTask, m_autoAdvanceTask, m_turnTask;
   size_t m_currentContentIndex = 0;
   float m_changeTime = 0;
   bool m_isBannerDisplay = false;
@@ -135,5 +138,5 @@ class TopBannerManager : public platform::Component {
   COMPONENT(TopBannerManager,
             FIELDS(e_BannerParent, e_LightObject, e_ScrollList, e_ScrollRect, e_CenterOnChild, e_BaneerAutoChangeTime),
             OPTIONAL(e_Arrows, e_ScrollMinItem, e_PlayerRuntimeAnimationName, e_PlayerMotionName, e_CaptureRotationY),
-            HANDLERS(OnCenter))
+            HANDLERS(OnCenter, OnClickArrow))
 };

@@ -26,7 +26,7 @@ std::string Carousel(int min_items) {
   return R"(<canvas><node id="Banners" size="384 136">
       <TopBannerManager e_BannerParent="#Lane" e_LightObject="#Dot" e_ScrollList="#Lane" e_ScrollRect="#Carousel"
                         e_Arrows="#Arrows" e_CenterOnChild="#Lane" e_BaneerAutoChangeTime="5" e_ScrollMinItem=")" +
-         std::to_string(min_items) + R"("/>
+         std::to_string(min_items) + R"xml("/>
       <line-list id="Carousel" anchor="fill" margin="0 0 18 0" bar="false">
         <line-content id="Lane" name="Content" item="./Banner" anchor="fill-left" eDirection="HORIZONTAL" eMoveType="INFINITE"
                       eScrollItemCount="5">
@@ -48,8 +48,13 @@ std::string Carousel(int min_items) {
         </line-content>
       </line-list>
       <row id="Dots" anchor="fill-bottom" height="12"><page-dot id="Dot" active="false"/></row>
-      <node id="Arrows" anchor="fill" active="false"/>
-    </node></canvas>)";
+      <node id="Arrows" name="Arrows" anchor="fill" active="false">
+        <icon-button name="Back" style="ghost" icon="chevron-left" size="24 48" anchor="left"
+                     on-click="TopBannerManager.OnClickArrow(-1)"/>
+        <icon-button name="On" style="ghost" icon="chevron-right" size="24 48" anchor="right"
+                     on-click="TopBannerManager.OnClickArrow(1)"/>
+      </node>
+    </node></canvas>)xml";
 }
 
 constexpr const char* kColumns =
@@ -203,6 +208,32 @@ TEST_F(TopBanners, ADragSnapsToTheNeighbourBothWaysRound) {
   EXPECT_EQ(banners_->CurrentEntry(), 7u) << "the idle time began again at the drag";
   driver_.Wait(1);
   EXPECT_EQ(banners_->CurrentEntry(), 0u);
+}
+
+// The arrows at its sides look like controls, and act as they look: in the lesson as after it, since the carousel
+// turns there too and only a banner's link stays shut.
+TEST_F(TopBanners, TheArrowsTurnTheCarouselBothWaysInTheLessonAndAfter) {
+  for (const bool in_lesson : {false, true}) {
+    SCOPED_TRACE(in_lesson ? "in the lesson" : "after it");
+    SetLessonOver(!in_lesson);
+    Show(Rows(8), 6);
+    driver_.Tap(harness::Target::Path("Arrows/On"));
+    driver_.Wait(1);
+    EXPECT_EQ(banners_->CurrentEntry(), 1u);
+    EXPECT_EQ(CentredEntry(), 1);
+    EXPECT_EQ(LitDot(), 1);
+    driver_.Tap(harness::Target::Path("Arrows/Back"));
+    driver_.Wait(1);
+    driver_.Tap(harness::Target::Path("Arrows/Back"));
+    driver_.Wait(1);
+    EXPECT_EQ(banners_->CurrentEntry(), 7u) << "before the first comes the last";
+    EXPECT_EQ(CentredEntry(), 7);
+    EXPECT_EQ(LitDot(), 7);
+    driver_.Wait(3.5f);
+    EXPECT_EQ(banners_->CurrentEntry(), 7u) << "the idle time began again at the tap";
+    root_->Destroy();
+    driver_.Step(1);
+  }
 }
 
 TEST_F(TopBanners, ATapFollowsOnlyAValidLinkOfARunningBanner) {
