@@ -389,7 +389,11 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     auto bytes = Resources::Read(std::string(path) + extension);
     if (auto texture = bytes ? DecodeInBackground(std::move(*bytes)) : nullptr) {
       texture->name = path.substr(path.rfind('/') + 1);
-      if (texture->svg_.empty()) texture->file_ = std::string(path) + extension;
+      // Only a file of the game's own is there to be read again: one that a bundle lends to its layouts while they are
+      // built is gone with them, and a picture of it keeps its pixels.
+      if (texture->svg_.empty() && Resources::Find(std::string(path) + extension)) {
+        texture->file_ = std::string(path) + extension;
+      }
       return loaded[std::string(path)] = texture;
     }
   }
@@ -701,6 +705,7 @@ void Texture::Replace(int x, int y, int width, int height, std::vector<Pixel> pi
     if (on_card_alone) {
       pieces_.push_back({x, y, width, height, std::move(pixels)});
       revision_ = ++last_revision;
+      file_.clear();
       return;
     }
   }
@@ -715,6 +720,8 @@ void Texture::Replace(int x, int y, int width, int height, std::vector<Pixel> pi
 void Texture::MarkChanged() {
   revision_ = ++last_revision;
   if (uploaded_revision_ != 0) changed_on_card_ = true;
+  // Changed, it is no longer the picture of its file, also when the change came before it first reached the card.
+  file_.clear();
   svg_.clear();
   svg_sizes_.clear();
   exact_sizes_.clear();

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 #include <fstream>
+#include <map>
 
 #include "platform/base/resources.h"
 #include "platform/render/gl.h"
@@ -816,6 +817,37 @@ TEST(Texture, APngPictureThatNoScreenDrawsAnyLongerGoesFromTheCardAndIsReadAgain
   ASSERT_EQ(glow->bytes_on_card(), 0u);
   glow->AtScale(1).Bind();
   EXPECT_EQ(glow->pixels(), decoded) << "read again by the frame that draws it";
+}
+
+// A PNG picture that can not be read again from a file of the game's own keeps its pixels once no screen draws it: one
+// that a bundle lent to the layouts it built, whose files are gone with them, and one changed before it first reached
+// the card, which its file no longer shows. Given back, they came again transparent, or as the file was.
+TEST(Texture, APngPictureThatItsFileCanNotGiveAgainKeepsItsPixelsUndrawn) {
+  Texture dot(2, 2, Pixel{200, 40, 10, 255});
+  dot.SetPixel(1, 1, Color::FromBytes(0, 0, 255, 255));
+  const std::map<std::string, std::string> lent = {{"Lent/Dot.png", dot.EncodePng()}};
+  std::shared_ptr<Texture> from_bundle;
+  {
+    const Resources::Extra neighbours(lent);
+    from_bundle = Texture::Load("Lent/Dot");
+  }
+  ASSERT_TRUE(from_bundle);
+  const auto changed = Texture::Load("Common/Player/Texture/shadow");
+  ASSERT_TRUE(changed);
+  changed->SetPixel(0, 0, Color::FromBytes(1, 2, 3, 4));
+  struct Case {
+    const char* what;
+    std::shared_ptr<Texture> picture;
+  };
+  for (const Case& c : {Case{"lent by a bundle", from_bundle}, Case{"changed before it reached the card", changed}}) {
+    const std::vector<Pixel> shown = c.picture->pixels();
+    c.picture->AtScale(1).Bind();
+    for (int frame = 0; frame < 40; ++frame) World::Step(0.02f);
+    Texture::LetGoOfUndrawn(30);
+    EXPECT_TRUE(c.picture->ReadyToBind()) << c.what;
+    c.picture->AtScale(1).Bind();
+    EXPECT_EQ(c.picture->pixels(), shown) << c.what;
+  }
 }
 
 }  // namespace
