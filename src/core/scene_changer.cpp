@@ -513,6 +513,10 @@ void SceneChanger::OnCoverShown() {
   StartTask(LetGoOfWhatTheCoveredScreenDrew());
 }
 
+void SceneChanger::OnCoverGoing() {
+  if (m_isCovered) GetReady(m_nowScene);
+}
+
 void SceneChanger::OnCoverGone() {
   if (!m_isCovered) return;
   Uncover();

@@ -103,6 +103,9 @@ class SceneChanger : public platform::Component {
   // after a switch, such as its backdrop's size, as does what lay over the cover meanwhile, such as the loading sign's
   // same backdrop.
   void OnCoverShown();
+  // The cover begins to fade out: the pictures that the screen beneath shows are made on worker threads meanwhile, so
+  // that the black after the fade waits for little or nothing. Does nothing when no cover hides it.
+  void OnCoverGoing();
   // The cover goes, behind a black that hides the screen beneath: that screen is drawn again, and the pictures that it
   // shows are made on worker threads. Does nothing when no cover hides it.
   void OnCoverGone();

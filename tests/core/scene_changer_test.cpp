@@ -258,7 +258,14 @@ TEST_F(SceneChangerTest, AScreenThatACoverHidesLetsGoOfItsBackdropAndShowsAsItWa
   EXPECT_EQ(held(), 0u) << "held under the cover";
   EXPECT_FALSE(changer->IsUncovered());
 
+  // The cover fades out: the size is made meanwhile, and the black after the fade has nothing left to wait for.
+  changer->OnCoverGoing();
+  step();
+  for (int wait = 0; wait < 500 && platform::Texture::AnyInMaking(); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_NE(&backdrop->AtScaleInTime(scale), backdrop.get()) << "made while the cover fades out";
   changer->OnCoverGone();
+  EXPECT_TRUE(changer->IsUncovered()) << "nothing left to make behind the black";
   for (int frame = 0; frame < 200 && !changer->IsUncovered(); ++frame) {
     for (int wait = 0; wait < 500 && platform::Texture::AnyInMaking(); ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));

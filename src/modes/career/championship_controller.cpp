@@ -217,6 +217,9 @@ void ChampionshipController::OnStep() {
       if (mIsPause) break;
       showShare(false);
       Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, kFadeSeconds, false);
+      // The screen beneath has its pictures made while the ceremony fades out: made only behind the black after it,
+      // its backdrop held that black a tenth of a second longer.
+      changer->OnCoverGoing();
       m_state = STATE::TERM;
       break;
     case STATE::TERM:
