@@ -94,7 +94,8 @@ namespace {
 int waiting_triangles = 0;
 }  // namespace
 
-void HandOver() {
+// Apart, so that a count of instructions can tell the pixels filled here from the drawing thread's work.
+[[gnu::noinline]] void HandOver() {
   glFlush();
   ++HandOvers();
   waiting_triangles = 0;
