@@ -216,6 +216,7 @@ void TopBannerManager::Create() {
 void TopBannerManager::Clear() {
   m_buildTask.Stop();
   m_autoAdvanceTask.Stop();
+  m_turnTask.Stop();
   DestroyFootballer();
   for (const Ref<TopBanner>& view : Views()) view->node()->SetActive(false);
   for (const Ref<Node>& light : std::exchange(m_lightImages, {})) light->Destroy();
@@ -239,6 +240,7 @@ void TopBannerManager::DestroyFootballer() {
 Task TopBannerManager::Build() {
   m_isBannerDisplay = false;
   m_autoAdvanceTask.Stop();
+  m_turnTask.Stop();
   for (const Ref<Node>& light : std::exchange(m_lightImages, {})) light->Destroy();
   for (const Ref<TopBanner>& view : Views()) view->node()->SetActive(false);
   auto rows = TopBannerDataManager::Where(IsOnShow);
@@ -313,14 +315,23 @@ Task TopBannerManager::AutoAdvance() {
     }
     m_changeTime = 0;
     if (m_isPointerDown || m_contentHolder.empty()) continue;
-    co_await Turn(1);
+    m_turnTask = StartTask(Turn(1));
+    m_turnIsAutomatic = true;
+    co_await m_turnTask;
   }
 }
 
-// The arrows at the carousel's sides turn it a banner back or on, in the lesson too, where it turns as by a swipe.
+// The arrows at the carousel's sides turn it a banner back or on, in the lesson too, where it turns as by a swipe. A
+// turn that the carousel has begun by itself has only nudged it, unseen, until it snaps: a tap then takes its place,
+// so that the carousel turns one banner from the one the player sees, the way the arrow points.
 void TopBannerManager::OnClickArrow(int step) {
-  if (!m_isBannerDisplay || m_contentHolder.size() < 2 || m_turnTask.IsRunning()) return;
+  if (!m_isBannerDisplay || m_contentHolder.size() < 2) return;
+  if (m_turnTask.IsRunning()) {
+    if (!m_turnIsAutomatic) return;
+    m_turnTask.Stop();
+  }
   m_changeTime = 0;
+  m_turnIsAutomatic = false;
   m_turnTask = StartTask(Turn(step < 0 ? -1 : 1));
 }
 

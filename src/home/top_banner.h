@@ -134,6 +134,8 @@ class TopBannerManager : public platform::Component {
   bool m_isBannerDisplay = false;
   bool m_isPointerDown = false;
   bool m_isCreated = false;
+  // The turn that runs is the carousel's own, not an arrow's.
+  bool m_turnIsAutomatic = false;
 
   COMPONENT(TopBannerManager,
             FIELDS(e_BannerParent, e_LightObject, e_ScrollList, e_ScrollRect, e_CenterOnChild, e_BaneerAutoChangeTime),

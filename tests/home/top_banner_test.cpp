@@ -236,6 +236,32 @@ TEST_F(TopBanners, TheArrowsTurnTheCarouselBothWaysInTheLessonAndAfter) {
   }
 }
 
+// A tap on an arrow in the frame in which the carousel has just begun to turn by itself, its first small nudge made,
+// turns it one banner from the one the player saw, the way the arrow points.
+TEST_F(TopBanners, AnArrowTappedAsTheCarouselTurnsByItselfTurnsItOneBanner) {
+  for (const int step : {1, -1}) {
+    SCOPED_TRACE(step);
+    Show(Rows(8), 6);
+    const Ref<Node> lane = root_->FindDeep("Content");
+    driver_.Wait(2);
+    const Vec2 rest = lane->anchored_position();
+    ASSERT_TRUE(driver_.StepUntil([&] { return lane->anchored_position() != rest; }, 4))
+        << "the carousel turns by itself after its idle time";
+    ASSERT_LT(glm::distance(lane->anchored_position(), rest), 1.f) << "the turn has only nudged it";
+    ASSERT_EQ(banners_->CurrentEntry(), 0u);
+    banners_->OnClickArrow(step);
+    driver_.Wait(1);
+    const size_t shown = step > 0 ? 1 : 7;
+    EXPECT_EQ(banners_->CurrentEntry(), shown);
+    EXPECT_EQ(CentredEntry(), static_cast<int>(shown));
+    EXPECT_EQ(LitDot(), static_cast<int>(shown));
+    driver_.Wait(3.5f);
+    EXPECT_EQ(banners_->CurrentEntry(), shown) << "the idle time began again at the tap";
+    root_->Destroy();
+    driver_.Step(1);
+  }
+}
+
 TEST_F(TopBanners, ATapFollowsOnlyAValidLinkOfARunningBanner) {
   struct Case {
     std::string link;
