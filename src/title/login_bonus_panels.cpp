@@ -9,6 +9,7 @@
 #include "masterdata/text_data.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/world.h"
+#include "platform/ui/raw_image.h"
 #include "title/login_bonus_scene.h"
 #include "ui/controls/league_item_frame.h"
 
@@ -43,6 +44,8 @@ void BonusItem::Init(const LoginItem& reward, bool visible, bool anime, bool imm
   if (m_delay_time <= 0) ShowStamp();
 }
 
+Ref<platform::RawImage> BonusItem::Picture() const { return eFrame ? eFrame->eItemImage : nullptr; }
+
 void BonusItem::OnStep() {
   if (m_delay_time <= 0) return;
   m_delay_time -= platform::Time::RealDelta();
@@ -71,6 +74,11 @@ void BonusRows::Clear() {
     row->DestroyChildren();
     row->SetActive(false);
   }
+}
+
+Ref<platform::RawImage> BonusRows::RewardPicture() const {
+  const Ref<BonusItem> item = eBonusItem ? eBonusItem->Get<BonusItem>() : nullptr;
+  return item ? item->Picture() : nullptr;
 }
 
 void ComebackBonus::Init(bool immediate) {
@@ -104,6 +112,16 @@ void DailyBonus::Init(const LoginBonusDaily& day, int number, bool today, bool v
   for (const LoginItem& item : day.login_bonus_items | std::views::take(eBonusItemCount)) {
     AddCopy<BonusItem>(eBonusItem, eLayout)->Init(item, visible, anime, immediate);
   }
+}
+
+Ref<platform::RawImage> DailyBonus::RewardPicture() const {
+  const Ref<BonusItem> item = eBonusItem ? eBonusItem->Get<BonusItem>() : nullptr;
+  return item ? item->Picture() : nullptr;
+}
+
+Ref<platform::RawImage> NormalBonus::RewardPicture() const {
+  const Ref<DailyBonus> day = eDailyBonus ? eDailyBonus->Get<DailyBonus>() : nullptr;
+  return day ? day->RewardPicture() : nullptr;
 }
 
 void NormalBonus::Init(bool immediate) {

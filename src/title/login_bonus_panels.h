@@ -5,6 +5,7 @@
 
 #include "api/login_bonus_records.h"
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/text.h"
 
 class LeagueItemFrame;
@@ -15,6 +16,8 @@ namespace Login {
 class BonusItem : public platform::Component {
  public:
   void Init(const LoginItem& reward, bool visible, bool anime, bool immediate);
+  // Where it shows the reward's picture.
+  Ref<platform::RawImage> Picture() const;
   void OnStep() override;
 
  private:
@@ -35,6 +38,8 @@ class BonusRows : public platform::Component {
   static constexpr int LAYOUT_NUM = 2;
 
   void Clear();
+  // Where each reward's picture is shown, as the rewards are copied from one pattern.
+  Ref<platform::RawImage> RewardPicture() const;
 
  protected:
   void Fill(const std::vector<LoginItem>& items, bool immediate);
@@ -70,6 +75,7 @@ class ContinuesBonus : public BonusRows {
 class DailyBonus : public platform::Component {
  public:
   void Init(const LoginBonusDaily& day, int number, bool today, bool visible, bool anime, bool immediate);
+  Ref<platform::RawImage> RewardPicture() const;
 
  private:
   Ref<Node> eLayout, eBonusItem, eTodayMark;
@@ -86,6 +92,7 @@ class NormalBonus : public platform::Component {
   void Init(bool immediate);
   // The days of the cycle, each with its rewards.
   static std::vector<LoginBonusDaily> Days();
+  Ref<platform::RawImage> RewardPicture() const;
   void Clear();
 
  private:

@@ -81,7 +81,7 @@ std::vector<std::shared_ptr<platform::Texture>> LoginBonusScene::PicturesItWillS
   std::vector<std::shared_ptr<platform::Texture>> pictures;
   if (first.state == STATE::LOGIN_COMEBACK || first.state == STATE::LOGIN_CONTINUES ||
       first.state == STATE::LOGIN_NORMAL) {
-    pictures = Login::LoginBonusWindow::PicturesItWillShow(KindOf(first.state), first.bonus_id);
+    pictures = eLoginBonusWindow->PicturesItWillShow(KindOf(first.state), first.bonus_id);
   }
   if (first.state == STATE::CAMPAIGN) pictures = {eCampaignWindow->NextPicture()};
   if (first.state == STATE::TODAY_CUP) pictures = {Login::CupWindow::TitlePicture(Login::CupWindow::Held())};

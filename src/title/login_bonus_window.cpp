@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "avatar/assistant_image.h"
 #include "core/game_state_manager.h"
 #include "core/utility.h"
 #include "home/secretary_manager.h"
@@ -11,6 +12,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
+#include "platform/ui/raw_image.h"
 #include "title/login_bonus_panels.h"
 #include "title/login_bonus_scene.h"
 #include "ui/back_button_manager.h"
@@ -89,21 +91,32 @@ void LoginBonusWindow::InitBonus(BONUS kind, int index, bool immediate) {
   }
 }
 
-std::vector<std::shared_ptr<platform::Texture>> LoginBonusWindow::PicturesItWillShow(BONUS kind, int index) {
+std::vector<std::shared_ptr<platform::Texture>> LoginBonusWindow::PicturesItWillShow(BONUS kind, int index) const {
   std::vector<LoginItem> rewards;
-  if (kind == BONUS::COMEBACK) rewards = ComebackBonus::Rewards();
+  Ref<platform::RawImage> frame;
+  if (kind == BONUS::COMEBACK) {
+    rewards = ComebackBonus::Rewards();
+    frame = eComebackBonus->RewardPicture();
+  }
   if (kind == BONUS::CONTINUES) {
     if (const LoginBonusContinue* bonus = ContinuesBonus::Bonus(index)) rewards = bonus->login_continue_items;
+    frame = eContinuesBonus->RewardPicture();
   }
   if (kind == BONUS::NORMAL) {
     for (const LoginBonusDaily& day : NormalBonus::Days())
       std::ranges::copy(day.login_bonus_items, std::back_inserter(rewards));
+    frame = eNormalBonus->RewardPicture();
   }
   std::vector<std::shared_ptr<platform::Texture>> pictures;
   for (const LoginItem& reward : rewards) {
-    if (auto picture = LeagueItemFrame::Picture(reward.target_type, reward.target_value))
-      pictures.push_back(std::move(picture));
+    auto picture = LeagueItemFrame::Picture(reward.target_type, reward.target_value);
+    if (picture) pictures.push_back(frame ? frame->WillShow(std::move(picture)) : std::move(picture));
   }
+  // The secretary comes with every window, and her figure with her.
+  const Ref<AssistantImage> secretary =
+      eSecretaryWindow->node()->GetInChildren<AssistantImage>(platform::Include::Inactive);
+  const Ref<platform::RawImage> figure = secretary ? secretary->Get<platform::RawImage>() : nullptr;
+  if (auto picture = figure ? AssistantImage::PictureToShow() : nullptr) pictures.push_back(figure->WillShow(picture));
   return pictures;
 }
 

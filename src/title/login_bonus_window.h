@@ -22,8 +22,9 @@ class LoginBonusWindow : public platform::Component {
   enum class BONUS { COMEBACK, NORMAL, SPECIAL, CONTINUES, NUM };
 
   void InitBonus(BONUS kind, int index, bool immediate);
-  // The pictures of the rewards that InitBonus shows; a footballer's portrait, drawn as it comes, is not among them.
-  static std::vector<std::shared_ptr<platform::Texture>> PicturesItWillShow(BONUS kind, int index);
+  // The pictures of the rewards that InitBonus shows, at the size that their frames draw them at, and the secretary
+  // who reads them out; a footballer's portrait, drawn as it comes, is not among them.
+  std::vector<std::shared_ptr<platform::Texture>> PicturesItWillShow(BONUS kind, int index) const;
   void ScreenOff(BONUS kind);
   void Clear();
   void Exit();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -10,11 +11,14 @@
 #include "api/login_bonus_records.h"
 #include "core/game_state_manager.h"
 #include "core/user_data.h"
+#include "masterdata/tables/assistant_tables.h"
 #include "masterdata/tables/campaign_tables.h"
 #include "masterdata/tables/item_tables.h"
 #include "platform/base/memory.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/raw_image.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
 #include "tests/support/pictures_named.h"
@@ -37,9 +41,10 @@ void Campaign(const std::string& picture) {
 class LoginBonusPictures : public GameTest {
  protected:
   LoginBonusPictures() {
-    InstallSampleContent({"item", "campaign", "language_login"});
+    InstallSampleContent({"item", "campaign", "language_login", "assistant"});
     SignInSampleUser(1);
     GameStateManager::mUserData.mValue()->division_id = 1;
+    GameStateManager::mUserData.mValue()->assistant_item_id = AssistantDataManager::AllData().front()->item_id;
     SetTable<CampaignSchedulesDataManager>(
         "id,campaign_type,division_id,target_value,image,assetbundle_no,time_zone_type,start_at,end_at,is_display,"
         "display_start_at,display_end_at");
@@ -101,6 +106,66 @@ TEST_F(LoginBonusPictures, BeforeItsVisitTheScreenNamesThePicturesOfItsFirstWind
     EXPECT_THAT(SetAndNotNamed(root, before, named), IsEmpty()) << c.what;
     EXPECT_TRUE(std::ranges::any_of(PicturesUnder(root), [&](const auto* set) { return !before.contains(set); }))
         << c.what << " sets a picture";
+    scene->SetActive(false);
+    root->Destroy();
+    driver.Step(1);
+  }
+}
+
+// The pictures of the first window are made, while the title fades out, at the size that the window draws them at: the
+// rewards, drawn well below their own size in their frames, and the secretary who reads them out. The first frame
+// found the rewards at their own size only, and the black after the title waited while each was made again.
+TEST_F(LoginBonusPictures, TheFirstWindowsPicturesAreMadeAheadAtTheSizeThatItDrawsThem) {
+  struct Case {
+    const char* what;
+    std::function<void(LoginBonusAll&)> bonus;
+  };
+  const Case cases[] = {
+      {"five days",
+       [this](LoginBonusAll& all) {
+         all.mNormal->get_login_bonus_day = 1;
+         for (int day = 1; day <= 5; ++day)
+           all.mNormal->login_bonus_five_days.push_back({.login_day = day, .login_bonus_items = {Reward(day)}});
+       }},
+      {"a streak",
+       [this](LoginBonusAll& all) {
+         all.mContinue->login_continues.push_back({.continue_day = 7, .login_continue_items = {Reward(0), Reward(3)}});
+       }},
+  };
+  for (const Case& c : cases) {
+    platform::Texture::FreeUnused();
+    auto all = std::make_shared<LoginBonusAll>();
+    c.bonus(*all);
+    LoginBonusScene::mLoginBonusAll = all;
+    const Ref<Node> root = platform::Instantiate("Scenes/LoginBonus");
+    const Ref<LoginBonusScene> scene = root->Get<LoginBonusScene>();
+    ASSERT_TRUE(scene);
+    driver.Step(1);
+    // As the switch does while the title fades out.
+    const std::vector<std::shared_ptr<platform::Texture>> named = scene->PicturesItWillShow();
+    for (const auto& picture : named) picture->MakeReadyAside();
+    driver.Step(1);
+    ASSERT_FALSE(platform::Texture::AnyInMaking()) << c.what;
+    scene->init();
+    scene->SetActive(true);
+    driver.Step(1);
+    int rewards = 0;
+    bool secretary = false;
+    for (const auto& image : root->GetAllInChildren<platform::RawImage>()) {
+      if (!image->texture || !IsNamed(named, image->texture.get())) continue;
+      const Vec2 on_screen = platform::ScreenRect(*image->node()).size();
+      const float scale = std::min(on_screen.x / image->texture->width(), on_screen.y / image->texture->height());
+      const platform::Texture& drawn = image->texture->AtScaleInTime(scale);
+      EXPECT_TRUE(drawn.ReadyToBind()) << c.what << ": " << image->texture->name;
+      // A size of its own for the scale that the frame draws it at, not its own one scaled down.
+      if (scale < 0.9f) EXPECT_LT(drawn.height(), image->texture->height()) << c.what << ": " << image->texture->name;
+      EXPECT_GE(drawn.height() + 1, image->texture->height() * scale) << c.what << ": " << image->texture->name;
+      rewards += image->node()->name == "Picture";
+      secretary = secretary || image->node()->name == "Figure";
+    }
+    EXPECT_GE(rewards, 2) << c.what;
+    EXPECT_TRUE(secretary) << c.what << ": the secretary is named";
+    EXPECT_FALSE(platform::Texture::AnyInMaking()) << c.what << ": the first frame makes nothing more";
     scene->SetActive(false);
     root->Destroy();
     driver.Step(1);

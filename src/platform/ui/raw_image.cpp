@@ -12,16 +12,20 @@ void RawImage::SetNativeSize() {
 }
 
 void RawImage::MakePictureReadyAside() const {
-  if (!texture) return;
-  const Vec2 shown = glm::abs(texture->size() * uv.size());
+  if (texture) WillShow(texture)->MakeReadyAside();
+}
+
+std::shared_ptr<Texture> RawImage::WillShow(std::shared_ptr<Texture> picture) const {
+  if (!picture) return picture;
+  const Vec2 shown = glm::abs(picture->size() * uv.size());
   // First, as it lays out a screen that is not shown yet.
   const Vec2 to_screen = ScaleOnScreen(*node());
   const Rect area = keep_aspect ? FitInside(rect(), shown) : rect();
   if (shown.x > 0 && shown.y > 0) {
     const Vec2 scale = to_screen * area.size() / shown;
-    texture->WillBeDrawnAt(std::max(scale.x, scale.y));
+    picture->WillBeDrawnAt(std::max(scale.x, scale.y));
   }
-  texture->MakeReadyAside();
+  return picture;
 }
 
 void RawImage::Draw(Painter& painter) const {

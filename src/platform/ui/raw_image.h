@@ -17,8 +17,10 @@ class RawImage : public Graphic {
 
   // Gives the node the size of the shown part of the texture.
   void SetNativeSize();
-  // For a screen about to show it: its texture is made aside at the scale that it will be drawn at here.
+  // For a screen about to show it: its texture, or `picture` where that is to take its place, is made aside at the
+  // scale that it will be drawn at here.
   void MakePictureReadyAside() const;
+  std::shared_ptr<Texture> WillShow(std::shared_ptr<Texture> picture) const;
 
   void Draw(Painter& painter) const override;
 
