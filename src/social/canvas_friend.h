@@ -10,6 +10,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/task.h"
 #include "platform/ui/forward.h"
+#include "social/friend_image_window.h"
 #include "ui/dialogs/friend_list_settings.h"
 
 struct OtherUser;
@@ -128,6 +129,8 @@ class CanvasFriend : public platform::Component {
   // The first list of the friends' and the friendlies' screens is asked for as the switch to them begins, while the
   // screen left fades out; Init takes its reply, come or coming, in place of asking again.
   static void AskFirstListAhead();
+  // The emblems and flags of these clubs' rows, made aside at the size that this window's rows draw them at.
+  FriendImageWindow::Pictures ReadyPicturesOf(const List& clubs) const;
   void Init(Mode mode, const std::shared_ptr<TradeNotify>& trade_notify);
   void Uninit();
   void SetFriendList(const std::vector<std::shared_ptr<Friend>>& friends);

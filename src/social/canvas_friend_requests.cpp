@@ -16,9 +16,11 @@
 #include "model/edit_team_data.h"
 #include "model/opponent_data.h"
 #include "model/team_manager.h"
+#include "platform/scene/world.h"
 #include "social/canvas_friend.h"
 #include "social/canvas_trade.h"
 #include "social/club_information.h"
+#include "social/friend_image_window.h"
 #include "social/friend_messages.h"
 #include "social/trade.h"
 #include "social/trade_messages.h"
@@ -32,6 +34,7 @@ struct FirstList {
   std::shared_ptr<Network::Message> request;
   bool came = false;
   Ref<CanvasFriend> taker;
+  FriendImageWindow::Pictures pictures;
 };
 FirstList& Ahead() {
   static FirstList ahead;
@@ -54,7 +57,24 @@ void Append(CanvasFriend::List& list, const std::vector<std::shared_ptr<Friend>>
   }
 }
 
+// The rows' emblems and flags are made as the list comes, behind the black of the change, and not by the first frame
+// that shows them: at the size that the rows of the screen that is coming draw them at, whose layout is in by then, or
+// those of another friend list, which are alike.
+FriendImageWindow::Pictures PicturesOf(Network::MessageGetFriendships& reply) {
+  CanvasFriend::List clubs;
+  for (const auto* part : {&reply.mFriends, &reply.mInviting, &reply.mInvited}) Append(clubs, *part);
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  const Ref<Node> coming = changer ? changer->GetScene(changer->GetNextScene()) : nullptr;
+  Ref<CanvasFriend> window = coming ? coming->GetInChildren<CanvasFriend>(platform::Include::Inactive) : nullptr;
+  if (!window) window = platform::World::Find<CanvasFriend>(platform::Include::Inactive);
+  return window ? window->ReadyPicturesOf(clubs) : FriendImageWindow::ReadyPicturesOf(clubs, nullptr, nullptr);
+}
+
 }  // namespace
+
+FriendImageWindow::Pictures CanvasFriend::ReadyPicturesOf(const List& clubs) const {
+  return FriendImageWindow::ReadyPicturesOf(clubs, e_UserWindow, e_ViewObject);
+}
 
 void CanvasFriend::AskFirstListAhead() {
   FirstList& ahead = Ahead();
@@ -67,9 +87,10 @@ void CanvasFriend::AskFirstListAhead() {
         FirstList& ahead = Ahead();
         if (ahead.request.get() != &message) return message.mIsSuccess;
         ahead.came = true;
+        if (message.mIsSuccess) ahead.pictures = PicturesOf(*message.As<Network::MessageGetFriendships>());
         const Ref<CanvasFriend> taker = ahead.taker;
         if (!taker) return message.mIsSuccess;
-        ahead = {};
+        FriendImageWindow::TakePictures(std::exchange(ahead, {}).pictures);
         return taker->OnFriendships(message);
       },
       0, std::string());
@@ -84,8 +105,9 @@ void CanvasFriend::TakeFirstListAhead() {
     ahead.taker = this;
     return;
   }
-  const std::shared_ptr<Network::Message> reply = std::exchange(ahead, {}).request;
-  OnFriendships(*reply);
+  FirstList taken = std::exchange(ahead, {});
+  FriendImageWindow::TakePictures(std::move(taken.pictures));
+  OnFriendships(*taken.request);
 }
 
 // A window that goes before its list has come takes none of it later.

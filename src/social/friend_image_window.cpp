@@ -15,6 +15,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/if_present.h"
+#include "platform/ui/raw_image.h"
 #include "social/canvas_friend.h"
 #include "social/other_user_util.h"
 #include "social/trade.h"
@@ -108,6 +109,33 @@ void FriendImageWindow::SetUserData(const std::shared_ptr<OtherUser>& user) {
 void FriendImageWindow::ClearImageCache() {
   EmblemCache().clear();
   FlagCache().clear();
+}
+
+FriendImageWindow::Pictures FriendImageWindow::ReadyPicturesOf(const std::vector<std::shared_ptr<OtherUser>>& clubs,
+                                                               const Ref<Node>& pattern, const Ref<Node>& view) {
+  const Ref<FriendImageWindow> row = pattern ? pattern->Get<FriendImageWindow>() : nullptr;
+  const auto ready = [&view](const Ref<Node>& shown_at, GameCommonManager::TextureCache& pictures, int id,
+                             GameCommonManager::TexturePtr picture) {
+    if (!picture || pictures.contains(id)) return;
+    const Ref<platform::RawImage> image = shown_at ? shown_at->Get<platform::RawImage>() : nullptr;
+    if (image && view) image->WillShowUnder(picture, *view);
+    picture->MakeReadyAside();
+    pictures[id] = std::move(picture);
+  };
+  Pictures pictures;
+  for (const std::shared_ptr<OtherUser>& club : clubs) {
+    if (!club) continue;
+    ready(row ? row->e_ObjImageEmblem : nullptr, pictures.emblems, club->emblem_item_id,
+          GameCommonManager::ItemPicture(club->emblem_item_id));
+    ready(row ? row->e_ObjImageFlag : nullptr, pictures.flags, club->nationality_id,
+          GameCommonManager::NationalityPicture(club->nationality_id));
+  }
+  return pictures;
+}
+
+void FriendImageWindow::TakePictures(Pictures pictures) {
+  EmblemCache().merge(pictures.emblems);
+  FlagCache().merge(pictures.flags);
 }
 
 void FriendImageWindow::DestroyTexture() {

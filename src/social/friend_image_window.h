@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
@@ -26,6 +28,15 @@ class FriendImageWindow : public platform::Component {
   void updateUserInfoDisp();
   // The emblems and flags that all rows share; the scenes drop them when they are left.
   static void ClearImageCache();
+  // The emblems and flags of these clubs, made aside for rows copied from `pattern`, at the size that they draw them at
+  // under `view` where that is given: for a list that comes before its screen. TakePictures gives them to the rows.
+  struct Pictures {
+    // By emblem item and by nationality.
+    std::unordered_map<int, std::shared_ptr<platform::Texture>> emblems, flags;
+  };
+  static Pictures ReadyPicturesOf(const std::vector<std::shared_ptr<OtherUser>>& clubs, const Ref<Node>& pattern,
+                                  const Ref<Node>& view);
+  static void TakePictures(Pictures pictures);
   void DestroyTexture();
 
   void OnClickProfile();

@@ -10,11 +10,17 @@
 #include "core/other_user.h"
 #include "core/scene_changer.h"
 #include "core/user_data.h"
+#include "masterdata/tables/item_tables.h"
+#include "masterdata/tables/region_tables.h"
 #include "platform/base/json_mapper.h"
+#include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/node.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "social/trade_records.h"
+#include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
@@ -242,6 +248,55 @@ TEST_F(CanvasFriendTest, TheFirstListIsAskedForAsTheSwitchBeginsAndComesWholeBeh
   GameStateManager::mIsClubInformation = false;
   Step(3);
   EXPECT_EQ(replies.sent.size(), 4u);
+}
+
+// The emblems and flags of the first list are made as its reply comes, while the screen left fades out, at the size
+// that the rows draw them at: the rows decoded them as they were filled, after the black, and the black waited for
+// them, and then for each to be made again at the rows' size.
+TEST_F(CanvasFriendTest, TheFirstListsEmblemsAndFlagsAreMadeAsItComesAtTheSizeThatTheRowsDrawThem) {
+  InstallSampleContent({"item", "emblem"});
+  int emblem = 0;
+  for (const auto& item : ItemDataManager::AllData())
+    if (item->category == ItemCategoryId::EMBLEM && item->LoadIcon()) emblem = item->id;
+  int nationality = 0;
+  for (const auto& row : NationalityDataManager::AllData())
+    if (row->LoadIcon()) nationality = row->id;
+  ASSERT_NE(emblem, 0);
+  platform::Texture::FreeUnused();
+  platform::Json list = platform::Json::Array();
+  for (int i = 0; i < 3; ++i) {
+    OtherUser club;
+    club.user_id = 100 + i;
+    club.club_name = "Club " + std::to_string(i);
+    club.friendship = 2;
+    club.emblem_item_id = emblem;
+    club.nationality_id = nationality;
+    list.Add(platform::ToJson(Friend{std::make_shared<OtherUser>(club), ""}));
+  }
+  replies.Add(platform::Json::Object(
+      {{"friends", platform::Json::Array()}, {"inviting", platform::Json()}, {"invited", list}}));
+  Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, Fader::DEFAULT_FADE_TIME);
+  GameHooks::OnSwitchBegins::Run(SceneName::FRIENDLY_MATCH);
+  StepSeconds(0.3f);
+  ASSERT_TRUE(Fader::Instance()->IsBlack());
+  window_->Init(CanvasFriend::Mode::FRIENDLY_MATCH, nullptr);
+  ASSERT_EQ(RowsShown(), 3);
+  int pictures = 0;
+  for (const char* part : {"Emblem", "Flag"}) {
+    const Ref<Node> shown = root_->FindDeep("Content")->FindDeep(part);
+    const Ref<platform::RawImage> image = shown ? shown->Get<platform::RawImage>() : nullptr;
+    if (!image || !image->texture) continue;
+    ++pictures;
+    const Vec2 on_screen = platform::ScreenRect(*shown).size();
+    const float scale = std::min(on_screen.x / image->texture->width(), on_screen.y / image->texture->height());
+    const platform::Texture& drawn = image->texture->AtScaleInTime(scale);
+    EXPECT_TRUE(drawn.ReadyToBind()) << part;
+    if (scale < 0.9f) EXPECT_LT(drawn.height(), image->texture->height()) << part << " at the rows' size";
+    EXPECT_GE(drawn.height() + 1, image->texture->height() * scale) << part;
+  }
+  EXPECT_GE(pictures, 1);
+  EXPECT_FALSE(platform::Texture::AnyInMaking()) << "the first frame makes nothing more";
+  Fader::Instance()->FadeStart(Fader::Type::FADE_IN, Fader::DEFAULT_FADE_TIME);
 }
 
 }  // namespace

@@ -16,10 +16,20 @@ void RawImage::MakePictureReadyAside() const {
 }
 
 std::shared_ptr<Texture> RawImage::WillShow(std::shared_ptr<Texture> picture) const {
-  if (!picture) return picture;
-  const Vec2 shown = glm::abs(picture->size() * uv.size());
   // First, as it lays out a screen that is not shown yet.
-  const Vec2 to_screen = ScaleOnScreen(*node());
+  return picture ? WillShowAt(std::move(picture), ScaleOnScreen(*node())) : picture;
+}
+
+std::shared_ptr<Texture> RawImage::WillShowUnder(std::shared_ptr<Texture> picture, const Node& parent) const {
+  // An empty list has no size yet: the scale is that of the nearest node above that has one.
+  Vec2 to_screen(0);
+  for (const Node* above = &parent; above && !(to_screen.x > 0); above = above->raw_parent())
+    to_screen = ScaleOnScreen(*above);
+  return picture ? WillShowAt(std::move(picture), to_screen) : picture;
+}
+
+std::shared_ptr<Texture> RawImage::WillShowAt(std::shared_ptr<Texture> picture, Vec2 to_screen) const {
+  const Vec2 shown = glm::abs(picture->size() * uv.size());
   const Rect area = keep_aspect ? FitInside(rect(), shown) : rect();
   if (shown.x > 0 && shown.y > 0) {
     const Vec2 scale = to_screen * area.size() / shown;

@@ -21,8 +21,15 @@ class RawImage : public Graphic {
   // scale that it will be drawn at here.
   void MakePictureReadyAside() const;
   std::shared_ptr<Texture> WillShow(std::shared_ptr<Texture> picture) const;
+  // The same for a pattern whose copies will show it under `parent`, at its scale, such as a list's rows.
+  std::shared_ptr<Texture> WillShowUnder(std::shared_ptr<Texture> picture, const Node& parent) const;
 
   void Draw(Painter& painter) const override;
+
+ private:
+  // Names the scale that `picture` will be drawn at here, where this node's rectangle is drawn `to_screen` times
+  // larger.
+  std::shared_ptr<Texture> WillShowAt(std::shared_ptr<Texture> picture, Vec2 to_screen) const;
 
   COMPONENT(RawImage, FIELDS(texture, uv, keep_aspect, radius))
 };
