@@ -1,6 +1,8 @@
 #include "core/scene_changer.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -182,27 +184,52 @@ platform::Wait PicturesMade() {
   });
 }
 
+// For each scene unloaded, the pictures that it showed, held by others, such as the backdrop that most screens share.
+std::array<std::vector<std::weak_ptr<platform::Texture>>, SceneChanger::SCENE_NAME_MAX>& ShownBefore() {
+  static std::array<std::vector<std::weak_ptr<platform::Texture>>, SceneChanger::SCENE_NAME_MAX> shown;
+  return shown;
+}
+
+// Whether a scene's node shows once the scene is active: it and those above it are switched on, up to its root or its
+// controller, which stays switched off while the scene is parked.
+bool ShowsOnceActive(const Ref<Node>& node, const Ref<Node>& controller) {
+  for (Ref<Node> at = node; at && at != controller && at->parent(); at = at->parent()) {
+    if (!at->active()) return false;
+  }
+  return true;
+}
+
 // The pictures that a scene's images show once it is active, as its backdrop, are made ready on worker threads: an SVG
 // picture that gave back its pixels while the scene was parked, or while no screen drew it, would otherwise be made
 // again on the game's thread by the first frame to draw it, behind the black or in the first frame of the fade-in.
 void MakeItsPicturesReady(int scene, const Ref<Node>& controller) {
-  // Up to its root or its controller, which stays switched off while the scene is parked.
-  const auto shows = [&controller](const Ref<Node>& node) {
-    for (Ref<Node> at = node; at && at != controller && at->parent(); at = at->parent()) {
-      if (!at->active()) return false;
-    }
-    return true;
-  };
   for (const std::shared_ptr<Node>& root : std::vector(platform::Lifecycle::Roots())) {
     if (root->IsDestroyed() || root->scene() != scene) continue;
     for (const Ref<platform::Image>& image : root->GetAllInChildren<platform::Image>(platform::Include::Inactive)) {
-      if (shows(image->node())) image->MakePictureReadyAside();
+      if (ShowsOnceActive(image->node(), controller)) image->MakePictureReadyAside();
     }
     for (const Ref<platform::RawImage>& image :
          root->GetAllInChildren<platform::RawImage>(platform::Include::Inactive)) {
-      if (shows(image->node())) image->MakePictureReadyAside();
+      if (ShowsOnceActive(image->node(), controller)) image->MakePictureReadyAside();
     }
   }
+}
+
+// The pictures that a scene's images show once it is active.
+std::vector<std::weak_ptr<platform::Texture>> PicturesShown(int scene, const Ref<Node>& controller) {
+  std::vector<std::weak_ptr<platform::Texture>> shown;
+  for (const std::shared_ptr<Node>& root : std::vector(platform::Lifecycle::Roots())) {
+    if (root->IsDestroyed() || root->scene() != scene) continue;
+    for (const Ref<platform::Image>& image : root->GetAllInChildren<platform::Image>(platform::Include::Inactive)) {
+      if (image->sprite && image->sprite->texture && ShowsOnceActive(image->node(), controller))
+        shown.push_back(image->sprite->texture);
+    }
+    for (const Ref<platform::RawImage>& image :
+         root->GetAllInChildren<platform::RawImage>(platform::Include::Inactive)) {
+      if (image->texture && ShowsOnceActive(image->node(), controller)) shown.push_back(image->texture);
+    }
+  }
+  return shown;
 }
 
 // One of the scenes that show a match's chances, and its footballers in them.
@@ -410,6 +437,14 @@ Task SceneChanger::SwitchTask(Switch request) {
   ForgetTheWayOnNotTaken(request.scene);
   SceneLoad(request.scene);
   if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, request.fade_out_time);
+  // A scene loaded again takes a while to have its layout in, and under load a screen-wide picture takes longer to
+  // make than the fade-out lasts: those that it showed last time and that others still hold, such as the backdrop
+  // that most screens share, are made at once, at the size that they were drawn at last.
+  if (!IsLoaded(request.scene)) {
+    for (const std::weak_ptr<platform::Texture>& shown : ShownBefore().at(IndexOf(request.scene))) {
+      if (const std::shared_ptr<platform::Texture> picture = shown.lock()) picture->MakeReadyAside();
+    }
+  }
   Guard("beginning a switch", [&] { GameHooks::OnSwitchBegins::Run(request.scene); });
   // What the scene that comes shows is made while the one left fades out, as soon as its layout is in; the pictures
   // that its init will set are held until it has set them. They are named from the frame after the request, once the
@@ -668,6 +703,7 @@ bool SceneChanger::IsDeleteScene(SceneName next, SceneName current) const {
 bool SceneChanger::DeleteScene(SceneName scene) {
   const Ref<SceneBase> controller = Peek(scene).SceneBase;
   if (!controller) return false;
+  ShownBefore().at(IndexOf(scene)) = PicturesShown(IndexOf(scene), GetScene(scene));
   // This one overrides DestroyScene, and unloads itself once its set-up has ended.
   const bool unloads_itself = scene == ADVERTISE_2D;
   Guard("deleting a scene", [&] {

@@ -212,6 +212,39 @@ TEST_F(SceneChangerTest, AParkedScreensBackdropIsMadeAgainAsideWhileTheScreenLef
   FinishSwitch();
 }
 
+// A screen unloaded when it was left, such as the friendlies' list, takes a while to have its layout in again, and
+// under load its backdrop as large as the window, which most screens share, takes longer to make again than the
+// fade-out lasts: the pictures that it showed and that others still hold are made as the switch to it begins, at the
+// size that they were drawn at, where they were made only once its layout was in, a third of a second into the fade.
+TEST_F(SceneChangerTest, AScreenLoadedAgainHasThePicturesThatItShowedMadeAsTheSwitchToItBegins) {
+  Visit({TOP, ITEM});
+  const auto backdrop = platform::Texture::Decode(*platform::Resources::Read("Drawing/Stripes.svg"));
+  Node::Create("Backdrop", changer->GetScene(ITEM))->Add<platform::Image>()->sprite =
+      platform::Sprite::Create(backdrop);
+  for (int frame = 0; frame < 3; ++frame) {
+    backdrop->AtScale(4).Bind();
+    Step();
+  }
+  const std::vector<platform::Pixel> drawn = backdrop->AtScale(4).pixels();
+  Visit({TOP});
+  ASSERT_FALSE(changer->IsLoaded(ITEM)) << "unloaded as it was left";
+  Step(40);
+  std::size_t sizes = 0;
+  platform::Texture::ForEachLive([&](const platform::Texture& texture) {
+    if (&texture != backdrop.get() && texture.width() == 64)
+      sizes += texture.bytes_in_memory() + texture.bytes_on_card();
+  });
+  ASSERT_EQ(sizes, 0u) << "the size that it was drawn at went";
+
+  ASSERT_TRUE(changer->SceneChange(ITEM, true));
+  ASSERT_FALSE(changer->IsLoaded(ITEM)) << "its layout is not in yet";
+  platform::Texture::AwaitSizesInMaking();
+  const platform::Texture& ready = backdrop->AtScaleInTime(4);
+  EXPECT_NE(&ready, backdrop.get()) << "made as the switch begins, at the size that it was drawn at";
+  EXPECT_TRUE(ready.pixels() == drawn);
+  FinishSwitch();
+}
+
 // A screen that a cover hides whole with no switch, such as the league's result under its ceremony, is not drawn
 // beneath it, so the size of its backdrop that it showed goes a few frames after the cover comes: it was held all
 // through the ceremony, 3.9 MB in a window. Once the cover has gone behind a black, the screen is drawn again, and that
