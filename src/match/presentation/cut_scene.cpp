@@ -350,6 +350,7 @@ Task CutScene::StandardStart(std::vector<Ref<Node>> defenders, std::vector<Ref<N
   co_await SetDialoguesOf(std::move(lines));
   co_await PrecacheFont();
   SelectMobPlayer(type);
+  co_await WaitForThePitch();
   Positioning(false);
 }
 

@@ -71,6 +71,19 @@ class CutScene : public platform::Component {
   static void sceneChange(SceneName name);
   static Task PlayTheScene(int sceneID);
   static Task HideAllPlayers();
+  // The wait that HideAllPlayers gives the cleared pitch before the scene changes.
+  static constexpr float kClearedPitchWait = 0.25f;
+  // HideAllPlayers' first step: every footballer parked above the pitch, hidden and cleaned, and no shadows.
+  static void ParkAllPlayers();
+  // A transition's HideAllPlayers: the pitch is cleared at once, and the transition goes on to the next scene at once,
+  // which starts behind the black through the pitch's wait and takes its marks once that is over (WaitForThePitch).
+  static Task ClearThePitch();
+  // Whether the pitch that the last transition cleared is still in its wait.
+  static bool ThePitchWaits();
+  // The rest of the pitch's wait, then a frame, as HideAllPlayers ends.
+  static Task PitchWait();
+  // Deletes the scene now shown and switches to `scene` once the pitch is cleared, then waits for the pitch.
+  static Task SwitchToAfterThePitch(SceneName scene);
   static Task DestroyEffect();
   static void CleanAvatarComponent(const Ref<Player>& player);
 
@@ -155,6 +168,9 @@ class CutScene : public platform::Component {
   void OnStart() override;
   // The script's start has cast and placed everybody.
   bool StartDone() const { return m_startDone; }
+  // The script has done its start but for the places, and waits for the pitch's wait to end before everybody takes
+  // his mark, which sets the scene going.
+  bool WaitsForThePitch() const { return m_waitsForThePitch; }
 
   // Set at creation.
   bool reverseFlag = false;
@@ -238,6 +254,8 @@ class CutScene : public platform::Component {
   // A pattern's usual start: its cast, its lines, the fonts, the extras of that kind and the places.
   Task StandardStart(std::vector<Ref<Node>> defenders, std::vector<Ref<Node>> attackers,
                      std::vector<std::pair<Commentary, std::string>> lines, CutSceneType type);
+  // Until the pitch's wait is over: a script calls it right before Positioning.
+  Task WaitForThePitch();
 
  private:
   // The goals ahead of the counted score: 1 before the goal of the scene counts, 0 after.
@@ -252,6 +270,9 @@ class CutScene : public platform::Component {
   std::string LayerFor(PlayerRole role) const;
 
   bool m_startDone = false;
+  bool m_waitsForThePitch = false;
+  // When the pitch's wait ends, in the game's scaled seconds.
+  static inline double s_pitchWaitsUntil = 0;
   void PlacePlayer(const Ref<Node>& player, const Ref<Node>& marker, const std::string& layer, bool rotate);
 
   COMPONENT(CutScene,

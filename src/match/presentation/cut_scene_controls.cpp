@@ -193,9 +193,10 @@ void ScreenFadeInOut::OnWake() {
 }
 
 // Until the first camera cut the screen is black, and the scene's start, which goes a step a frame, shows nothing
-// that a frame's pace would smooth: its frames follow each other at once.
+// that a frame's pace would smooth: its frames follow each other at once. Once it only waits for the pitch's wait to
+// end, they keep their pace.
 void ScreenFadeInOut::OnStep() {
-  if (!m_isFadeIn) platform::App::FrameAt(platform::Time::RealNow());
+  if (!m_isFadeIn && !(cutScene && cutScene->WaitsForThePitch())) platform::App::FrameAt(platform::Time::RealNow());
 }
 
 void ScreenFadeInOut::FadeIn() {

@@ -503,6 +503,7 @@ Task CS_L_IndirectFreeKick::StartScript() {
   co_await PrecacheFont();
   if (theResult) levelOfSuccess = theResult->m_Result_IndirectFK;
   SelectMobPlayer(CutSceneType::FK);
+  co_await WaitForThePitch();
   Positioning(false);
 }
 
@@ -518,6 +519,7 @@ Task CS_PenaltyKick::StartScript() {
   if (theResult) levelOfSuccess = theResult->m_Result_PK;
   co_await SetDialoguesOf({{C::Initiate, Key("PK", 1)}, {C::ShotSaved, Key("PK", 2)}});
   co_await PrecacheFont();
+  co_await WaitForThePitch();
   Positioning(false);
 }
 
@@ -607,6 +609,7 @@ void FinishCelebrationCast(CutScene& scene, bool own_keeper, FaceLook scorers) {
     if (!isDebug) SetScoredShooterAndSwapRole();                            \
     co_await SelectDefenders();                                             \
     co_await SelectMembers();                                               \
+    co_await WaitForThePitch();                                             \
     FinishCelebrationCast(*this, own_keeper, scorers);                      \
   }
 
@@ -652,6 +655,7 @@ Task Result_Win::StartScript() {
   StartTask(ChangeFlag());
   co_await SelectMembers();
   SelectResultMobPlayer();
+  co_await WaitForThePitch();
   Positioning(false);
   makeFaceLookByWinOrLose(::GameResult::Result::WIN);
   co_await platform::NextFrame();
@@ -665,6 +669,7 @@ Task Result_Draw::StartScript() {
   StartTask(ChangeFlag());
   SelectMembers();
   SelectResultMobPlayer();
+  co_await WaitForThePitch();
   Positioning(false);
   makeFaceLookByWinOrLose(::GameResult::Result::Draw);
   co_await platform::NextFrame();
@@ -678,6 +683,7 @@ Task Result_Lose::StartScript() {
   co_await ChangeFlag();
   SelectMembers();
   SelectResultMobPlayer();
+  co_await WaitForThePitch();
   Positioning(false);
   makeFaceLookByWinOrLose(::GameResult::Result::Loss);
   co_await platform::NextFrame();

@@ -13,7 +13,9 @@
 #include "model/team_manager.h"
 #include "platform/base/random.h"
 #include "platform/device/device.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/scene/world.h"
+#include "platform/ui/input.h"
 #include "ui/fader.h"
 
 using platform::World;
@@ -104,7 +106,10 @@ void CutScene::sceneChange(SceneName name) {
   mChangeOutOfGame = !IsCutScene(name);
   // Behind a scene's curtain the screen is black already, and a fade to black would only hold the next scene back.
   const float fade_out = ScreenFadeInOut::Covers() ? Fader::FADE_NO_TIME : Fader::DEFAULT_FADE_TIME;
-  SceneChanger::Instance()->SceneChange(name, true, fade_out, Fader::DEFAULT_FADE_TIME, true);
+  // A cut scene holds its own black until its first camera cut; a screen that is none fades in once the pitch has
+  // waited.
+  const double fade_in_from = !mChangeOutOfGame || !ThePitchWaits() ? 0 : s_pitchWaitsUntil;
+  SceneChanger::Instance()->SceneChange(name, true, fade_out, Fader::DEFAULT_FADE_TIME, true, fade_in_from);
 }
 
 Task CutScene::PlayTheScene(int sceneID) {
@@ -114,7 +119,7 @@ Task CutScene::PlayTheScene(int sceneID) {
   co_await platform::NextFrame();
 }
 
-Task CutScene::HideAllPlayers() {
+void CutScene::ParkAllPlayers() {
   for (const Ref<Player>& player : World::FindAll<Player>()) {
     CleanAvatarComponent(player);
     player->node()->SetPosition({0, 180, 0});
@@ -122,8 +127,47 @@ Task CutScene::HideAllPlayers() {
     player->ShowOrHide(false);
   }
   PlaneShadow::terminate();
-  co_await platform::Seconds(0.25f);
+}
+
+Task CutScene::HideAllPlayers() {
+  ParkAllPlayers();
+  co_await platform::Seconds(kClearedPitchWait);
   co_await platform::NextFrame();
+}
+
+// The transitions clear the pitch and go on to the next scene at once: what the next scene does before its footballers
+// take their marks, its start, is done in the black of the pitch's wait, where it was done after it. A tap begun on the
+// controls of the scene that ends, such as Skip all on the black, still reaches them: the scene goes once it is over.
+Task CutScene::ClearThePitch() {
+  ParkAllPlayers();
+  s_pitchWaitsUntil = platform::Lifecycle::ScaledSeconds() + kClearedPitchWait;
+  co_await platform::While([] { return !platform::Input::Touches().empty() && ThePitchWaits(); });
+}
+
+bool CutScene::ThePitchWaits() {
+  const double now = platform::Lifecycle::ScaledSeconds();
+  // A wait is never longer than the pitch's: one left over from a clock that has since begun again is none.
+  return now < s_pitchWaitsUntil && s_pitchWaitsUntil - now <= kClearedPitchWait;
+}
+
+Task CutScene::PitchWait() {
+  co_await platform::While(&ThePitchWaits);
+  co_await platform::NextFrame();
+}
+
+Task CutScene::WaitForThePitch() {
+  m_waitsForThePitch = true;
+  co_await platform::While(&ThePitchWaits);
+  m_waitsForThePitch = false;
+}
+
+// A transition's switch to a cut scene once the pitch is cleared: the scene that ends goes, and with it the director
+// that runs the transition, whose members are not touched after.
+Task CutScene::SwitchToAfterThePitch(SceneName scene) {
+  SceneChanger::Instance()->DeleteScene(mScene);
+  mScene = scene;
+  sceneChange(mScene);
+  co_await PitchWait();
 }
 
 Task CutScene::DestroyEffect() {
@@ -195,7 +239,7 @@ SceneName CutScene::SceneAfterThis(bool skip_all) const {
 }
 
 Task CutScene::GoToNextScene() {
-  co_await HideAllPlayers();
+  co_await ClearThePitch();
   isGoalScene = false;
   DestroyBallEffect();
   const auto result = GameResult();
@@ -222,11 +266,11 @@ Task CutScene::GoToNextScene() {
       co_await EndCutScene();
     }
   }
-  co_await platform::NextFrame();
+  co_await PitchWait();
 }
 
 Task CutScene::SkipAllScenes() {
-  co_await HideAllPlayers();
+  co_await ClearThePitch();
   isGoalScene = false;
   const auto result = GameResult();
   if (!gameMaster || !result || result->isVictory || gameMaster->m_CutSceneIndex == 5) {
@@ -246,7 +290,7 @@ Task CutScene::SkipAllScenes() {
       co_await EndCutScene();
     }
   }
-  co_await platform::NextFrame();
+  co_await PitchWait();
 }
 
 Task CutScene::Replay() {
@@ -267,54 +311,43 @@ Task CutScene::Replay() {
 }
 
 Task CutScene::RunningAfterGoal() {
-  co_await HideAllPlayers();
+  co_await ClearThePitch();
   DestroyBallEffect();
   if (theResult) theResult->m_ReverseFlag = false;
   isGoalScene = true;
   AddScore();
-  const SceneName celebration = getGoalPerformanceSceneName();
-  SceneChanger::Instance()->DeleteScene(mScene);
-  mScene = celebration;
-  sceneChange(mScene);
+  co_await SwitchToAfterThePitch(getGoalPerformanceSceneName());
   co_await platform::NextFrame();
 }
 
 Task CutScene::StartPK() {
-  co_await HideAllPlayers();
+  co_await ClearThePitch();
   if (theResult) theResult->m_ReverseFlag = false;
   isGoalScene = false;
-  SceneChanger::Instance()->DeleteScene(mScene);
-  mScene = SceneName::PENALTYKICK;
-  sceneChange(mScene);
+  co_await SwitchToAfterThePitch(SceneName::PENALTYKICK);
   co_await platform::NextFrame();
 }
 
 Task CutScene::StartIndirectFreeKick() {
-  co_await HideAllPlayers();
+  co_await ClearThePitch();
   isGoalScene = false;
-  SceneChanger::Instance()->DeleteScene(mScene);
-  mScene = SceneName::L_INDIRECT_FREEKICK;
-  sceneChange(mScene);
+  co_await SwitchToAfterThePitch(SceneName::L_INDIRECT_FREEKICK);
   co_await platform::NextFrame();
 }
 
 Task CutScene::ShortRangeFK() {
-  co_await HideAllPlayers();
+  co_await ClearThePitch();
   if (theResult) theResult->m_ReverseFlag = false;
   isGoalScene = false;
-  SceneChanger::Instance()->DeleteScene(mScene);
-  mScene = SceneName::SHORTRANGE_FREEKICK;
-  sceneChange(mScene);
+  co_await SwitchToAfterThePitch(SceneName::SHORTRANGE_FREEKICK);
   co_await platform::NextFrame();
 }
 
 Task CutScene::LongRangeFK() {
-  co_await HideAllPlayers();
+  co_await ClearThePitch();
   if (theResult) theResult->m_ReverseFlag = false;
   isGoalScene = false;
-  SceneChanger::Instance()->DeleteScene(mScene);
-  mScene = SceneName::L_FREEKICK;
-  sceneChange(mScene);
+  co_await SwitchToAfterThePitch(SceneName::L_FREEKICK);
   co_await platform::NextFrame();
 }
 
@@ -344,6 +377,8 @@ Task CutScene::StartResultScene() {
   } else {
     mScene = scene;
     sceneChange(mScene);
+    // The whistle of the result comes as it did once the pitch had waited.
+    co_await PitchWait();
     Sound::Play(Sound::SE::ID_013);
   }
   co_await platform::NextFrame();
@@ -357,6 +392,8 @@ Task CutScene::EndCutScene() {
 }
 
 Task CutScene::EndGame() {
+  // The match screen lifts the black of its switch by itself, the pitch's wait or not: it comes once the wait is over.
+  co_await PitchWait();
   ResetSleep();
   if (gameMaster && gameMaster->m_IsReplay) {
     if (const Ref<Team> users = TeamManager::FindPlayerTeam()) users->CleanBenchPlayer();

@@ -37,10 +37,12 @@
 #include "platform/scene/animator.h"
 #include "platform/scene/collider.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/ui/auto_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input.h"
 #include "platform/ui/text.h"
 #include "tests/match/engine/match_test.h"
 #include "tools/harness/screen_query.h"
@@ -708,7 +710,8 @@ TEST_F(CutScenes, ASkippedGoalIsCountedOnceAndCelebrated) {
 // Once a scene is ending, by a skip or by itself, its curtain comes down over its controls, which still show through
 // it: a tap on skip-all then turns the exit, and the half is skipped, where it did nothing and the next chance
 // followed. A tap aimed at it as the curtain came down lands on the black after it, where its controls still lie: until
-// the exit goes on it turns the exit too, and after that the next chance takes it as soon as it wakes.
+// the exit goes on it turns the exit too, and a tap begun before it went on and let go after still reaches them, as the
+// scene that ends stays until it is over; the next chance then takes it as soon as it wakes.
 TEST_F(CutScenes, SkipAllWhileTheCurtainComesDownSkipsTheHalf) {
   struct Case {
     const char* what;
@@ -725,9 +728,16 @@ TEST_F(CutScenes, SkipAllWhileTheCurtainComesDownSkipsTheHalf) {
     if (test.skipped_first) skip->ButtonPushed();
     for (int frame = 0; frame < 20 * 32 && !SceneSkipButton::pushed; ++frame) Step();
     ASSERT_TRUE(SceneSkipButton::pushed);
-    for (float waited = 0; waited < test.tapped_after; waited += kFrame) Step();
+    // The finger comes down a moment before the tap, which comes as it lifts.
+    const float down_at = std::max(0.f, test.tapped_after - 0.15f);
+    float waited = 0;
+    for (; waited < down_at; waited += kFrame) Step();
+    platform::Input::FeedDown(7, {1, 1});
+    for (; waited < test.tapped_after; waited += kFrame) Step();
+    ASSERT_TRUE(skip) << "the controls went with a tap on them under way";
     skip->SkipAll();
     skip->SkipAll();
+    platform::Input::FeedUp(7, {1, 1});
     for (int frame = 0; frame < 8 * 32 && !CutScene::mChangeOutOfGame; ++frame) Step();
     EXPECT_TRUE(CutScene::mChangeOutOfGame) << "half time";
     EXPECT_TRUE(game_->m_Is2ndHalf);
@@ -827,6 +837,47 @@ TEST_F(CutScenes, TheNextChanceFollowsTheCurtainWithoutASecondFadeOut) {
   EXPECT_NE(Fader::Instance()->GetState(), FaderState::FADE_OUT);
   FinishSwitch();
   EXPECT_EQ(game_->m_CutSceneIndex, 2);
+}
+
+// Between two scenes the black is the exits' own waits: the next scene starts behind the pitch's wait, which follows
+// the exit, and shows as it ends, where its start (its cast, its lines, its fonts and its places, a frame each) came
+// after that wait. So it does after the same move, which can be loaded only once the scene that shows it has gone, and
+// for a goal's celebration.
+TEST_F(CutScenes, TheNextSceneStartsInThePitchsWaitAndShowsAsItEnds) {
+  struct Case {
+    const char* what;
+    int next_pattern;
+    Result outcome;
+  };
+  for (const Case& test : {Case{"another move", 7, Result::ShotSaved},
+                           Case{"the same move again", 5, Result::ShotSaved}, Case{"a goal", 7, Result::Goaled}}) {
+    SCOPED_TRACE(test.what);
+    auto chance = Chance(5, test.outcome, Shot::Head);
+    chance->m_IsPlayerTeamOffence = true;
+    game_->m_GameResult->playerTeamScoreInCutScenes = game_->m_GameResult->opposingTeamScoreInCutScenes = 0;
+    game_->m_GameResult->playerTeamScoredPlayer[0] = chance->m_ShooterID;
+    const Ref<SceneSkipButton> skip = OpenCross(chance, 1);
+    ASSERT_TRUE(skip);
+    game_->m_GameResult->FirstHalfResults[2] = Chance(test.next_pattern, Result::ShotSaved, Shot::Kick);
+    const Ref<CutScene> ending = skip->cutScene;
+    for (int frame = 0; frame < 20 * 32 && !SceneSkipButton::goneOn; ++frame) Step();
+    ASSERT_TRUE(SceneSkipButton::goneOn) << "the exit never went on";
+    const double gone_on = platform::Lifecycle::ScaledSeconds();
+    const auto shows = [&] {
+      const Ref<CutScene> next = platform::World::Find<CutScene>();
+      return next && next != ending && next->blackScreen && next->blackScreen->m_isFadeIn;
+    };
+    for (int frame = 0; frame < 4 * 32 && !shows(); ++frame) Step();
+    ASSERT_TRUE(shows()) << "the next scene never showed";
+    // The wait that the cleared pitch is given before the scene changes.
+    constexpr double kPitchsWait = 0.25;
+    const double waited = platform::Lifecycle::ScaledSeconds() - gone_on;
+    EXPECT_GE(waited, kPitchsWait) << "the pitch's wait is kept";
+    EXPECT_LE(waited, kPitchsWait + 3 * kFrame) << "the next scene's start came after the pitch's wait";
+    EXPECT_EQ(CutScene::isGoalScene, test.outcome == Result::Goaled);
+    FinishSwitch();
+    CutScene::isGoalScene = false;
+  }
 }
 
 // A goal's celebration is made ready behind the chance's curtain as the next chance is: the black between them is the
