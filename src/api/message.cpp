@@ -220,8 +220,10 @@ Envelope OpenEnvelope(const std::string& html) {
 }
 
 struct HeldFailures {
-  bool holding = false;
+  int holds = 0;
   std::vector<std::function<void()>> outcomes;
+  // Of those, the failures of requests that ask or tell the player, and so that some screen may wait for.
+  int asking = 0;
 };
 
 HeldFailures& Held() {
@@ -347,12 +349,27 @@ const std::string& Message::Token() {
 }
 
 void Message::HoldFailures(bool hold) {
-  Held().holding = hold;
-  if (hold) return;
-  for (const auto& outcome : std::exchange(Held().outcomes, {})) platform::Guard("a held reply", outcome);
+  HeldFailures& held = Held();
+  if (hold) {
+    ++held.holds;
+    return;
+  }
+  if (held.holds == 0 || --held.holds > 0) return;
+  held.asking = 0;
+  for (const auto& outcome : std::exchange(held.outcomes, {})) platform::Guard("a held reply", outcome);
 }
 
-bool Message::AreFailuresHeld() { return Held().holding; }
+void Message::Hold(std::function<void()> outcome) const {
+  Held().outcomes.push_back(std::move(outcome));
+  // The badges' request tells nothing when it fails.
+  if (mCommand != Command::GetBadge) ++Held().asking;
+}
+
+bool Message::AreFailuresHeld() { return Held().holds > 0; }
+
+bool Message::OnlyHeldFailuresAwaited() {
+  return Held().asking > 0 && NetworkManager::mInstance()->m_ProcessCount() == 0;
+}
 
 // The medal and the ticket exchanges are both in the club's exchange records.
 bool Message::ShareRecords(Command one, Command other) {
@@ -382,8 +399,8 @@ void Message::TakeOverTokens(const std::vector<std::string>& tokens) {
 
 void Message::CallbackNetwork(bool success, const std::string& html, bool is_timeout, StatusCode local_error_code) {
   const Envelope envelope = success ? OpenEnvelope(html) : Envelope{TransportStatus(is_timeout, local_error_code)};
-  if (Held().holding && envelope.status != StatusCode::SUCCESS) {
-    Held().outcomes.emplace_back([self = shared_from_this(), success, html, is_timeout, local_error_code] {
+  if (AreFailuresHeld() && envelope.status != StatusCode::SUCCESS) {
+    Hold([self = shared_from_this(), success, html, is_timeout, local_error_code] {
       self->CallbackNetwork(success, html, is_timeout, local_error_code);
     });
     return;
@@ -455,8 +472,8 @@ void Message::MapContent(const Json& reply) {
 }
 
 void Message::Complete() {
-  if (Held().holding && !mIsSuccess) {
-    Held().outcomes.emplace_back([self = shared_from_this()] { self->Complete(); });
+  if (AreFailuresHeld() && !mIsSuccess) {
+    Hold([self = shared_from_this()] { self->Complete(); });
     return;
   }
   if (m_callbackMessage && m_callbackMessage(*this)) {

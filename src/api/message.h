@@ -84,10 +84,14 @@ class Message : public std::enable_shared_from_this<Message> {
   static std::string GetUrlWithApi(Command command);
 
   // While failures are held, a request that fails keeps its outcome until the hold ends, with neither a resend nor a
-  // dialog, and then meets it as if it had just arrived: for requests sent behind a screen, such as a logo, on which
-  // the player could not answer yet. Successes go through at once.
+  // dialog, and then meets it as if it had just arrived: for requests sent behind a screen, such as a logo, or while
+  // the screen changes, on which the player could not answer yet. Successes go through at once. Holds nest: each hold
+  // is ended by a call with false, and what is held meets its outcome once the last has ended.
   static void HoldFailures(bool hold);
   static bool AreFailuresHeld();
+  // A failure that the player is to be asked or told about is held, and no request is in flight: whatever waits for a
+  // reply now waits for his answer to that failure, which he can give only once the hold ends.
+  static bool OnlyHeldFailuresAwaited();
   // Drops what is held, unheard, and ends the hold: for a world that is thrown away.
   static void ForgetHeldFailures();
   // The note of a deal whose answer is shown by a reveal or a window (a scout draw, a shop purchase, an exchange, a
@@ -209,6 +213,8 @@ class Message : public std::enable_shared_from_this<Message> {
   void GetCommonVersions(const Json& common);
   void MapContent(const Json& reply);
   void Complete();
+  // Keeps an outcome of this request until the failures are no longer held.
+  void Hold(std::function<void()> outcome) const;
   bool IsUpdateMenuUserParam() const;
 
   // Failures, in message_errors.cpp.

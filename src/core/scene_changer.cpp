@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "api/message.h"
 #include "core/debug.h"
 #include "core/game_common_manager.h"
 #include "core/game_hooks.h"
@@ -259,6 +260,24 @@ bool PressesWaitForTheScene() {
   return !DialogManager::IsExistInstance() || !DialogManager::GetInstance()->IsExistDialogAll();
 }
 
+// A request that fails while the screen changes, such as one that a scene sends ahead as the screen left fades out or
+// one of its init behind the black, asks the player once the screen that comes shows whole, over it, and not over a
+// screen half faded, or over the black, beneath which the next screen would then fade in: until then its failure
+// waits, with neither a resend nor a question.
+class FailuresHeldWhileTheScreenChanges {
+ public:
+  FailuresHeldWhileTheScreenChanges() { Network::Message::HoldFailures(true); }
+  FailuresHeldWhileTheScreenChanges(const FailuresHeldWhileTheScreenChanges&) = delete;
+  FailuresHeldWhileTheScreenChanges& operator=(const FailuresHeldWhileTheScreenChanges&) = delete;
+  ~FailuresHeldWhileTheScreenChanges() { End(); }
+  void End() {
+    if (std::exchange(held_, false)) Network::Message::HoldFailures(false);
+  }
+
+ private:
+  bool held_ = true;
+};
+
 }  // namespace
 
 bool SceneChanger::SceneObject::IsLoadSceneEnd() const {
@@ -432,6 +451,7 @@ bool SceneChanger::ReturnToTitle() {
 SceneName SceneChanger::PrevSceneName() const { return m_prevSceneList.empty() ? INVALID : m_prevSceneList.back(); }
 
 Task SceneChanger::SwitchTask(Switch request) {
+  FailuresHeldWhileTheScreenChanges failures_held;
   // What the player aims at from now on may be gone before his finger comes down.
   platform::Input::NoteSightLeaving(FaderBase::Curtains());
   ForgetTheWayOnNotTaken(request.scene);
@@ -507,6 +527,8 @@ Task SceneChanger::SwitchTask(Switch request) {
     SceneChange(RETURN_TO_TITLE, true, cut_short ? Fader::FADE_NO_TIME : Fader::DEFAULT_FADE_TIME,
                 Fader::DEFAULT_FADE_TIME, true);
   }
+  // Once the way back to the title, if any, has taken over the hold.
+  failures_held.End();
 }
 
 // A controller that throws must not end the switch, or every later one would be refused; hence the guards below.
@@ -629,10 +651,12 @@ Task SceneChanger::StartController(SceneName scene) {
   BackButtonManager::Instance()->mIsAddBackButton = true;
   Guard("activating a scene", [&] { controller->SetActive(true); });
   Guard("starting a scene", [&] { controller->afterInit(); });
+  // A scene that waits for a reply, such as its first list, shows as it stands once that request has failed: the
+  // failure asks the player only over a screen that shows whole, and the reply comes once he has answered.
   co_await platform::Until([&] {
     bool ready = true;
     if (controller && !m_isReturnPending) Guard("waiting for a scene", [&] { ready = controller->waitInit(); });
-    return ready;
+    return ready || Network::Message::OnlyHeldFailuresAwaited();
   });
 }
 

@@ -227,6 +227,11 @@ TEST_F(MessageTest, AHeldFailureWaitsForTheHoldToEnd) {
   EXPECT_FALSE(OpenDialog());
   EXPECT_FALSE(refused->mIsDone || lost->mIsDone);
 
+  // Holds nest, as a change of screen's within the logo's: what is held waits for the last to end.
+  Message::HoldFailures(true);
+  Message::HoldFailures(false);
+  EXPECT_TRUE(Message::AreFailuresHeld());
+  EXPECT_EQ(heard.size(), 1u);
   Message::HoldFailures(false);
   EXPECT_EQ(heard, (std::vector{SUCCESS, NOT_ENOUGH_MONEY, WRONG_JSON}));
   WaitForTransport();
@@ -402,7 +407,8 @@ TEST(ErrorRuleTest, SomeStatusesDependOnTheCommand) {
 
 // A footballer that the club no longer has, as one that another club took in a trade while a screen showed him: a
 // reply that brings the squad as it is says so and goes home, where the screens are built from it again; without the
-// squad the club's data cannot be trusted and the game starts again from the title.
+// squad the club's data cannot be trusted and the game starts again from the title (each in a test of its own, since
+// a request that fails while the way home is under way tells it only once the home has come).
 TEST_F(MessageTest, AFootballerWhoHasLeftIsToldAndTheGameGoesHomeWithTheSquad) {
   Json with_squad = *Json::Parse(R"({"time": "20310102 030405", "common": {}})");
   with_squad["common"]["user_footballers"] =
@@ -412,7 +418,9 @@ TEST_F(MessageTest, AFootballerWhoHasLeftIsToldAndTheGameGoesHomeWithTheSquad) {
   EXPECT_EQ(DialogText(), "MSG_ERROR_FOOTBALLER_GONE");
   AnswerDialog();
   EXPECT_FALSE(IsHeadingForTitle());
+}
 
+TEST_F(MessageTest, AFootballerWhoHasLeftWithoutTheSquadLeadsBackToTheTitle) {
   replies.AddStatus(USER_FOOTBALLER_NOT_FOUND);
   EXPECT_FALSE(SendAny()->mSquadCame);
   EXPECT_EQ(DialogText(), "MSG_ERROR_05");

@@ -7,9 +7,13 @@
 #include <set>
 #include <thread>
 
+#include "api/user_messages.h"
 #include "core/game_state_manager.h"
+#include "core/save_data_manager.h"
 #include "core/scene_pre_loader.h"
 #include "masterdata/data_base_check.h"
+#include "masterdata/tables/constant_tables.h"
+#include "masterdata/tables/region_tables.h"
 #include "match/presentation/cut_scene.h"
 #include "model/team_manager.h"
 #include "platform/app.h"
@@ -32,7 +36,9 @@
 #include "tests/core/probe_scene.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/game_test.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/prepared_replies.h"
+#include "tests/support/tables.h"
 #include "ui/fader.h"
 
 using testing::Contains;
@@ -641,6 +647,56 @@ TEST_F(SceneChangerTest, AWayBackLeadsWhereTheSceneWasOpenedFromOrNowhere) {
   FinishSwitch();
   EXPECT_EQ(changer->GetNowScene(), EXCHANGE_TICKETS);
   EXPECT_FALSE(changer->CanGoBack()) << "gone back to, it leads back as it did when it was opened";
+}
+
+// A request that fails while the screen changes, one asked for ahead as the screen left begins to fade out or one of
+// the coming screen's init behind the black, for a screen that waits for its reply: the question comes once that
+// screen has come and shows whole, not over the screen left as it fades out nor over the black, and the screen does
+// not wait for a reply that only the player's answer can bring. Retry brings the reply to it, and nothing is sent more
+// often than the failures and the retry ask.
+TEST_F(SceneChangerTest, ARequestThatFailsAsTheScreenChangesAsksOverTheScreenThatHasCome) {
+  SetTable<RegionDataManager>("id,retry_count\n1,2");
+  SetTable<GameConstantDataManager>("name,value\nAPI_MANUAL_RETRY_MAX,3");
+  SaveDataManager::Data()->region_id = 1;
+  for (const bool ahead : {true, false}) {
+    PreparedReplies replies;
+    Visit({TOP});
+    ProbeScene::calls.clear();
+    ProbeScene::never_ready = TRADE;
+    int answers = 0;
+    const auto send = [&answers] {
+      Network::Send<Network::MessageSaveUserNotices>(
+          [&answers](Network::Message& message) {
+            answers += message.mIsSuccess;
+            ProbeScene::never_ready = INVALID;
+            return true;
+          },
+          7);
+    };
+    replies.AddFailure(Network::StatusCode::CLIENT_NETWORK_ERROR_SEND_END_IE, 3);
+    ASSERT_TRUE(changer->SceneChange(TRADE, true));
+    if (ahead) send();
+    for (int frame = 0; frame < 500 && changer->IsSceneChanging(); ++frame) {
+      Step();
+      if (!ahead && replies.sent.empty() && std::ranges::count(ProbeScene::calls, "Trade.init") > 0) send();
+      ASSERT_FALSE(OpenDialog()) << ahead << ": asked at frame " << frame << " of the change, the fader in state "
+                                 << static_cast<int>(Fader::Instance()->GetState());
+    }
+    ASSERT_FALSE(changer->IsSceneChanging()) << ahead << ": the screen waited for its reply";
+    EXPECT_EQ(changer->GetNowScene(), TRADE);
+    EXPECT_EQ(Fader::Instance()->GetState(), FaderState::FADE_NONE);
+    WaitForTransport();
+    ASSERT_TRUE(OpenDialog()) << ahead;
+    EXPECT_EQ(replies.sent.size(), 3u) << ahead << ": the failure meets its silent resends once the screen has come";
+    EXPECT_EQ(answers, 0);
+
+    replies.Add();
+    AnswerDialog();
+    WaitForTransport();
+    EXPECT_EQ(answers, 1) << ahead;
+    EXPECT_EQ(replies.sent.size(), 4u) << ahead;
+    EXPECT_FALSE(OpenDialog() || Network::Message::AreFailuresHeld()) << ahead;
+  }
 }
 
 TEST_F(SceneChangerTest, TheCupSceneIsLeftToFadeInByItself) {
