@@ -409,9 +409,9 @@ bool SceneChanger::SceneChange(SceneName scene, bool is_prev_set) {
   return SceneChange(scene, is_prev_set, Fader::DEFAULT_FADE_TIME, Fader::DEFAULT_FADE_TIME, true);
 }
 
-bool SceneChanger::SceneChange(SceneName scene, bool is_prev_set, float fade_out_time, float fade_in_time, bool is_fade,
-                               double fade_in_from) {
-  return StartSwitch({scene, is_prev_set, fade_out_time, fade_in_time, is_fade, std::nullopt, fade_in_from});
+bool SceneChanger::SceneChange(SceneName scene, bool is_prev_set, float fade_out_time, float fade_in_time,
+                               bool is_fade) {
+  return StartSwitch({scene, is_prev_set, fade_out_time, fade_in_time, is_fade});
 }
 
 bool SceneChanger::StartSwitch(const Switch& request) {
@@ -508,7 +508,6 @@ Task SceneChanger::SwitchTask(Switch request) {
   if (!cut_short && request.scene != CUP) {
     if (request.is_fade) {
       co_await PicturesMade();
-      co_await platform::Until([&] { return platform::Lifecycle::ScaledSeconds() >= request.fade_in_from; });
       // A scene that has faded itself in meanwhile, as the title does with its logo, is not turned black again.
       if (Fader::Instance()->GetState() != FaderState::FADE_NONE)
         Fader::Instance()->FadeStart(Fader::Type::FADE_IN, request.fade_in_time);

@@ -120,10 +120,7 @@ class SceneChanger : public platform::Component {
 
   // False during another switch. `is_prev_set` remembers the scene left for GotoPrevScene.
   bool SceneChange(SceneName scene, bool is_prev_set);
-  // `fade_in_from`, in the game's scaled seconds, is when the black may lift at the soonest: the scene comes in behind
-  // it meanwhile.
-  bool SceneChange(SceneName scene, bool is_prev_set, float fade_out_time, float fade_in_time, bool is_fade,
-                   double fade_in_from = 0);
+  bool SceneChange(SceneName scene, bool is_prev_set, float fade_out_time, float fade_in_time, bool is_fade);
   // Goes back to the scene last remembered. The scene left is not remembered in its turn: two scenes never lead back
   // to each other.
   void GotoPrevScene();
@@ -171,7 +168,6 @@ class SceneChanger : public platform::Component {
     bool is_fade;
     // A way back: whether the scene that it goes back to had itself been come to from the one remembered before it.
     std::optional<bool> back_to_came_from_prev = std::nullopt;
-    double fade_in_from = 0;
   };
   bool StartSwitch(const Switch& request);
 

@@ -106,10 +106,7 @@ void CutScene::sceneChange(SceneName name) {
   mChangeOutOfGame = !IsCutScene(name);
   // Behind a scene's curtain the screen is black already, and a fade to black would only hold the next scene back.
   const float fade_out = ScreenFadeInOut::Covers() ? Fader::FADE_NO_TIME : Fader::DEFAULT_FADE_TIME;
-  // A cut scene holds its own black until its first camera cut; a screen that is none fades in once the pitch has
-  // waited.
-  const double fade_in_from = !mChangeOutOfGame || !ThePitchWaits() ? 0 : s_pitchWaitsUntil;
-  SceneChanger::Instance()->SceneChange(name, true, fade_out, Fader::DEFAULT_FADE_TIME, true, fade_in_from);
+  SceneChanger::Instance()->SceneChange(name, true, fade_out, Fader::DEFAULT_FADE_TIME, true);
 }
 
 Task CutScene::PlayTheScene(int sceneID) {
@@ -385,6 +382,9 @@ Task CutScene::StartResultScene() {
 }
 
 Task CutScene::EndCutScene() {
+  // The screens after the cut scenes lift the black of their switch by themselves, the pitch's wait or not: they come
+  // once the wait is over.
+  co_await PitchWait();
   ResetSleep();
   if (const Ref<Node> found = World::Find("Debug Players")) found->Destroy();
   sceneChange(SceneName::FORMATION);
@@ -392,7 +392,6 @@ Task CutScene::EndCutScene() {
 }
 
 Task CutScene::EndGame() {
-  // The match screen lifts the black of its switch by itself, the pitch's wait or not: it comes once the wait is over.
   co_await PitchWait();
   ResetSleep();
   if (gameMaster && gameMaster->m_IsReplay) {
