@@ -165,6 +165,7 @@ void WebViewDialog::OnStep() {
     });
   } else if (state == Status::Out && m_AnimCtrl->m_IsFinish) {
     state = Status::None;
+    if (mWebView) mWebView->SetEnabled(false);
     Finish(static_cast<int>(mResult));
   }
 }
@@ -174,8 +175,9 @@ void WebViewDialog::SetResult(Result result) {
   Get<AnimationControler>()->m_IsFinish = false;
   state = Status::Out;
   mResult = result;
+  // The page goes with its window as it slides out, and is let go only when the window has gone; a link tapped on it
+  // meanwhile leads nowhere.
   Get<platform::Animator>()->SetTrigger("Out");
-  if (mWebView) mWebView->SetEnabled(false);
 }
 
 bool WebViewDialog::IsOpen() const { return mWebView && mWebView->node()->IsActiveInTree(); }
@@ -213,6 +215,7 @@ bool WebViewDialog::FollowsLink(std::string_view path) {
 void WebViewDialog::TriggerOpenURL(const std::string& host) {
   const std::string path = platform::Replace(host, GetStringValue(Network::APP_URL_SCHEME::ORVELL) + "://", "");
   const auto link = std::ranges::find(SCHEME, path, &SchemeInfo::m_Scheme);
+  if (state == Status::Out) return;
   if (link != std::end(SCHEME)) {
     if (GameStateManager::IsInGame() || SceneChanger::Instance()->GetNowScene() == SceneName::TITLE) Follow(*link);
     CloseSceneChangeFromScheme();
