@@ -269,12 +269,17 @@ class SaveData : public ArrayElementCounter {
   // that tells it has been in sight: a game closed while that message comes in tells it at the next start, and what
   // has been seen is told no more. Texts, in the order they were read.
   struct Untold {
-    std::vector<std::string> purchases;  // Purchases delivered or credited: a line each, told together.
+    std::vector<std::string> purchases;  // Purchases told by an older game, as the lines it read: told as they stand.
     std::vector<std::string> deals;      // Deals, what each brought: told together under one heading.
     std::vector<std::string> alone;      // Trades and skills: a message each, told after the deals.
     // Matches left before their end, which the log-in's reply settles and names once: a message each.
     std::vector<std::string> left_matches;
-    RECORD(Untold, FIELDS(purchases, deals, alone), OPTIONAL(left_matches))
+    // Purchases that a recovery delivered, and those that the server had credited while the game could not tell them,
+    // by product, kept as the server's answer comes, before the store uses them up: told together, in the language
+    // that the player reads as they are told.
+    std::vector<std::string> delivered;
+    std::vector<std::string> credited_earlier;
+    RECORD(Untold, FIELDS(purchases, deals, alone), OPTIONAL(left_matches, delivered, credited_earlier))
   };
   Untold m_Untold;
   // Cup campaigns that a match's answer brought, which its result or the next start tells: the cup's next

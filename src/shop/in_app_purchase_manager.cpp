@@ -9,6 +9,7 @@
 #include "core/user_badges.h"
 #include "core/user_data.h"
 #include "core/utility.h"
+#include "home/unanswered_deals.h"
 #include "masterdata/game_total_data_manager.h"
 #include "masterdata/tables/shop_tables.h"
 #include "masterdata/text_data.h"
@@ -243,19 +244,22 @@ bool InAppPurchaseManager::OnPurchaseMoney(Network::Message& message, const IapM
   // purchase untold.
   const int status = static_cast<int>(message.mStatusCode);
   const bool answered = message.mIsSuccess || (status > 0 && status < static_cast<int>(StatusCode::NON));
-  if (answered) MarkUntold(e.TransactionID, false);
   // A purchase credited while the player buys it is told by the shop's thank-you; until that shows, the next start
   // tells it, as the game may close first.
   const auto data = SaveDataManager::Data();
   const bool unthanked = data && data->m_UnthankedPurchases.erase(e.TransactionID) > 0;
-  if (replay && answered &&
-      (message.mIsSuccess || ((untold_before || unthanked) && message.mStatusCode == StatusCode::ALREADY_PURCHASED)))
-    m_recovered.push_back({e.ProductID, message.mIsSuccess});
+  // What is to be told is kept in the same save that forgets the purchase's mark, before the store uses it up: a game
+  // closed at any moment after tells it at the next start, once, as nothing delivers it again.
+  const bool tell =
+      replay && answered &&
+      (message.mIsSuccess || ((untold_before || unthanked) && message.mStatusCode == StatusCode::ALREADY_PURCHASED));
+  if (tell) KeepToTell(e.ProductID, message.mIsSuccess);
+  if (answered) MarkUntold(e.TransactionID, false);
   if (!replay && data && (message.mIsSuccess || message.mStatusCode == StatusCode::ALREADY_PURCHASED)) {
     data->m_UnthankedPurchases[e.TransactionID] = e.ProductID;
     m_awaitingThanks = e.TransactionID;
   }
-  if (unthanked || !m_awaitingThanks.empty()) SaveDataManager::Save();
+  if (unthanked || tell || !m_awaitingThanks.empty()) SaveDataManager::Save();
   if (message.mIsSuccess || message.mStatusCode == StatusCode::ALREADY_PURCHASED) {
     // Only a purchase that the server holds is used up at the store.
     const IapError finished = Store().FinishTransaction(
@@ -347,14 +351,39 @@ Task InAppPurchaseManager::RecoveryTask() {
 
 void InAppPurchaseManager::FinishRecovery() { Store().FinishRecovery(); }
 
+namespace {
+
+// A product that the player buys in the shop; a gift that a code redeemed brings is told as the code is.
+std::shared_ptr<const IapShopItemData> ProductOnSale(const std::string& product_id) {
+  IapShopItemDataManager::LoadIfEmpty();
+  return IapShopItemDataManager::First(
+      [&](const IapShopItemData& item) { return item.product_type == product_id && !item.IsNotForSale(); });
+}
+
+}  // namespace
+
+void InAppPurchaseManager::KeepToTell(const std::string& product_id, bool credited_now) {
+  if (!ProductOnSale(product_id)) return;
+  const auto data = SaveDataManager::Data();
+  if (!data) return m_recovered.push_back({product_id, credited_now});
+  (credited_now ? data->m_Untold.delivered : data->m_Untold.credited_earlier).push_back(product_id);
+}
+
+void InAppPurchaseManager::ForgetToldWhenSeen(const Ref<platform::Node>& window) {
+  UnansweredDeals::ForgetWhenSeen(window, {&SaveData::Untold::delivered, &SaveData::Untold::credited_earlier});
+}
+
 std::string InAppPurchaseManager::RecoveredText() const {
+  std::vector<Recovered> recovered = m_recovered;
+  if (const auto data = SaveDataManager::Data()) {
+    for (const std::string& product : data->m_Untold.delivered) recovered.push_back({product, true});
+    for (const std::string& product : data->m_Untold.credited_earlier) recovered.push_back({product, false});
+  }
+  // The products' names are read as the table holds them now, in the language now read.
   std::vector<std::string> now, earlier;
-  for (const Recovered& recovered : m_recovered) {
-    for (const auto& row : mProductDataArray.value_or(std::vector<std::shared_ptr<const IapShopItemData>>{})) {
-      if (row->product_type != recovered.product_id) continue;
-      (recovered.credited_now ? now : earlier).push_back(platform::KeptWhole(row->name));
-      break;
-    }
+  for (const Recovered& one : recovered) {
+    if (const auto row = ProductOnSale(one.product_id))
+      (one.credited_now ? now : earlier).push_back(platform::KeptWhole(row->name));
   }
   std::vector<std::string> lines;
   if (!now.empty())

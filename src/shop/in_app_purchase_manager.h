@@ -67,10 +67,13 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
   bool HasRemainingRecoveryApiCalls() const {
     return GetRecoveryState() == RecoveryState::DONE && m_remainingRecoveryApiCalls > 0;
   }
-  // What the last recovery delivered that the player was never told of, in words for him: the purchases paid for
-  // earlier that the server credits only now, and those it had credited while no answer could reach the game. Empty
-  // when there is nothing to tell.
+  // What recoveries delivered that the player has not yet been told of, in words for him in the language he reads now:
+  // the purchases paid for earlier that the server credits only now, and those it had credited while no answer could
+  // reach the game. They are kept in the save from the server's answer, before the store uses them up, until the
+  // message that tells them has been in sight (`ForgetToldWhenSeen`). Empty when there is nothing to tell.
   std::string RecoveredText() const;
+  // Forgets what `RecoveredText` told once `window`, its message, has been in sight or is put away.
+  static void ForgetToldWhenSeen(const Ref<platform::Node>& window);
   // The title notes whether the store holds a purchase of a product on sale at the start, so that the log-in
   // delivers it and tells of it before the game goes on.
   void NoteHeldAtStart(bool held) { m_heldAtStart = held; }
@@ -118,7 +121,8 @@ class InAppPurchaseManager : public KeloSingletonBehaviour<InAppPurchaseManager>
     std::string product_id;
     bool credited_now = false;  // Else the server had credited it already, and its answer never reached the game.
   };
-  std::vector<Recovered> m_recovered;
+  std::vector<Recovered> m_recovered;  // What a recovery without a save (no club yet) found to tell.
+  void KeepToTell(const std::string& product_id, bool credited_now);
   bool m_heldAtStart = false;
   std::string m_awaitingThanks;  // The transaction of the purchase just credited, whose thank-you is to show.
   bool mCancelled = false;

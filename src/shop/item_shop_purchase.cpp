@@ -352,10 +352,11 @@ void ItemShopDialog::ShowStoreFailure() {
 }
 
 // A recovery that credited purchases paid for at an earlier visit, which the player was never told of, says what has
-// arrived now.
+// arrived now, and the next start tells it if the game closes before the message is seen.
 void ItemShopDialog::TellRecovered() {
   const std::string told = InAppPurchaseManager::GetInstance()->RecoveredText();
-  if (!told.empty()) Message(told, ButtonType::Ok);
+  if (told.empty()) return;
+  InAppPurchaseManager::ForgetToldWhenSeen(MessageWindow(told, ButtonType::Ok));
 }
 
 bool ItemShopDialog::OnPurchaseReply(Network::Message& message) {

@@ -42,7 +42,9 @@ void WebContactManager::PollRecovery() {
           : TextDataManager::Change(state == State::DONE ? "MSG_BILLING_RESTORE_03" : "MSG_BILLING_RESTORE_02");
   m_isRecovery = false;
   dialogs->SubNetworkAccess();
-  dialogs->CallAppliDialogError(text, BaseDialog::ButtonType::Ok, nullptr, status);
+  const Ref<platform::Node> window = dialogs->CallAppliDialogError(text, BaseDialog::ButtonType::Ok, nullptr, status);
+  // Its message tells the player that what the store held has been restored.
+  if (state == State::DONE) InAppPurchaseManager::ForgetToldWhenSeen(window);
   store->FinishRecovery();
   // The shop is still using the store.
   if (SceneChanger::Instance()->GetNowScene() != SceneName::ITEM_SHOP) store->Finish();
@@ -66,21 +68,17 @@ platform::Task InAppPurchaseManager::DeliverHeldAtStart(std::shared_ptr<std::str
         [this] { return !IsRecovery() && (GetError() != ERROR_TYPE::E_OK || !HasRemainingRecoveryApiCalls()); });
     FinishRecovery();
   }
+  // What the recovery delivered was kept as each answer came; the purchases left unthanked are kept now, in the save
+  // that forgets their notes. Lines that an older game kept as it read them are told as they stand.
   const auto data = SaveDataManager::Data();
-  if (!data) {
-    *told = RecoveredText();
-  } else {
-    const bool unthanked = !data->m_UnthankedPurchases.empty();
-    if (unthanked) {
-      if (!mProductDataArray) CreateProductIDs();
-      for (const auto& [transaction, product] : data->m_UnthankedPurchases) m_recovered.push_back({product, false});
-      data->m_UnthankedPurchases.clear();
-    }
-    std::string text = RecoveredText();
-    if (!text.empty()) data->m_Untold.purchases.push_back(std::move(text));
-    if (unthanked || !m_recovered.empty()) SaveDataManager::Save();
-    *told = platform::Join(data->m_Untold.purchases, "\n");
+  if (data && !data->m_UnthankedPurchases.empty()) {
+    for (const auto& [transaction, product] : data->m_UnthankedPurchases) KeepToTell(product, false);
+    data->m_UnthankedPurchases.clear();
+    SaveDataManager::Save();
   }
+  std::vector<std::string> lines = data ? data->m_Untold.purchases : std::vector<std::string>{};
+  if (std::string text = RecoveredText(); !text.empty()) lines.push_back(std::move(text));
+  *told = platform::Join(lines, "\n");
   if (held) Finish();
 }
 

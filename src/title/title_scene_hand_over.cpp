@@ -201,7 +201,8 @@ platform::Task TitleScene::DeliverHeldPurchases() {
   co_await UnreportedMatchGrowth::Report();
   const auto purchases = std::make_shared<std::string>();
   co_await InAppPurchaseManager::GetInstance()->DeliverHeldAtStart(purchases);
-  co_await TellAndWait(*purchases, {&SaveData::Untold::purchases});
+  co_await TellAndWait(
+      *purchases, {&SaveData::Untold::purchases, &SaveData::Untold::delivered, &SaveData::Untold::credited_earlier});
   if (UnansweredDeals::Any(true)) {
     const auto deals = std::make_shared<std::string>();
     co_await UnansweredDeals::ReadInto(deals, true);

@@ -7,6 +7,7 @@
 #include "core/user_data.h"
 #include "home/unanswered_deals.h"
 #include "masterdata/tables/shop_tables.h"
+#include "masterdata/text_data.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "shop/in_app_purchase_manager.h"
@@ -83,12 +84,43 @@ TEST_F(CoinPackTest, ACreditedPurchaseWhoseThanksNeverShowedIsToldAtTheNextStart
   EXPECT_EQ(*again, *told) << "not yet seen";
   const Ref<Node> message =
       DialogManager::GetInstance()->CallAppliDialogBase(*again, BaseDialog::ButtonType::Ok, [](Ref<Dialog>, int) {});
-  UnansweredDeals::ForgetWhenSeen(message, {&SaveData::Untold::purchases});
+  UnansweredDeals::ForgetWhenSeen(
+      message, {&SaveData::Untold::purchases, &SaveData::Untold::delivered, &SaveData::Untold::credited_earlier});
   StepSeconds(1);
   const auto seen = std::make_shared<std::string>("unset");
   purchases->StartTask(purchases->DeliverHeldAtStart(seen));
   Step(3);
   EXPECT_EQ(*seen, "");
+}
+
+}  // namespace
+
+namespace {
+
+// What a start found to tell and the game closed before showing is told at the next start in the language read then:
+// the player who has switched to French since reads it in French, the product's name too.
+TEST_F(CoinPackTest, AnUntoldPurchaseIsToldInTheLanguageOfTheStartThatTellsIt) {
+  auto user = std::make_shared<UserData>();
+  user->level = 10;
+  user->AfterSetup();
+  GameStateManager::mUserData.mValue(user);
+  SaveDataManager::Data()->m_UnthankedPurchases = {{"transaction-1", "com.kelo.coins.60"}};
+  const Ref<InAppPurchaseManager> purchases = InAppPurchaseManager::GetInstance();
+  const auto told = std::make_shared<std::string>();
+  purchases->StartTask(purchases->DeliverHeldAtStart(told));
+  Step(3);
+  EXPECT_NE(told->find("60 Kelo Coins"), std::string::npos) << *told;
+
+  // As a switch to French reads the language's tables.
+  SetTable<TextDataManager>(
+      "id,text_key,text\n1,MSG_BILLING_RESTORE_05,\"Un achat payé plus tôt était bien arrivé, mais le jeu n'avait pas "
+      "pu vous le dire : {0}.\"");
+  SetTable<IapShopItemDataManager>("id,product_type,name\n1,com.kelo.coins.60,60 pièces Kelo");
+  const auto again = std::make_shared<std::string>();
+  purchases->StartTask(purchases->DeliverHeldAtStart(again));
+  Step(3);
+  EXPECT_TRUE(again->starts_with("Un achat payé plus tôt était bien arrivé")) << *again;
+  EXPECT_NE(again->find("60 pièces Kelo"), std::string::npos) << *again;
 }
 
 }  // namespace
