@@ -203,19 +203,21 @@ TexturePtr AvatarGenerator::CreateAtlasBodyTexture(const TexturePtr& skin, const
       return composed.atlas.lock();
     }
   }
-  // Positions count in the places of the body pixels, each of them `kScale` pixels across.
+  // Positions count in the places of the body pixels, each of them `kScale` pixels across. The skin and the figures
+  // are stamped as copies at that scale, shared by the atlases that wear them, so that an atlas that gave back its
+  // pixels while no frame drew it is composed again the same, on a worker thread.
   constexpr int kScale = GameStateManager::BODY_ATLAS_SCALE;
   constexpr int kSide = AvatarDefine::ATLAS_PIX_LENGTH * kScale;
-  std::vector<platform::Pixel> pixels = *info.bodyTextureArray;
-  pixels.resize(kSide * kSide);
-  const auto atlas = std::make_shared<Texture>(kSide, kSide, std::move(pixels));
-  atlas->mipmaps = true;  // So that a kit far from the camera does not shimmer.
-
+  struct Stamped {
+    std::shared_ptr<const StampPixels> picture;
+    int x = 0, y = 0;
+  };
+  std::vector<Stamped> stamps;
   const auto stamp = [&](const TexturePtr& texture, int x, int y) {
     if (!texture) return;
-    std::shared_ptr<Texture> made;
-    const Texture& stamped = GameStateManager::Enlarged(*texture, kScale, made);
-    atlas->Overlay(stamped, x * kScale, kSide - y * kScale - stamped.height(), Texture::Mix::Stamp);
+    std::shared_ptr<const StampPixels> enlarged = EnlargedStamp(texture, kScale);
+    const int top = kSide - y * kScale - enlarged->height;
+    stamps.push_back({std::move(enlarged), x * kScale, top});
   };
   stamp(skin, TEX_POS_X[0], TEX_POS_Y[0]);
   // The units land left of the tens: the bodies show this part of the atlas mirrored.
@@ -224,8 +226,37 @@ TexturePtr AvatarGenerator::CreateAtlasBodyTexture(const TexturePtr& skin, const
     stamp(figure, x, TEX_POS_Y[1]);
     x += HALF_UNIFORM_NUMBER_SIZE_WIDTH;
   }
+  // Each pixel of a stamp with any alpha is copied, rows from the bottom, and what falls outside is cut off.
+  const auto compose = [kit = info.bodyTextureArray, stamps = std::move(stamps)] {
+    std::vector<platform::Pixel> pixels = *kit;
+    pixels.resize(kSide * kSide);
+    for (const auto& [picture, left, bottom] : stamps) {
+      for (int row = std::max(0, -bottom); row < std::min(picture->height, kSide - bottom); ++row) {
+        for (int column = std::max(0, -left); column < std::min(picture->width, kSide - left); ++column) {
+          const platform::Pixel from = picture->pixels[static_cast<size_t>(row) * picture->width + column];
+          if (from.a != 0) pixels[static_cast<size_t>(bottom + row) * kSide + left + column] = from;
+        }
+      }
+    }
+    return pixels;
+  };
+  const auto atlas = Texture::Composed(kSide, kSide, compose);
+  atlas->mipmaps = true;  // So that a kit far from the camera does not shimmer.
   m_atlases.push_back({info.bodyTextureArray, skin, {figures.begin(), figures.end()}, info.playerType, atlas});
   return atlas;
+}
+
+std::shared_ptr<const AvatarGenerator::StampPixels> AvatarGenerator::EnlargedStamp(const TexturePtr& picture,
+                                                                                   int scale) {
+  std::erase_if(m_stamps, [](const Stamp& known) { return known.source.expired() || known.enlarged.use_count() == 1; });
+  for (const Stamp& known : m_stamps) {
+    if (!known.source.owner_before(picture) && !picture.owner_before(known.source)) return known.enlarged;
+  }
+  std::shared_ptr<Texture> made;
+  const Texture& enlarged = GameStateManager::Enlarged(*picture, scale, made);
+  auto copied = std::make_shared<const StampPixels>(enlarged.width(), enlarged.height(), enlarged.pixels());
+  m_stamps.push_back({picture, copied});
+  return copied;
 }
 
 AvatarGenerator::MergeResult AvatarGenerator::MergeMesh(const Ref<SkinnedRenderer>& pack,

@@ -145,6 +145,19 @@ class AvatarGenerator : public platform::Component {
     std::weak_ptr<platform::Texture> atlas;
   };
   std::vector<ComposedAtlas> m_atlases;
+  // The skins and figures that atlases are stamped with, enlarged to the atlas's scale, by what they were made of.
+  // Its pixels are read on worker threads as an atlas is composed again, so no texture holds them.
+  struct StampPixels {
+    int width = 0, height = 0;
+    std::vector<platform::Pixel> pixels;
+  };
+  struct Stamp {
+    std::weak_ptr<platform::Texture> source;
+    std::shared_ptr<const StampPixels> enlarged;
+  };
+  std::vector<Stamp> m_stamps;
+  // The copy of `picture` at `scale` that atlases are stamped with, shared while any atlas holds it.
+  std::shared_ptr<const StampPixels> EnlargedStamp(const TexturePtr& picture, int scale);
 };
 
 }  // namespace PlayerAvatar

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "api/message.h"
+#include "avatar/avatar_define.h"
 #include "core/debug.h"
 #include "core/game_common_manager.h"
 #include "core/game_hooks.h"
@@ -248,6 +249,20 @@ void MakeTheFootballersReady() {
        teams->GetAllInChildren<platform::Renderer>(platform::Include::Inactive)) {
     for (const std::shared_ptr<platform::Material>& material : renderer->materials) {
       if (material) material->ForEachTexture([](const platform::Texture& texture) { texture.MakeReadyAside(); });
+    }
+  }
+}
+
+// Between two chances of a match, its footballers' kits stay on the graphics card: composed again and sent to the card
+// for each chance that shows them once more, they would lengthen the black between the chances.
+void KeepTheFootballersKits() {
+  if (!TeamManager::IsExistInstance()) return;
+  const Ref<Node> teams = TeamManager::GetInstance()->node();
+  for (const Ref<platform::SkinnedRenderer>& renderer :
+       teams->GetAllInChildren<platform::SkinnedRenderer>(platform::Include::Inactive)) {
+    for (const std::shared_ptr<platform::Material>& material : renderer->materials) {
+      if (!material || material->shader().name != PlayerAvatar::AvatarDefine::BODY_SHADER_NAME) continue;
+      if (const std::shared_ptr<platform::Texture> kit = material->MainTexture()) kit->KeepDrawn();
     }
   }
 }
@@ -685,6 +700,7 @@ void SceneChanger::MakeCurrent(const Switch& request) {
   platform::World::Post([chance = IsChanceScene(request.scene)] {
     AssetBundleLoader::ForgetUnusedTextures();
     platform::Texture::FreeUnused();
+    if (chance) KeepTheFootballersKits();
     platform::Texture::LetGoOfUndrawn(kUndrawnFramesKept);
     if (chance) MakeTheFootballersReady();
     platform::RenderTexture::LetGoOfUnneededSmoothing();

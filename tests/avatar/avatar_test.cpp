@@ -189,6 +189,47 @@ TEST_F(AvatarTest, AFootballerShownTwiceInOneKitWearsOneAtlasAndAChangeOfNumberT
   EXPECT_TRUE(atlas(Built(7, 1))->pixels() == seven) << "composed again as it was";
 }
 
+// A footballer's atlas, composed of his kit, skin and number, is composed only for the first frame that draws him,
+// and is on the card alone once drawn: a team built for a match held its eleven atlases in memory (1 MB each) until
+// each footballer had shown. While no screen draws him, as the team parked under a ceremony or the last opponent under
+// the league table, it goes from the card too (1.3 MB each), and it is composed again as it was, aside for a screen on
+// its way or by the frame that draws him.
+TEST_F(AvatarTest, AnAtlasIsHeldOnlyWhileScreensDrawItAndIsComposedAgainAsItWas) {
+  const auto avatar = Built(7, 1);
+  const std::shared_ptr<Texture> atlas = Pack(avatar)->materials.at(0)->MainTexture();
+  const auto held = [&] { return atlas->bytes_on_card() + atlas->bytes_in_memory(); };
+  EXPECT_EQ(held(), 0u) << "held before a frame draws him";
+  const std::vector<Pixel> composed = atlas->pixels();
+  const auto drawn_then_left = [&] {
+    atlas->Bind();
+    ASSERT_GT(atlas->bytes_on_card(), 0u);
+    for (int frame = 0; frame < 40; ++frame) Step();
+    Texture::LetGoOfUndrawn(30);
+  };
+  drawn_then_left();
+  EXPECT_EQ(held(), 0u) << "held while no screen draws him";
+  EXPECT_FALSE(atlas->ReadyToBind());
+  atlas->MakeReadyAside();
+  Texture::AwaitSizesInMaking();
+  EXPECT_TRUE(atlas->ReadyToBind()) << "composed again aside";
+  atlas->Bind();
+  EXPECT_TRUE(atlas->pixels() == composed);
+
+  drawn_then_left();
+  ASSERT_EQ(held(), 0u);
+  atlas->Bind();
+  EXPECT_TRUE(atlas->pixels() == composed) << "composed again by the frame that draws him";
+  atlas->Bind();
+  for (int frame = 0; frame < 10; ++frame) Step();
+  Texture::LetGoOfUndrawn(30);
+  EXPECT_GT(atlas->bytes_on_card(), 0u) << "one drawn of late stays";
+  // Between two chances of a match, one that the next may show again stays too.
+  for (int frame = 0; frame < 40; ++frame) Step();
+  atlas->KeepDrawn();
+  Texture::LetGoOfUndrawn(30);
+  EXPECT_GT(atlas->bytes_on_card(), 0u) << "kept between two chances";
+}
+
 TEST_F(AvatarTest, QueuedBuildsFinishOneAtATimeInOrder) {
   const auto generator = AvatarGenerator::Instance();
   std::vector<Ref<AvatarController>> team;

@@ -351,6 +351,13 @@ Texture::Texture(int width, int height, Unfilled) : width_(width), height_(heigh
 
 Texture::~Texture() { gl::Release(gl::ObjectKind::kTexture, handle_); }
 
+std::shared_ptr<Texture> Texture::Composed(int width, int height, std::function<std::vector<Pixel>()> compose) {
+  auto texture = std::shared_ptr<Texture>(new Texture(width, height, Unfilled{}));
+  texture->compose_ = std::move(compose);
+  texture->given_back_ = true;
+  return texture;
+}
+
 struct Texture::Decoding {
   std::mutex mutex;
   std::condition_variable finished;
@@ -506,10 +513,10 @@ bool Texture::MakeReadyAside() const {
     decoding_ = std::make_shared<Decoding>();
     // Waited for where the sizes in making are, as a journey's picture is.
     sizes_asked = true;
-    Decoders().Run([decoding = decoding_, source = Source(), is_svg = !svg_.empty(), size = size()] {
-      const auto again = FromSurface(DecodePicture(source, is_svg), is_svg);
+    Decoders().Run([decoding = decoding_, remake = Remaker()] {
+      std::vector<Pixel> again = remake();
       const std::lock_guard lock(decoding->mutex);
-      if (again && again->size() == size) decoding->pixels = std::move(again->pixels_);
+      decoding->pixels = std::move(again);
       decoding->done = true;
       decoding->finished.notify_all();
     });
@@ -520,8 +527,7 @@ bool Texture::MakeReadyAside() const {
 void Texture::AwaitDecoding() const {
   std::vector<Pixel> made;
   if (std::exchange(given_back_, false)) {
-    const auto again = FromSurface(DecodePicture(Source(), !svg_.empty()), !svg_.empty());
-    if (again && again->size() == size()) made = std::move(again->pixels_);
+    made = Remaker()();
   } else if (decoding_) {
     const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
     std::unique_lock lock(decoding->mutex);
@@ -541,6 +547,10 @@ void Texture::AwaitDecoding() const {
 void Texture::FreeUnused() {
   const std::lock_guard lock(loaded_mutex);
   std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void Texture::KeepDrawn() const {
+  if (own_size_in_ >= 0) own_size_in_ = Time::Frame();
 }
 
 std::int64_t Texture::LastDrawn() const {
@@ -586,10 +596,12 @@ void Texture::LetGoOfUndrawn(std::int64_t frames, bool at_change) {
     take(texture.veiled_);
     // A PNG picture of a resource goes from the card too, and is read again from its file if it shows once more, as
     // an SVG picture is rasterised again: a layout read once keeps its pictures for the next screen that it builds,
-    // such as the scout's reveal its glow, 1.3 MB.
+    // such as the scout's reveal its glow, 1.3 MB. A composed picture is composed again, such as the kits of a team
+    // that a ceremony or a table hides, 1.3 MB a footballer.
     if (texture.svg_.empty()) {
-      if (!texture.file_.empty() && last >= 0 && !texture.given_back_ && !texture.changed_on_card_ &&
-          texture.uploaded_revision_ == texture.revision_ && !texture.decoding_ && typeid(texture) == typeid(Texture)) {
+      if ((!texture.file_.empty() || texture.compose_) && last >= 0 && !texture.given_back_ &&
+          !texture.changed_on_card_ && texture.uploaded_revision_ == texture.revision_ && !texture.decoding_ &&
+          typeid(texture) == typeid(Texture)) {
         texture.GiveBackOwnSize();
       }
       return;
@@ -1123,6 +1135,19 @@ void Texture::GiveBackOwnSize() const {
 std::string Texture::Source() const {
   if (!svg_.empty()) return svg_;
   return Resources::Read(file_).value_or("");
+}
+
+std::function<std::vector<Pixel>()> Texture::Remaker() const {
+  if (compose_) {
+    return [compose = compose_, count = PixelCount(width_, height_)] {
+      std::vector<Pixel> made = compose();
+      return made.size() == count ? std::move(made) : std::vector<Pixel>();
+    };
+  }
+  return [source = Source(), is_svg = !svg_.empty(), size = size()] {
+    const auto again = FromSurface(DecodePicture(source, is_svg), is_svg);
+    return again && again->size() == size ? std::move(again->pixels_) : std::vector<Pixel>();
+  };
 }
 
 std::size_t Texture::bytes_on_card() const {

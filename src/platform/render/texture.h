@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -79,6 +80,16 @@ class Texture : public Counted<Texture> {
   // still keeps none in memory: for one that is changed a piece at a time and hardly ever read, such as a sheet of
   // small pictures. Throws when the rectangle or the pixels do not fit.
   void Replace(int x, int y, int width, int height, std::vector<Pixel> pixels);
+
+  // A picture composed of others, such as a footballer's kit with his skin and number stamped on it: `compose` makes
+  // its pixels, the same each time, from what stays unchanged and without the graphics card, on any thread. They are
+  // composed when first read or drawn, or aside by MakeReadyAside, so that none are held for a footballer built ahead
+  // of the frame that shows him; and once no frame has drawn it for the frames that LetGoOfUndrawn keeps, it gives them
+  // back, on the card too, as a picture read from a file does, to be composed again.
+  static std::shared_ptr<Texture> Composed(int width, int height, std::function<std::vector<Pixel>()> compose);
+  // For a picture that a screen shows again soon though no frame draws it meanwhile, such as a footballer's kit between
+  // two chances of a match: one that a frame has drawn counts as drawn in this one, so that LetGoOfUndrawn keeps it.
+  void KeepDrawn() const;
 
   std::shared_ptr<Texture> Copy() const;
   std::string EncodePng() const;
@@ -210,8 +221,12 @@ class Texture : public Counted<Texture> {
   std::string svg_;
   // The resource file of a PNG picture that Load read, which it is decoded again from once it gave back its pixels.
   std::string file_;
+  std::function<std::vector<Pixel>()> compose_;
   // What it is decoded again from: its SVG text, or its file.
   std::string Source() const;
+  // What makes its pixels again once it gave them back, on any thread: its source decoded, or its composing. Empty
+  // pixels where they cannot be made at its size.
+  std::function<std::vector<Pixel>()> Remaker() const;
   // A size made, and the last frame whose drawing asked for it.
   struct MadeSize {
     std::shared_ptr<Texture> texture;
