@@ -489,11 +489,14 @@ std::string Stretches(std::string page, const std::string& open, const std::stri
 
 std::string Filled(const Page& words, const server::HttpRequest& http, std::string page) {
   // A visitor who has no club yet, as on the title before the sign-up, is offered nothing that needs one; nor is a club
-  // that the first hour's lesson leads, which goes on along the lesson's road.
+  // that the first hour's lesson leads, which goes on along the lesson's road. Each is told what comes first instead,
+  // and both are offered what needs no club.
   const bool visitor = http.Query("visitor") == "1";
   const bool lesson = http.Query("lesson") == "1";
   page = Stretches(page, "{club}", "{/club}", !visitor && !lesson);
   page = Stretches(page, "{visitor}", "{/visitor}", visitor);
+  page = Stretches(page, "{lesson}", "{/lesson}", lesson);
+  page = Stretches(page, "{newcomer}", "{/newcomer}", visitor || lesson);
   const std::filesystem::path settings = platform::SourceFolder() / "content/settings.json";
   const std::string scheme = Json::Parse(platform::ReadFile(settings))->At("app_url_scheme_1").AsString();
   page = Replace(page, "{app}", scheme + "://");

@@ -67,6 +67,25 @@ TEST_F(PagesTest, APagesLinksIntoTheGameAreOfferedOnlyToAClubThatMayFollowThem) 
   }
 }
 
+// The news tells each reader what comes first and links the basics, which need no club: a club in the middle of the
+// first hour's lesson was shown neither the club's version nor the visitor's.
+TEST_F(PagesTest, TheNewsTellsAClubInTheLessonAndAVisitorWhatComesFirst) {
+  struct Case {
+    const char* query;
+    const char* told;
+  };
+  for (const Case& c : {Case{"?language_id=2&lesson=1", "Finish your first league"},
+                        Case{"?language_id=8&lesson=1", "Terminez votre première ligue"},
+                        Case{"?language_id=2&visitor=1", "Register your club"},
+                        Case{"?language_id=8&visitor=1", "Inscrivez votre club"}}) {
+    const std::string page = Read(std::string("news") + c.query);
+    EXPECT_THAT(page, AllOf(HasSubstr(c.told), HasSubstr("href=\"basics?"), Not(HasSubstr("://achievement")),
+                            Not(HasSubstr("{"))))
+        << c.query;
+  }
+  EXPECT_THAT(Read("news?language_id=2"), Not(HasSubstr("Finish your first league")));
+}
+
 // A campaign is listed once, by the game's days, which begin at the log-in hour: the log-in window's notice that
 // announces it over the same days is not a campaign of its own, on today's events as on the schedule.
 TEST_F(PagesTest, ACampaignAndTheNoticeThatAnnouncesItAreListedOnce) {
