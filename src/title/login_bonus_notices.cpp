@@ -146,6 +146,7 @@ bool CampaignWindow::Init() {
   if (campaign && Has(m_campaign, CONDITION::ASSET_UPDATE) && Has(m_campaign, CONDITION::ALLOW_SIMILAR_TYPE)) {
     SaveDataManager::SetCampaignDisplayed(campaign->id);
   }
+  m_coming = nullptr;
   if (m_campaign >= kTypes || !campaign) return false;
   m_shown = campaign;
 
@@ -178,6 +179,11 @@ std::shared_ptr<platform::Texture> CampaignWindow::NextPicture() {
   std::shared_ptr<CampaignSchedulesData> due;
   if (getNextCampaign(false, &due) >= kTypes || !due) return nullptr;
   return PictureOf(*due);
+}
+
+void CampaignWindow::MakeNextPictureReady() {
+  m_coming = eRawImage ? eRawImage->WillShow(NextPicture()) : nullptr;
+  if (m_coming) m_coming->MakeReadyAside();
 }
 
 std::shared_ptr<platform::Texture> CampaignWindow::PictureOf(const CampaignSchedulesData& campaign) {
@@ -214,6 +220,7 @@ void CampaignWindow::setDisplayType(DisplayType type) {
 
 void CampaignWindow::Clear() {
   m_shown = nullptr;
+  m_coming = nullptr;
   if (eRawImage) eRawImage->texture = nullptr;
 }
 

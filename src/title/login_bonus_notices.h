@@ -37,6 +37,9 @@ class CampaignWindow : public platform::Component {
   bool Init();
   // The picture of the campaign that Init would show now; null when none is due.
   std::shared_ptr<platform::Texture> NextPicture();
+  // Makes that picture aside at the size that the window draws it at, while the window before it goes: kept until Init
+  // shows it.
+  void MakeNextPictureReady();
   static std::shared_ptr<platform::Texture> PictureOf(const CampaignSchedulesData& campaign);
   // Whether a campaign is due, which Init would show now.
   bool IsDue() { return getNextCampaign(false) < kTypes; }
@@ -64,6 +67,7 @@ class CampaignWindow : public platform::Component {
 
   int m_campaign = static_cast<int>(CAMPAIGN::NON);
   std::shared_ptr<CampaignSchedulesData> m_shown;
+  std::shared_ptr<platform::Texture> m_coming;
   DisplayType m_display_type = DisplayType::NONE;
   int mSimilarTypeOffset = 0;
 

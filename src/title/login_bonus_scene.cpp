@@ -274,6 +274,8 @@ void LoginBonusScene::FinishBonus() {
   }
   m_internalState = INTERNAL_STATE::TERM;
   if (m_nextState != STATE::TERM && m_fade) Fade(Fader::Type::FADE_OUT);
+  // The campaign's screen-wide picture is made while the window before fades out, and not behind the black after it.
+  if (m_nextState == STATE::CAMPAIGN && eCampaignWindow) eCampaignWindow->MakeNextPictureReady();
 }
 
 void LoginBonusScene::Leave() {

@@ -5,6 +5,7 @@
 #include "avatar/render_player.h"
 #include "platform/app.h"
 #include "platform/render/compositor.h"
+#include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -19,6 +20,9 @@ namespace {
 
 // The longest that a fade-in waits behind the black for the scene to be ready to draw.
 constexpr float kLongestHoldSeconds = 2;
+// The longest of that wait that is for the pictures that its frames under the black asked to be made, as the scene
+// changer waits for them.
+constexpr float kLongestPictureSeconds = 1;
 // How long after its time a fade-in that no step has ended still holds the taps made on it.
 constexpr float kLongestLateSeconds = 0.5f;
 // A screen that has come reads what it shows in a chain of requests, each sent within a frame or two of the fade's end
@@ -170,11 +174,14 @@ void FaderBase::SetCameraDepth(float depth) { e_Canvas->order = static_cast<int>
 
 void FaderBase::OnStep() {
   // A fade-in that has not begun to show waits while the cameras behind it build what they will draw, a few kinds a
-  // frame, so that no frame of it stalls, and while the faces that the screen asked for are taken, so that no card
-  // shows the stand-in face first.
+  // frame, so that no frame of it stalls, while the faces that the screen asked for are taken, so that no card shows
+  // the stand-in face first, and while the pictures that its frames under the black asked for are made at the size
+  // that they draw them at: a window that comes within one screen, a screen-wide picture first drawn there, would
+  // otherwise fade in without it, or with its stand-in.
   if (m_holdsSince >= 0 && (m_state == State::FADE_IN || m_state == State::FADE_IN_ALPHA_MAX)) {
     const float now = platform::Time::RealNow();
-    const bool unready = platform::Compositor::Warming(m_holdsFrame) || RenderPlayer::HasPendingRequests();
+    const bool pictures = platform::Texture::AnyInMaking() && now - m_holdsSince < kLongestPictureSeconds;
+    const bool unready = platform::Compositor::Warming(m_holdsFrame) || RenderPlayer::HasPendingRequests() || pictures;
     if (unready && now - m_holdsSince < kLongestHoldSeconds) {
       m_startTime = now;
       e_Image->SetAlpha(1);

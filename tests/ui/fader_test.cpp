@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/base/memory.h"
 #include "platform/base/resources.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -19,11 +23,18 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
+#include "platform/ui/raw_image.h"
 #include "tests/support/game_test.h"
 
 namespace {
 
 using Type = Fader::Type;
+
+// Runs `act` within the next step, as a screen's own step does.
+platform::Task ShowInAStep(std::function<void()> act) {
+  co_await platform::Until([stepped = false]() mutable { return std::exchange(stepped, true); });
+  act();
+}
 
 class FaderTest : public GameTest {
  protected:
@@ -227,7 +238,11 @@ TEST_F(FaderTest, UnderTheBlackAPictureInMakingIsNotWaitedForNorMadeAgainToStand
   platform::App::StepDrawn(kFrame);
   EXPECT_EQ(own_pixels(), 0u) << "made again to stand in under the black";
   fader->FadeStart(Type::FADE_IN, 0.25f, true);
-  for (int frame = 0; frame < 30; ++frame) platform::App::StepDrawn(kFrame);
+  // Each frame leaves the workers the time that they take, as the pace of a real window does.
+  for (int frame = 0; frame < 30; ++frame) {
+    platform::App::StepDrawn(kFrame);
+    platform::Texture::AwaitSizesInMaking();
+  }
   EXPECT_EQ(Seen(fader), "clear");
   EXPECT_EQ(own_pixels(), 0u);
 
@@ -252,6 +267,58 @@ TEST_F(FaderTest, UnderTheBlackAPictureInMakingIsNotWaitedForNorMadeAgainToStand
   EXPECT_EQ(Seen(fader), "clear");
   EXPECT_GT(own_pixels(), 0u);
   EXPECT_EQ(platform::App::Capture()->width(), platform::Screen::Width()) << "a picture of the screen is taken";
+}
+
+// A window that comes within one screen, behind a fade-out and a fade-in of its own, shows from the first frame of
+// its fade-in with its screen-wide picture at the size that it is drawn at, which the frames under the black asked
+// for: the fade did not wait for it, and began over the window without its picture.
+TEST_F(FaderTest, AFadeInWaitsBehindTheBlackForThePicturesThatItsFramesAskedFor) {
+  const Ref<Fader> fader = Fader::Instance();
+  const std::string svg = *platform::Resources::Read("Drawing/Stripes.svg");
+  Ref<platform::Node> window;
+  const auto show = [&window](const std::shared_ptr<platform::Texture>& picture) {
+    if (window) window->Destroy();
+    window = platform::BuildTemplate(R"(<canvas><node name="Picture" anchor="fill"><RawImage/></node></canvas>)",
+                                     "window.xml")
+                 ->Clone();
+    window->FindDeep("Picture")->Get<platform::RawImage>()->texture = picture;
+  };
+  // The window before, whose kinds of drawing are built: nothing is left to warm.
+  show(platform::Texture::Decode(svg));
+  StepSeconds(0.5f);
+  fader->FadeStart(Type::FADE_OUT, Fader::FADE_NO_TIME, true);
+  platform::App::StepDrawn(kFrame);
+  const auto picture = platform::Texture::Decode(svg);
+  picture->name = "Campaign";
+  // Far larger than its own size, as a campaign's picture is drawn over the whole window.
+  const float scale = 1.0f * platform::Screen::Width() / picture->width();
+  ASSERT_GT(scale, 2);
+  // As a sequence does, the next window comes and its fade-in starts in one step.
+  bool shown = false;
+  fader->StartTask(ShowInAStep([&] {
+    show(picture);
+    shown = true;
+    fader->FadeStart(Type::FADE_IN, 0.25f, true);
+  }));
+  // Each frame leaves the workers the time that they take, as the pace of a real window does.
+  for (int frame = 0; frame < 200 && (!shown || Seen(fader) == "black"); ++frame) {
+    platform::App::StepDrawn(kFrame);
+    if (Seen(fader) != "black") break;
+    platform::Texture::AwaitSizesInMaking();
+  }
+  ASSERT_EQ(Seen(fader), "fading");
+  // The sizes of it that the first frame to show drew, and not those that it asked a worker to make.
+  std::size_t drawn = 0;
+  for (const platform::Memory::Holding& holding : platform::Memory::Count(50)) {
+    for (const auto& [name, bytes] : holding.largest) {
+      if (name.starts_with("Campaign ")) drawn = std::max(drawn, bytes);
+    }
+  }
+  EXPECT_GE(drawn, static_cast<std::size_t>(picture->width() * scale * picture->height() * scale * 4 * 0.9f))
+      << "the first frame to show drew a stand-in for it";
+  StepSeconds(0.3f);
+  EXPECT_EQ(Seen(fader), "clear");
+  window->Destroy();
 }
 
 // A page changed inside one screen behind the black is the page that the player sees once the fade-in shows it: a tap

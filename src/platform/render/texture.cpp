@@ -55,6 +55,8 @@ std::mutex loaded_mutex;
 std::map<std::string, std::shared_ptr<Texture>, std::less<>> loaded;
 // Whether drawing has asked for sizes of SVG pictures to be made since AwaitSizesInMaking last looked.
 std::atomic<bool> sizes_asked = false;
+// The last frame that drew a large picture whose size it waits a frame to tell.
+std::atomic<std::int64_t> size_to_tell_in = -1;
 // How often AwaitSizesInMaking has waited. With the frame, it tells a round of drawing: a size asked for in a round is
 // drawn from the next, so that every list of a frame draws the same picture whatever the worker's pace.
 std::atomic<std::int64_t> awaited = 0;
@@ -859,7 +861,9 @@ bool Texture::AwaitSizesInMaking() {
   return true;
 }
 
-bool Texture::AnyInMaking() { return !Decoders().Idle(); }
+// So is a large picture that the last frame drew and has yet to make a size of, as one that has just come: the next
+// frame asks for it.
+bool Texture::AnyInMaking() { return !Decoders().Idle() || size_to_tell_in >= Time::Frame() - 1; }
 
 const Texture& Texture::AtScale(float scale) const {
   const Texture* made = Sized(scale, true);
@@ -1056,6 +1060,7 @@ const Texture* Texture::MakeSized(float scale, bool wait, bool ahead) const {
       // away, may rest at this scale from now on, and have its exact size made from the next frame: the step's size,
       // made meanwhile, would stand in for nothing. Rays drawn 1400 pixels wide made both as they came, 9.8 and 7.5 MB,
       // and again where a build-up had drawn them pulsing about 1100 pixels wide. It waits a frame to tell.
+      size_to_tell_in = frame;
       return nullptr;
     } else {
       wanted = step_size();
