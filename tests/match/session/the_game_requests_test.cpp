@@ -48,6 +48,17 @@ class CareerMatchRequests : public MatchTest {
     Step(5);
   }
 
+  // The first chance that an accepted start switches to comes whole: a request that fails while the screen changes
+  // asks the player only once the screen has come.
+  static void SettleTheSwitch() {
+    const Ref<SceneChanger> changer = SceneChanger::Instance();
+    for (int frame = 0; frame < 2000 && changer->IsSceneChanging(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Step();
+    }
+    ASSERT_FALSE(changer->IsSceneChanging());
+  }
+
   const platform::Json& Sent() const { return replies_.sent.back().body; }
 
   PreparedReplies replies_;
@@ -101,6 +112,7 @@ TEST_F(CareerMatchRequests, TheFirstChanceBeginsToShowInTheFrameOfTheStartsReply
 TEST_F(CareerMatchRequests, ARefusedSaveIsSentAgainWithTheSameFigures) {
   replies_.Add();
   Start();
+  SettleTheSwitch();
   game_->m_IsStarting = false;
   game_->m_Is2ndHalf = true;
   replies_.AddStatus(StatusCode::INVALID_TRANSACTION_STATE);
@@ -140,6 +152,7 @@ TEST_F(CareerMatchRequests, GivingUpAtThreeOneReportsThreeFourAndReachesTheForma
 TEST_F(CareerMatchRequests, ARefusedGiveUpStillLeavesAndTheErrorIsShown) {
   replies_.Add();
   Start();
+  SettleTheSwitch();
   replies_.AddStatus(StatusCode::NOT_ENOUGH_MATCH_POINT);
   int calls = 0;
   ASSERT_TRUE(game_->GiveUp([&calls](Network::Message*) { return ++calls, true; }));
