@@ -278,10 +278,13 @@ bool PressesWaitForTheScene() {
 // A request that fails while the screen changes, such as one that a scene sends ahead as the screen left fades out or
 // one of its init behind the black, asks the player once the screen that comes shows whole, over it, and not over a
 // screen half faded, or over the black, beneath which the next screen would then fade in: until then its failure
-// waits, with neither a resend nor a question.
+// waits, with neither a resend nor a question. The way back to the title holds none: it leaves every screen that a
+// request was for, and the title holds what fails behind its own logo.
 class FailuresHeldWhileTheScreenChanges {
  public:
-  FailuresHeldWhileTheScreenChanges() { Network::Message::HoldFailures(true); }
+  explicit FailuresHeldWhileTheScreenChanges(bool hold) : held_(hold) {
+    if (held_) Network::Message::HoldFailures(true);
+  }
   FailuresHeldWhileTheScreenChanges(const FailuresHeldWhileTheScreenChanges&) = delete;
   FailuresHeldWhileTheScreenChanges& operator=(const FailuresHeldWhileTheScreenChanges&) = delete;
   ~FailuresHeldWhileTheScreenChanges() { End(); }
@@ -290,7 +293,7 @@ class FailuresHeldWhileTheScreenChanges {
   }
 
  private:
-  bool held_ = true;
+  bool held_;
 };
 
 }  // namespace
@@ -466,7 +469,7 @@ bool SceneChanger::ReturnToTitle() {
 SceneName SceneChanger::PrevSceneName() const { return m_prevSceneList.empty() ? INVALID : m_prevSceneList.back(); }
 
 Task SceneChanger::SwitchTask(Switch request) {
-  FailuresHeldWhileTheScreenChanges failures_held;
+  FailuresHeldWhileTheScreenChanges failures_held(request.scene != RETURN_TO_TITLE && request.scene != TITLE);
   // What the player aims at from now on may be gone before his finger comes down.
   platform::Input::NoteSightLeaving(FaderBase::Curtains());
   ForgetTheWayOnNotTaken(request.scene);
