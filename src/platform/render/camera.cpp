@@ -167,14 +167,10 @@ void Camera::Draw() {
     glDepthMask(GL_TRUE);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_DEPTH_BUFFER_BIT | (clear == Clear::Solid ? GL_COLOR_BUFFER_BIT : 0));
-    // Cleared by the renderer's threads while the scene is set up.
-    gl::HandOver();
   }
   OnePixelDrawing::Scissor();
   DrawScene(*this);
   if (const Ref<Bloom> bloom = Get<Bloom>(); bloom && bloom->enabled()) bloom->Draw(*this);
-  // What is drawn after it, such as the canvases above it, is set up while they fill the last of it.
-  gl::HandOver();
 }
 
 }  // namespace platform

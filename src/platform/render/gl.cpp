@@ -89,23 +89,6 @@ int& Triangles() {
   return count;
 }
 
-namespace {
-// Drawn since the last hand-over.
-int waiting_triangles = 0;
-}  // namespace
-
-// Apart, so that a count of instructions can tell the pixels filled here from the drawing thread's work.
-[[gnu::noinline]] void HandOver() {
-  glFlush();
-  ++HandOvers();
-  waiting_triangles = 0;
-}
-
-int& HandOvers() {
-  static int count = 0;
-  return count;
-}
-
 Program::Program(std::string_view vertex_source, std::string_view fragment_source, std::string_view defines) {
   EnsureContext();
   const GLuint shaders[] = {Compile(GL_VERTEX_SHADER, vertex_source, defines),
@@ -182,8 +165,6 @@ void Geometry::Draw(std::size_t first_index, std::size_t index_count) const {
                  reinterpret_cast<const void*>(first_index * sizeof(unsigned)));
   ++DrawCalls();
   Triangles() += static_cast<int>(index_count / 3);
-  waiting_triangles += static_cast<int>(index_count / 3);
-  if (waiting_triangles >= kTrianglesAHandOver) HandOver();
 }
 
 void Release(ObjectKind kind, GLuint name) {

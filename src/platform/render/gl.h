@@ -22,16 +22,6 @@ int& DrawCalls();
 // The triangles that they gave the renderer, each of which a software renderer sets up on the drawing thread.
 int& Triangles();
 
-// A software renderer's threads fill the pixels of what has been drawn only once it is flushed, as the end of a frame
-// is: until then they wait for the drawing thread, which sets up every triangle alone, and then it waits for them.
-// Handed over, what has been cleared and drawn so far is filled while the drawing thread goes on with the rest, with
-// the same pixels. Each hand-over costs the renderer a little, so a draw call hands over by itself only once this many
-// triangles wait; a camera's picture hands over its clear, before it draws, and what is left of it at its end.
-constexpr int kTrianglesAHandOver = 4000;
-void HandOver();
-// How many times drawings have been handed over so far.
-int& HandOvers();
-
 // A linked shader program. The sources leave out the "#version" and precision lines; `defines` is put before both.
 class Program {
  public:

@@ -144,25 +144,6 @@ TEST_F(Scene3dTest, DrawsTheNearestFrontFacesOfItsLayers) {
   EXPECT_EQ(Seen(), kBlue);
 }
 
-// The renderer's threads fill what the drawing thread has set up while it goes on: the clear at once, then a piece of
-// the scene for each so many triangles, and the rest as the picture ends. The pixels are those of one piece.
-TEST_F(Scene3dTest, ACameraHandsItsPictureToTheRenderersThreadsInPiecesAsItDrawsIt) {
-  // A sphere is 2304 triangles.
-  for (const auto& [spheres, pieces] : {std::pair(0, 2), {1, 2}, {2, 3}, {4, 4}}) {
-    std::string nodes;
-    for (int at = 0; at < spheres; ++at) {
-      nodes += R"(<node pos="0 0 )" + std::to_string(at) +
-               R"("><MeshRenderer mesh="sphere" materials="Unlit _Color=#FF0000"/></node>)";
-    }
-    Stage(nodes);
-    const int handed = gl::HandOvers(), triangles = gl::Triangles();
-    EXPECT_EQ(Seen(), spheres > 0 ? kRed : Pixel()) << spheres;
-    EXPECT_EQ(gl::Triangles() - triangles, spheres * 2304) << spheres;
-    EXPECT_EQ(gl::HandOvers() - handed, pieces) << spheres << " spheres";
-    root->DestroyNow();
-  }
-}
-
 // It runs when a kind of drawing is first built, which the game does ahead: the pages of its code then go with the
 // heap's free ones, and come back from its file when it builds again.
 TEST_F(Scene3dTest, TheCompilersCodeGoesWithTheFreeMemoryAndComesBackWhenItBuildsAgain) {
