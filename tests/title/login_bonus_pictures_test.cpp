@@ -61,6 +61,18 @@ class LoginBonusPictures : public GameTest {
     return reward;
   }
 
+  // The five days' window, its rewards an item a day, on the given day.
+  void FiveDays(LoginBonusAll& all, int today) const {
+    all.mNormal->get_login_bonus_day = today;
+    for (int day = 1; day <= 5; ++day)
+      all.mNormal->login_bonus_five_days.push_back({.login_day = day, .login_bonus_items = {Reward(day)}});
+  }
+
+  // A seven days' streak with two rewards.
+  void AStreak(LoginBonusAll& all) const {
+    all.mContinue->login_continues.push_back({.continue_day = 7, .login_continue_items = {Reward(0), Reward(3)}});
+  }
+
   std::vector<int> items;
   harness::Driver driver;
 };
@@ -74,16 +86,8 @@ TEST_F(LoginBonusPictures, BeforeItsVisitTheScreenNamesThePicturesOfItsFirstWind
     std::function<void(LoginBonusAll&)> bonus;
   };
   const Case cases[] = {
-      {"five days",
-       [this](LoginBonusAll& all) {
-         all.mNormal->get_login_bonus_day = 2;
-         for (int day = 1; day <= 5; ++day)
-           all.mNormal->login_bonus_five_days.push_back({.login_day = day, .login_bonus_items = {Reward(day)}});
-       }},
-      {"a streak",
-       [this](LoginBonusAll& all) {
-         all.mContinue->login_continues.push_back({.continue_day = 7, .login_continue_items = {Reward(0), Reward(3)}});
-       }},
+      {"five days", [this](LoginBonusAll& all) { FiveDays(all, 2); }},
+      {"a streak", [this](LoginBonusAll& all) { AStreak(all); }},
       {"a campaign",
        [](LoginBonusAll& all) {
          all.mNormal = nullptr;
@@ -121,16 +125,8 @@ TEST_F(LoginBonusPictures, TheFirstWindowsPicturesAreMadeAheadAtTheSizeThatItDra
     std::function<void(LoginBonusAll&)> bonus;
   };
   const Case cases[] = {
-      {"five days",
-       [this](LoginBonusAll& all) {
-         all.mNormal->get_login_bonus_day = 1;
-         for (int day = 1; day <= 5; ++day)
-           all.mNormal->login_bonus_five_days.push_back({.login_day = day, .login_bonus_items = {Reward(day)}});
-       }},
-      {"a streak",
-       [this](LoginBonusAll& all) {
-         all.mContinue->login_continues.push_back({.continue_day = 7, .login_continue_items = {Reward(0), Reward(3)}});
-       }},
+      {"five days", [this](LoginBonusAll& all) { FiveDays(all, 1); }},
+      {"a streak", [this](LoginBonusAll& all) { AStreak(all); }},
   };
   for (const Case& c : cases) {
     platform::Texture::FreeUnused();
