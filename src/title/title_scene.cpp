@@ -33,6 +33,7 @@
 #include "shop/in_app_purchase_manager.h"
 #include "title/agreement_window.h"
 #include "title/device_change_view.h"
+#include "title/login_bonus_scene.h"
 #include "title/nationality_window.h"
 #include "title/refund_window.h"
 #include "title/sns_select.h"
@@ -172,6 +173,9 @@ void TitleScene::ResetState(State state, bool isDelete) {
   m_heldPurchases.Stop();
   ClearSubStates();
 
+  // A Start kept while the title got ready waits through its check for new data (and the news's requests, which
+  // follow the check's end), but not through a failure or a new way back to the title.
+  if (state != State::MST_DOWNLOAD) m_isStartAsked = false;
   switch (state) {
     case State::CHANGE_LANGUAGE:
       m_changeLanguageState = ChangeLanguageState::INIT;
@@ -236,6 +240,7 @@ void TitleScene::ClearSubStates() {
 
 void TitleScene::ReturnToTitleScreen() {
   m_state = State::TITLE;
+  m_isStartAsked = false;
   ClearSubStates();
 }
 
@@ -416,6 +421,11 @@ void TitleScene::StepTitle() {
   });
   // It must have started by the time the chain gives it work.
   AsyncAssetBundleDownload::GetInstance()->Nop();
+  if (m_isStartAsked && !isButtonClickCancel() && !DialogManager::mInstance()->IsExistDialogAll()) {
+    m_isStartAsked = false;
+    LoginBonusScene::mLinkFromTitle.reset();
+    BeginStart();
+  }
 }
 
 void TitleScene::RefreshTitleTexts() {

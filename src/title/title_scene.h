@@ -171,6 +171,8 @@ class TitleScene : public SceneBase {
 
   // The buttons, in title_scene_buttons.cpp.
   bool isButtonClickCancel() const;
+  // The title shows its buttons while it still reads its tables or checks for new data, before its news opens.
+  bool IsGettingReady() const;
   bool AcceptButton();
   void OnButtonClickStart();
   // What Start does, also for a link of the news that leads into the game.
@@ -288,6 +290,8 @@ class TitleScene : public SceneBase {
   std::string m_newUrl;
   bool m_isMaintenance = false;
   bool m_isPushStartButton = false;
+  // Start was tapped while the title got ready: the game starts once it is.
+  bool m_isStartAsked = false;
   bool m_isReset = false;
   bool m_isDelete = false;
   bool m_isActive = false;

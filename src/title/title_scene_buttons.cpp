@@ -31,6 +31,20 @@ bool TitleScene::isButtonClickCancel() const {
          (m_state != State::TITLE && m_state != State::AFTER_NEWS_BTN);
 }
 
+bool TitleScene::IsGettingReady() const {
+  if (IsOpeningEnd || m_isBehindLogo || m_isPushStartButton) return false;
+  switch (m_state) {
+    case State::CHANGE_LANGUAGE:
+    case State::LOADING:
+    case State::MST_DOWNLOAD:
+      return true;
+    case State::AFTER_NEWS_BTN:
+      return m_newsAfterState != NewsAfterState::NOTHING;
+    default:
+      return false;
+  }
+}
+
 bool TitleScene::AcceptButton() {
   if (isButtonClickCancel() || m_state != State::TITLE) return false;
   Sound::PlayDecideSE();
@@ -38,6 +52,11 @@ bool TitleScene::AcceptButton() {
 }
 
 void TitleScene::OnButtonClickStart() {
+  // Start stands on the title while it still gets ready, as after a change of language: a tap then is kept.
+  if (IsGettingReady()) {
+    if (!std::exchange(m_isStartAsked, true)) Sound::PlayDecideSE();
+    return;
+  }
   if (!AcceptButton()) return;
   LoginBonusScene::mLinkFromTitle.reset();
   BeginStart();
@@ -81,6 +100,13 @@ void TitleScene::OnButtonClickNews() {
 
 void TitleScene::StepNews() {
   using enum NewsAfterState;
+  // A Start tapped while the title got ready goes on to the game, whose log-in shows the news after its bonuses.
+  if (m_isStartAsked && (m_newsAfterState == GET_URL_REDIRECT || m_newsAfterState == GET_MASTER_VERSIONS ||
+                         m_newsAfterState == WEBVIEW)) {
+    m_newsAfterState = NOTHING;
+    m_state = State::TITLE;
+    return;
+  }
   switch (m_newsAfterState) {
     case GET_URL_REDIRECT:
       m_newsAfterState = m_isGetUrlRedirect ? GET_MASTER_VERSIONS : WAIT_GET_URL_REDIRECT;

@@ -232,7 +232,9 @@ void TitleScene::FinishMasters() {
   mSetupedMasterVersions = SaveDataManager::Data()->mMasterVersions();
   Network::NetworkDefine::SetupTimeOutValue();
   if (m_state == State::MST_DOWNLOAD) {
+    const bool start_asked = m_isStartAsked;
     ResetState(State::AFTER_NEWS_BTN, false);
+    m_isStartAsked = start_asked;
   } else if (m_startGameData->mUserData) {
     CheckAgreement();
   } else {
