@@ -142,8 +142,9 @@ class CupScene : public SceneBaseInMenuCommon {
   void OnQuit() override;
   // A cup's window or a phase has opened or closed, or a day begun, while the hub is shown: the strip is made again
   // from the server's answer once it rests on the strip (FollowClock), and the phases of a cup, while they are shown,
-  // are filled again where they stand (FollowClockOnPhases).
-  void OnClockTurn() override { m_clockTurned = true; }
+  // are filled again where they stand (FollowClockOnPhases). What the tables alone decide follows at once, behind a
+  // question or a request too: no card counts down to an end that has passed, and the ticker tells what runs now.
+  void OnClockTurn() override;
   void SetActive(bool active) override;
   static void LoadCupMaster();
   static void DestroyCupMaster();
@@ -217,6 +218,9 @@ class CupScene : public SceneBaseInMenuCommon {
   void StartAnimRankPhasePanel(int current_id, int old_id, bool is_big, bool is_anim_end);
   void SetScreenTitle(STATE state);
   void SetCampaignTelop(const Ref<Node>& bar);
+  // What the ticker tells now: the first running campaign of each of the cups' two kinds, every running ticker
+  // campaign, or the hub's own line when none runs.
+  static std::vector<std::string> TickerTexts();
   static void SetCampaignObj(const Ref<Node>& bar, bool is_title_only);
   platform::Task PlayKamifubuki(int ranking);
   void StopKamifubuki();
@@ -375,7 +379,8 @@ class CupScene : public SceneBaseInMenuCommon {
   RENTAL_STATE m_rentalState = RENTAL_STATE::MAX;
   bool m_isSetupMasterCup = false;
   bool m_clockTurned = false;
-  bool m_phasesAskedAgain = false;  // The phases' follow has received a waiting prize once already.
+  std::vector<std::string> m_tickerTexts;  // What the tickers were given last.
+  bool m_phasesAskedAgain = false;         // The phases' follow has received a waiting prize once already.
   int m_auto_scroll_panel_id_new = -1;
   int m_auto_scroll_panel_id_old = -1;
   bool m_isOpenWebview = false;

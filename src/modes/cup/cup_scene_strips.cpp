@@ -11,6 +11,7 @@
 #include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/text_data.h"
 #include "modes/cup/cup_scene.h"
+#include "modes/cup/cup_top_panel.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/node.h"
@@ -234,6 +235,20 @@ void CupScene::SetCampaignObj(const Ref<Node>& bar, bool is_title_only) {
   }
 }
 
+std::vector<std::string> CupScene::TickerTexts() {
+  std::vector<std::string> texts;
+  for (const char* type : {"CAMPAIGN_TYPE_CUP_FOOTBALLER_EXP_UP", "CAMPAIGN_TYPE_CUP_CLUB_MONEY"}) {
+    const auto running =
+        CampaignSchedulesDataManager::GetSchduleDataArray(GameConstantDataManager::Get(type)->intValue);
+    if (!running.empty()) texts.push_back(running.front()->text);
+  }
+  for (const auto& campaign : CampaignSchedulesDataManager::GetSchduleDataArray(
+           GameConstantDataManager::Get("CAMPAIGN_TYPE_CUP_TELOP")->intValue))
+    texts.push_back(campaign->text);
+  if (texts.empty()) texts.push_back(TextDataManager::Change("MSG_CUPMENU_T_45"));
+  return texts;
+}
+
 void CupScene::SetCampaignTelop(const Ref<Node>& bar) {
   if (!bar) return;
   if (const Ref<Node> text = bar->Find("BG/Panel/Telop_Text")) {
@@ -242,16 +257,22 @@ void CupScene::SetCampaignTelop(const Ref<Node>& bar) {
   const Ref<CampaignTelopScroll> ticker = bar->GetInChildren<CampaignTelopScroll>();
   if (!ticker) return;
   ticker->AllClear();
-  for (const char* type : {"CAMPAIGN_TYPE_CUP_FOOTBALLER_EXP_UP", "CAMPAIGN_TYPE_CUP_CLUB_MONEY"}) {
-    const auto running =
-        CampaignSchedulesDataManager::GetSchduleDataArray(GameConstantDataManager::Get(type)->intValue);
-    if (!running.empty()) ticker->AddString(running.front()->text);
-  }
-  for (const auto& campaign : CampaignSchedulesDataManager::GetSchduleDataArray(
-           GameConstantDataManager::Get("CAMPAIGN_TYPE_CUP_TELOP")->intValue))
-    ticker->AddString(campaign->text);
-  if (ticker->Count() == 0) ticker->AddString(TextDataManager::Change("MSG_CUPMENU_T_45"));
+  m_tickerTexts = TickerTexts();
+  for (const std::string& text : m_tickerTexts) ticker->AddString(text);
   ticker->startTelop(0);
+}
+
+// The server may still have to be asked what came of what ended, but what the cards and the ticker read from the tables
+// follows the clock at once, also while a question that the answer brought stands over them.
+void CupScene::OnClockTurn() {
+  m_clockTurned = true;
+  for (const Ref<CupTopPanel>& panel : node()->GetAllInChildren<CupTopPanel>(platform::Include::Inactive))
+    panel->HideEndedCountdown();
+  if (TickerTexts() == m_tickerTexts) return;
+  if (const Ref<Node> telop = e_cupObjAll.at(static_cast<size_t>(OBJ::OBJ_CAMPAIGN_TELOP)).baseObj) {
+    SetCampaignTelop(telop->Find("SafeArea/Campaign"));
+    SetCampaignTelop(telop->Find("SafeArea/CampaignStretch"));
+  }
 }
 
 platform::Task CupScene::PlayKamifubuki(int ranking) {
