@@ -12,12 +12,16 @@
 #include "platform/app.h"
 #include "platform/base/memory.h"
 #include "platform/base/random.h"
+#include "platform/render/camera.h"
 #include "platform/render/compositor.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input.h"
 #include "scout/reveal/scout_acquisition.h"
 #include "scout/reveal/scout_director_controller.h"
 #include "scout/reveal/scout_director_parts.h"
+#include "scout/scout_base.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 #include "tools/harness/content.h"
@@ -297,6 +301,46 @@ TEST_F(ScoutDirectorRunTest, AMultiDrawShowsEachFurtherPrizeInPartC) {
 
 // The card of a footballer: its stars and their glows up to his rarity, and the plate last, which the share button
 // follows.
+// An item is presented by an anonymous player, and its icon stands clear of him: the icon lay over his chest, so that
+// a draw's coins or ticket looked pasted on a footballer. So it is in part B for the first prize and in part C for
+// each further one.
+TEST_F(ScoutDirectorRunTest, AnItemsIconStandsBesideThePlayerWhoPresentsIt) {
+  const auto item = [](int id) {
+    return std::make_shared<GachaResult>(
+        GachaResult{.target_type = Constant("TARGET_TYPE_ITEM"), .target_value = id, .cnt = 1});
+  };
+  ASSERT_TRUE(director_);
+  changer_->SceneSetActive(SceneName::SCOUT_DIRECTOR_CONTROLLER, true);
+  director_->Init({item(72), item(72)}, [this] { ++calls_; }, Director::Part::B);
+  // Where the player stands on the screen, as a share of its width, against the icon's sides.
+  const auto clear_of = [](const Ref<Node>& root, Vec3 feet, const char* icon_path) {
+    const Ref<platform::Camera> eye = root->GetInChildren<platform::Camera>(platform::Include::Inactive);
+    const Ref<Node> icon = root->Find(icon_path);
+    if (!eye || !icon) return ::testing::AssertionFailure() << "no camera or icon";
+    const platform::Rect rect = platform::ScreenRect(*icon);
+    const float left = rect.x / static_cast<float>(platform::Screen::Width());
+    const float right = (rect.x + rect.width) / static_cast<float>(platform::Screen::Width());
+    for (const float height : {0.f, 0.9f, 1.7f}) {
+      for (const float side : {-0.3f, 0.f, 0.3f}) {
+        const float x = eye->WorldToViewport(feet + Vec3(side, height, 0)).x;
+        if (x > left && x < right)
+          return ::testing::AssertionFailure() << "the icon spans " << left << " to " << right << ", the player " << x;
+      }
+    }
+    return ::testing::AssertionSuccess();
+  };
+  ASSERT_TRUE(StepUntil([this] { return director_->GetState() == Director::State::B_PART; }));
+  const Ref<Node> part_b = changer_->GetScene(SceneName::SCOUT_DIRECTOR_B_01_02);
+  ASSERT_TRUE(part_b);
+  EXPECT_TRUE(clear_of(part_b, part_b->Find("Stand")->Position(), "Stage/Item"));
+  ASSERT_TRUE(StepUntil([this] { return director_->GetState() == Director::State::C_PART; }));
+  const Ref<Node> part_c = changer_->GetScene(SceneName::SCOUT_DIRECTOR_C_01_01);
+  ASSERT_TRUE(part_c);
+  const auto& places = part_c->Find("Model")->Get<Scout::ScoutModel>()->eModelInfo;
+  ASSERT_GE(places.size(), 2u);
+  EXPECT_TRUE(clear_of(part_c, places[1].position, "Stage/Item"));
+}
+
 TEST_F(ScoutDirectorRunTest, TheCardShowsTheStarsOfItsRarityAndSaysWhenItsPlateIsIn) {
   ASSERT_TRUE(StepUntil([this] { return changer_->IsLoaded(SceneName::SCOUT_DIRECTOR_2D); }));
   const Ref<ScoutDirector2DScene> overlay =
