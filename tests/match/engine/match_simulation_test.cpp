@@ -360,17 +360,26 @@ TEST_F(Grading, FootballersEarnTheirEventsAndTheMatchsMoments) {
   }
 }
 
-// The spread of the experience is a tenth of the award, at least one either way, and never takes it below 1.
+// The spread of the experience is a tenth of the award, at least one either way, and never takes it below 1. A
+// footballer on the bench who never came on played no part of the match and takes the low share, as one who did badly.
 TEST_F(Grading, ExperienceSpreadsAroundTheAwardByRating) {
   SetTable<MatchStatsDataManager>("id,count_1,count_10\n1,1,4");
   SetConstant("RESULT_NONESELECTFULL_POINT_PLAYER", "-3");
   Member(kStarter).AddLogCount(PlayerEvaluationLog::Log::GOAL_SHOOTER, 1);
-  for (const auto& [award, high, mid, low] : {std::tuple{1, 2, 1, 1}, {5, 6, 5, 4}, {25, 27, 25, 23}}) {
+  const harness::SampleMatch other(kClub, kClub);
+  users().mSubPlayers[0] = other.m_PlayerTeam->mFieldPlayers[0];
+  const Ref<Player> unused = users().GetSubPlayerData(0);
+  ASSERT_TRUE(unused && !unused->IsCreatedEvaluationLog());
+  unused->mRatingOnThePlay = 5;
+  for (const auto& [award, high, mid, low] :
+       {std::tuple{1, 2, 1, 1}, {5, 6, 5, 4}, {25, 27, 25, 23}, {30, 33, 30, 27}}) {
     PlayerEvaluationGrading grader;
     grader.Grading(result(), match_->m_PlayerTeam, match_->m_OpposingTeam, award, true);
     EXPECT_EQ(Member(kStarter).mEXPinTheGame, high) << award;
     EXPECT_EQ(Member(9).mEXPinTheGame, mid) << award;
     EXPECT_EQ(Member(2).mEXPinTheGame, low) << award;
+    EXPECT_EQ(unused->mEXPinTheGame, low) << award;
+    EXPECT_EQ(unused->mRatingOnThePlay, 0) << award;
   }
 }
 
