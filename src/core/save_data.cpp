@@ -156,6 +156,16 @@ void SaveData::AfterSetup() {
   Sound::mEnableSe(m_SeEnable);
 }
 
+void SaveData::Untold::AfterSetup() {
+  const auto take = [](std::vector<std::string>& read, std::vector<KeptText>& into) {
+    into.insert(into.begin(), read.begin(), read.end());
+    read.clear();
+  };
+  take(deals, deal_texts);
+  take(alone, alone_texts);
+  take(left_matches, left_match_texts);
+}
+
 std::string SaveData::ToString() const { return Utility::ToDefaultString(*this); }
 
 void SaveData::m_LanguageID(DataBase::Language language) { m_oldLanguageID = std::exchange(m_languageID, language); }

@@ -9,6 +9,7 @@
 #include "core/array_element_counter.h"
 #include "core/award_item.h"
 #include "core/common_param.h"
+#include "core/kept_text.h"
 #include "platform/base/date_time.h"
 #include "platform/base/fields.h"
 #include "platform/base/ordered_map.h"
@@ -267,19 +268,29 @@ class SaveData : public ArrayElementCounter {
   // What the notes above were read to have brought, once each note is forgotten, in the same save, and what the log-in
   // said of the matches left before their end, until the message
   // that tells it has been in sight: a game closed while that message comes in tells it at the next start, and what
-  // has been seen is told no more. Texts, in the order they were read.
+  // has been seen is told no more. In the order they were read, each as what makes its text, which reads in the
+  // language of the start that tells it.
   struct Untold {
     std::vector<std::string> purchases;  // Purchases told by an older game, as the lines it read: told as they stand.
-    std::vector<std::string> deals;      // Deals, what each brought: told together under one heading.
-    std::vector<std::string> alone;      // Trades and skills: a message each, told after the deals.
+    // Deals, what each brought: told together under one heading.
+    std::vector<KeptText> deal_texts;
+    // Trades and skills: a message each, told after the deals.
+    std::vector<KeptText> alone_texts;
     // Matches left before their end, which the log-in's reply settles and names once: a message each.
+    std::vector<KeptText> left_match_texts;
+    // The same as an older game kept them, as they read: taken into the lists above as they stand when the save is
+    // read, and empty since.
+    std::vector<std::string> deals;
+    std::vector<std::string> alone;
     std::vector<std::string> left_matches;
     // Purchases that a recovery delivered, and those that the server had credited while the game could not tell them,
     // by product, kept as the server's answer comes, before the store uses them up: told together, in the language
     // that the player reads as they are told.
     std::vector<std::string> delivered;
     std::vector<std::string> credited_earlier;
-    RECORD(Untold, FIELDS(purchases, deals, alone), OPTIONAL(left_matches, delivered, credited_earlier))
+    void AfterSetup();
+    RECORD(Untold, FIELDS(purchases, deals, alone),
+           OPTIONAL(left_matches, delivered, credited_earlier, deal_texts, alone_texts, left_match_texts))
   };
   Untold m_Untold;
   // Cup campaigns that a match's answer brought, which its result or the next start tells: the cup's next

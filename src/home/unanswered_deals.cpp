@@ -74,16 +74,22 @@ AwardItem DealPriceOf(int cost_type, int value, int item_id, bool draw) {
 // Coins are named as the prices name them, whether bought or free.
 // A sum of a currency reads as an amount ("600 medals"), an item as a count of it ("Star Ticket ×3"). Empty for a
 // price that the game cannot name.
-std::string PriceText(const AwardItem& price) {
+KeptText PriceText(const AwardItem& price) {
   const char* currency =
       price.target_value == Constant("GAME_POINT_ITEM_ID") ? "MSG_DEALS_T_PRICE_CLUB_MONEY"
       : price.target_value == Constant("TOLL_MONEY_ITEM_ID") || price.target_value == Constant("FREE_MONEY_ITEM_ID")
           ? "MSG_DEALS_T_PRICE_COINS"
       : price.target_value == Constant("MEDAL_ITEM_ID") ? "MSG_DEALS_T_PRICE_MEDALS"
                                                         : nullptr;
-  if (currency) return Utility::StringFormat(TextDataManager::Change(currency), price.cnt);
-  const std::string name = KeloUtility::GetAwardItemName(price);
-  return name.empty() ? name : Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_PRICE"), name, price.cnt);
+  if (currency) return KeptText::Of(currency, {price.cnt});
+  if (KeloUtility::GetAwardItemName(price).empty()) return {};
+  return KeptText::Of("MSG_DEALS_T_PRICE", {KeptText::NameOf(price), price.cnt});
+}
+
+// A line of what a deal brought: its name and how many, and where it went.
+KeptText GotLine(const AwardItem& award, const char* key = "MSG_USERBOX_D_WINDOW30") {
+  if (KeloUtility::GetAwardItemName(award).empty()) return {};
+  return KeptText::Of(key, {KeptText::NameOf(award), award.cnt});
 }
 
 // A trade that waits for the other club is read only at the start.
@@ -99,18 +105,23 @@ SaveData::Untold& Kept() { return SaveDataManager::Data()->m_Untold; }
 bool UnansweredDeals::Any(bool at_start) {
   const auto& save = SaveDataManager::Data();
   return save && (!save->m_UnansweredDeals.empty() || TradeNoteToRead(save->m_UnansweredTradeDecision, at_start) ||
-                  !save->m_Untold.deals.empty() || !save->m_Untold.alone.empty());
+                  !save->m_Untold.deal_texts.empty() || !save->m_Untold.alone_texts.empty());
 }
 
 void UnansweredDeals::ForgetWhenSeen(const Ref<platform::Node>& window, std::initializer_list<Untold> lists) {
   std::vector<std::pair<Untold, size_t>> told;
-  for (const Untold list : lists) told.emplace_back(list, (Kept().*list).size());
+  for (const Untold& list : lists)
+    told.emplace_back(list, std::visit([](auto member) { return (Kept().*member).size(); }, list));
   Dialog::WhenSeen(window, [told] {
     const auto& save = SaveDataManager::Data();
     if (!save) return;
     for (const auto& [list, count] : told) {
-      auto& kept = save->m_Untold.*list;
-      kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(std::min(count, kept.size())));
+      std::visit(
+          [&save, count](auto member) {
+            auto& kept = save->m_Untold.*member;
+            kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(std::min(count, kept.size())));
+          },
+          list);
     }
     SaveDataManager::Save();
   });
@@ -190,7 +201,7 @@ bool UnansweredDeals::OnTrade(Message& message) {
       const auto& user = GameStateManager::mUserData.mValue();
       if (user && running->from_user_id == user->user_id && running->advance != Constant("TRADE_ADVANCE_PROPOSE")) {
         const SaveData::TradeDecision sent = std::exchange(SaveDataManager::Data()->m_UnansweredTradeDecision, {});
-        Kept().alone.push_back(TradeUtil::NotifyText(
+        Kept().alone_texts.push_back(TradeUtil::NotifyText(
             reply->mTradeNotify ? *reply->mTradeNotify
                                 : TradeNotify{0, 1, Constant("TRADE_NOTIFY_TYPE_RESPONSE"), sent.club_name}));
         SaveDataManager::Save();
@@ -222,8 +233,7 @@ bool UnansweredDeals::OnTrade(Message& message) {
     const bool cancelled =
         reply->mTradeNotify && reply->mTradeNotify->type == Constant("TRADE_NOTIFY_TYPE_CANCELED_DEAD");
     if (!runs && !cancelled)
-      Kept().alone.push_back(
-          Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_TRADE"), sent.club_name));
+      Kept().alone_texts.push_back(KeptText::Of("MSG_DEALS_D_UNANSWERED_TRADE", {sent.club_name}));
     SaveDataManager::Save();
   }
   Finish();
@@ -242,7 +252,7 @@ bool UnansweredDeals::OnTradeEnd(Message& message) {
   const bool read = message.mIsSuccess || message.mStatusCode == StatusCode::TRADE_ALREADY_OTHER_USER;
   if (read) {
     if (message.mIsSuccess && ended && notice->target_club_name == m_awaitedClub)
-      Kept().alone.push_back(TradeUtil::NotifyText(*notice));
+      Kept().alone_texts.push_back(TradeUtil::NotifyText(*notice));
     SaveDataManager::Data()->m_UnansweredTradeDecision = {};
     SaveDataManager::Save();
   }
@@ -275,12 +285,9 @@ void UnansweredDeals::SendDealHistoryPage(int command, int page) {
 void UnansweredDeals::Finish() {
   std::string told;
   const auto tell = [&told](const std::string& text) { told = told.empty() ? text : told + "\n\n" + text; };
-  if (!Kept().deals.empty()) {
-    std::string lines;
-    for (const std::string& line : Kept().deals) lines += line;
-    tell(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED"), lines));
-  }
-  for (const std::string& skill : Kept().alone) tell(skill);
+  if (!Kept().deal_texts.empty())
+    tell(KeptText::Of("MSG_DEALS_D_UNANSWERED", {KeptText::Joined(Kept().deal_texts)}).Text());
+  for (const KeptText& skill : Kept().alone_texts) tell(skill.Text());
   // Each line of what came ends its line; the last must not leave an empty one over the message's button.
   while (told.ends_with('\n')) told.pop_back();
   if (const auto done = std::exchange(m_done, nullptr)) done(std::move(told));
@@ -293,23 +300,21 @@ void UnansweredDeals::TellUnshownArenaDraw() {
   const std::optional<Json> args = Json::Parse(deals.front().args);
   const std::optional<Json> answer = Json::Parse(deals.front().answer);
   if (!args || !answer || !(*answer)["gacha_results"].IsArray()) return;
-  std::string lines;
+  KeptText lines = KeptText::Joined({});
   for (const Json& prize : (*answer)["gacha_results"].items()) {
     if (!prize["target_type"].IsInt() || !prize["target_value"].IsInt() || !prize["cnt"].IsInt()) continue;
     const AwardItem award{prize["target_type"].AsInt(), prize["target_value"].AsInt(), prize["cnt"].AsInt()};
-    const std::string name = KeloUtility::GetAwardItemName(award);
-    if (!name.empty())
-      lines += Utility::StringFormat(TextDataManager::Change("MSG_USERBOX_D_WINDOW30"), name, award.cnt);
+    if (KeptText line = GotLine(award); !line.empty()) lines.parts.push_back(std::move(line));
   }
   if (lines.empty()) return;
   const auto number = [&](const Json& value) { return value.IsInt() ? value.AsInt() : 0; };
   const bool multiple = number((*args)["is_more_than_once"]) == 1;
   const int tickets = number((*answer)["ticket_cost"]) * (multiple ? std::max(1, number((*answer)["quantity"])) : 1);
-  const std::string price = PriceText(ItemAward(number((*answer)["ticket_id"]), tickets));
+  KeptText price = PriceText(ItemAward(number((*answer)["ticket_id"]), tickets));
   // A price that the game cannot name is left out rather than told wrong.
-  if (price.empty() || tickets <= 0) return Kept().deals.push_back(lines);
-  Kept().deals.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_ARENA_DRAW"), price) + "\n" +
-                         lines);
+  if (price.empty() || tickets <= 0) return Kept().deal_texts.push_back(std::move(lines));
+  Kept().deal_texts.push_back(
+      KeptText::Joined({KeptText::Of("MSG_DEALS_T_ARENA_DRAW", {std::move(price)}), std::move(lines)}, "\n"));
 }
 
 // A skill ball keeps no record of its own: the footballer's record, read at the start, holds the ball when he learnt
@@ -328,9 +333,9 @@ void UnansweredDeals::TellUnansweredSkill() {
   if (std::ranges::count(held, ball) == 0 || !row || row->SkillName().empty()) return;
   // The ball is what the skill cost.
   const auto item = ItemDataManager::Get(ball);
-  Kept().alone.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_SKILL"),
-                                               footballer->commonData->name, row->SkillName(),
-                                               item ? item->name : row->SkillName()));
+  Kept().alone_texts.push_back(
+      KeptText::Of("MSG_DEALS_D_UNANSWERED_SKILL", {footballer->commonData->name, KeptText::SkillName(ball),
+                                                    item ? KeptText::ItemName(ball) : KeptText::SkillName(ball)}));
 }
 
 // An extractor keeps no record either: it was used if the slot no longer holds the ball that it held at the sending.
@@ -351,9 +356,9 @@ void UnansweredDeals::TellUnansweredExtraction() {
   const bool still_held = slot >= 1 && slot <= 5 ? held[slot - 1] == ball : held[3] == ball || held[4] == ball;
   if (still_held) return;
   const auto extractor = ItemDataManager::Get((*args)["item_id"].AsInt());
-  Kept().alone.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_EXTRACTION"),
-                                               footballer->commonData->name, row->SkillName(),
-                                               extractor ? extractor->name : ""));
+  Kept().alone_texts.push_back(KeptText::Of("MSG_DEALS_D_UNANSWERED_EXTRACTION",
+                                            {footballer->commonData->name, KeptText::SkillName(ball),
+                                             extractor ? KeptText::ItemName((*args)["item_id"].AsInt()) : KeptText()}));
 }
 
 // A Lucky Band keeps no record either: it was used if none of the points spent on him at the sending is spent now, as
@@ -371,8 +376,9 @@ void UnansweredDeals::TellUnansweredReset() {
   if (std::accumulate(spent.begin(), spent.end(), 0) != 0) return;
   const auto band = ItemDataManager::Get((*args)["item_id"].AsInt());
   if (!band) return;
-  Kept().alone.push_back(Utility::StringFormat(TextDataManager::Change("MSG_DEALS_D_UNANSWERED_RESET"),
-                                               footballer->commonData->name, points, band->name));
+  Kept().alone_texts.push_back(
+      KeptText::Of("MSG_DEALS_D_UNANSWERED_RESET",
+                   {footballer->commonData->name, points, KeptText::ItemName((*args)["item_id"].AsInt())}));
 }
 
 bool UnansweredDeals::OnDealHistory(Message& message) {
@@ -433,8 +439,8 @@ bool UnansweredDeals::OnDealHistory(Message& message) {
   pass_over_later(read->exchanges);
   m_goOn = true;
   // Its note goes in the save that keeps what it brought.
-  const auto forget = [&deals](std::string told) {
-    if (!told.empty()) Kept().deals.push_back(std::move(told));
+  const auto forget = [&deals](KeptText told) {
+    if (!told.empty()) Kept().deal_texts.push_back(std::move(told));
     deals.erase(deals.begin());
     SaveDataManager::Save();
     return true;
@@ -518,24 +524,22 @@ bool UnansweredDeals::OnDealHistory(Message& message) {
       heading = "MSG_DEALS_T_EXCHANGE";
     }
   }
-  std::string lines;
+  KeptText lines = KeptText::Joined({});
   for (const auto& [award, boxed] : got | std::views::reverse) {
-    const std::string name = KeloUtility::GetAwardItemName(award);
-    if (!name.empty())
-      lines += Utility::StringFormat(
-          TextDataManager::Change(boxed ? "MSG_DEALS_T_IN_PRESENT_BOX" : "MSG_USERBOX_D_WINDOW30"), name, award.cnt);
+    if (KeptText line = GotLine(award, boxed ? "MSG_DEALS_T_IN_PRESENT_BOX" : "MSG_USERBOX_D_WINDOW30"); !line.empty())
+      lines.parts.push_back(std::move(line));
   }
   if (lines.empty()) return forget({});
-  std::string price;
+  KeptText price = KeptText::Joined({}, ", ");
   for (const AwardItem& cost : paid | std::views::reverse) {
-    const std::string text = PriceText(cost);
-    if (!text.empty()) price += (price.empty() ? "" : ", ") + text;
+    if (KeptText text = PriceText(cost); !text.empty()) price.parts.push_back(std::move(text));
   }
   // A price that the game cannot name is left out rather than told wrong.
+  KeptText told = std::move(lines);
   if (heading == "MSG_DEALS_T_DRAW_FREE") {
-    heading = TextDataManager::Change(heading);
-  } else if (!heading.empty()) {
-    heading = price.empty() ? std::string() : Utility::StringFormat(TextDataManager::Change(heading), price);
+    told = KeptText::Joined({KeptText::Of(heading), std::move(told)}, "\n");
+  } else if (!heading.empty() && !price.empty()) {
+    told = KeptText::Joined({KeptText::Of(heading, {std::move(price)}), std::move(told)}, "\n");
   }
-  return forget(heading.empty() ? lines : heading + "\n" + lines);
+  return forget(std::move(told));
 }

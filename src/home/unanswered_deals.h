@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/save_data.h"
@@ -22,22 +23,23 @@ class Message;
 // run of the game left, before the first screen, whichever it is; the home reads those that this run left.
 class UnansweredDeals : public std::enable_shared_from_this<UnansweredDeals> {
  public:
-  using Untold = std::vector<std::string> SaveData::Untold::*;
+  // A list of what is kept untold: products, or what makes the texts.
+  using Untold = std::variant<std::vector<std::string> SaveData::Untold::*, std::vector<KeptText> SaveData::Untold::*>;
 
   // Whether any note, or anything read of one and not yet seen, waits. A trade waiting for the other club's answer is
   // read only at the start: while the game runs its windows and the inbox tell the answer.
   static bool Any(bool at_start = false);
-  // Reads every note in turn; `done` gets what they brought with what earlier reads kept untold, the text to show,
-  // empty when there is nothing to tell. A read that fails keeps its note and those after it for the next time, and
-  // what was read before it is told.
+  // Reads every note in turn; `done` gets what they brought with what earlier reads kept untold, the text to show in
+  // the language read now, empty when there is nothing to tell. A read that fails keeps its note and those after it for
+  // the next time, and what was read before it is told.
   static void Read(std::function<void(std::string told)> done, bool at_start = false);
   // The same as a task: ends once every note is read, with the text in `told`.
   static Task ReadInto(std::shared_ptr<std::string> told, bool at_start = false);
   // Forgets what is kept untold in `lists` once `window`, the message that tells it, has been in sight or is put away:
   // as much of each as is kept now, as reads only add to their ends and none runs while its message is up.
   static void ForgetWhenSeen(const Ref<platform::Node>& window,
-                             std::initializer_list<Untold> lists = {&SaveData::Untold::deals,
-                                                                    &SaveData::Untold::alone});
+                             std::initializer_list<Untold> lists = {&SaveData::Untold::deal_texts,
+                                                                    &SaveData::Untold::alone_texts});
 
  private:
   struct DealPages;

@@ -56,7 +56,7 @@ int TradeUtil::CalcItemTotalNum(const std::vector<UserItemStack>& item_list) {
 
 int TradeUtil::GetTradeFootballerMax() { return GameConstantDataManager::Get("MAX_TRADE_FOOTBALLER")->intValue; }
 
-std::string TradeUtil::NotifyText(const TradeNotify& trade_notify) {
+KeptText TradeUtil::NotifyText(const TradeNotify& trade_notify) {
   struct Notice {
     const char* type;
     const char* key;
@@ -75,17 +75,16 @@ std::string TradeUtil::NotifyText(const TradeNotify& trade_notify) {
     const auto constant = GameConstantDataManager::Get(notice.type);
     if (!constant || constant->intValue != trade_notify.type) continue;
     if (notice.key_with_club && !trade_notify.target_club_name.empty())
-      return Utility::StringFormat(TextDataManager::Change(notice.key_with_club), trade_notify.target_club_name);
-    return notice.names_club ? Utility::StringFormat(TextDataManager::Change(notice.key), trade_notify.target_club_name)
-                             : TextDataManager::Change(notice.key);
+      return KeptText::Of(notice.key_with_club, {trade_notify.target_club_name});
+    return notice.names_club ? KeptText::Of(notice.key, {trade_notify.target_club_name}) : KeptText::Of(notice.key);
   }
-  return "";
+  return {};
 }
 
 void TradeUtil::DispNotify(const std::shared_ptr<TradeNotify>& trade_notify) {
   if (!trade_notify) return;
-  DialogManager::GetInstance()->CallAppliDialogBase(NotifyText(*trade_notify), BaseDialog::ButtonType::Ok, nullptr,
-                                                    true, {}, false, platform::TextAlign::Top);
+  DialogManager::GetInstance()->CallAppliDialogBase(NotifyText(*trade_notify).Text(), BaseDialog::ButtonType::Ok,
+                                                    nullptr, true, {}, false, platform::TextAlign::Top);
 }
 
 std::shared_ptr<OwnedFootballerData> TradeUtil::CreateOwnedFootballerData(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/item_stack.h"
+#include "core/kept_text.h"
 #include "core/scene_base.h"
 
 struct OtherUser;
@@ -36,8 +37,8 @@ class TradeUtil {
   static constexpr int kProposedTrade = -1;
   // Tells the user of what happened to his trades since he last looked; nothing for none.
   static void DispNotify(const std::shared_ptr<TradeNotify>& trade_notify);
-  // What the notice says; empty for a kind the game does not know.
-  static std::string NotifyText(const TradeNotify& trade_notify);
+  // What the notice says, to be read in the language of its telling; empty for a kind the game does not know.
+  static KeptText NotifyText(const TradeNotify& trade_notify);
   // A footballer record for showing a reward-style target: of the user's own club at the target's level, or of another
   // club at level 1. Null for a target that is no footballer, or without the club.
   static std::shared_ptr<OwnedFootballerData> CreateOwnedFootballerData(int target_type, int target_value, int cnt,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kept_text.h"
 #include "core/scene_base.h"
 #include "platform/base/ordered_map.h"
 #include "platform/ui/forward.h"
@@ -236,7 +237,7 @@ class TitleScene : public SceneBase {
   // Tells of each match that the log-in settled, from the `next`, and then takes the log-in.
   void TellLeftMatchesAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& reply);
   void TellLeftMatches(const std::shared_ptr<Network::MessageLogin>& reply,
-                       const std::shared_ptr<const std::vector<std::string>>& texts, size_t next);
+                       const std::shared_ptr<const std::vector<KeptText>>& texts, size_t next);
   void TakeLogin(const Network::MessageLogin& reply);
   void TakeDummyUser(const Network::MessageCreateDummyUser& reply);
   void TakeSavedAgreement();

@@ -206,7 +206,7 @@ platform::Task TitleScene::DeliverHeldPurchases() {
   if (UnansweredDeals::Any(true)) {
     const auto deals = std::make_shared<std::string>();
     co_await UnansweredDeals::ReadInto(deals, true);
-    co_await TellAndWait(*deals, {&SaveData::Untold::deals, &SaveData::Untold::alone});
+    co_await TellAndWait(*deals, {&SaveData::Untold::deal_texts, &SaveData::Untold::alone_texts});
   }
   dialogs->AddNetworkAccess();
   m_startAfterState = StartAfterState::INITIALIZE_TEAM;

@@ -33,63 +33,54 @@ namespace {
 
 // What became of a match that the club left before its end, and what it cost. The names are the game's own where it
 // holds their tables already, and the server's otherwise.
-std::string LeftMatchText(const LeftMatch& left) {
-  std::string opponent = left.opponent_name;
-  if (left.mode == "raid") {
-    if (const auto raid = CareerRaidsDataManager::Get(left.league_id)) opponent = raid->club_name;
-  }
-  std::string match = TextDataManager::Change(left.mode == "raid"    ? "MSG_MATCH_T_LEFT_RAID"
-                                              : left.mode == "cup"   ? "MSG_MATCH_T_LEFT_CUP"
-                                              : left.mode == "guild" ? "MSG_MATCH_T_LEFT_UNION_CUP"
-                                              : left.mode == "arena" ? "MSG_MATCH_T_LEFT_ARENA"
-                                                                     : "MSG_MATCH_T_LEFT_LEAGUE");
-  if (left.mode == "career") {
-    if (const auto league = CareerLeaguesDataManager::Get(left.league_id))
-      match = Utility::StringFormat(TextDataManager::Change("MSG_MATCH_T_LEFT_NAMED_LEAGUE"), league->name);
-  }
-  std::string brought;
+KeptText LeftMatchText(const LeftMatch& left) {
+  KeptText opponent = left.opponent_name;
+  if (left.mode == "raid" && CareerRaidsDataManager::Get(left.league_id))
+    opponent = KeptText::RaidClubName(left.league_id);
+  KeptText match = KeptText::Of(left.mode == "raid"    ? "MSG_MATCH_T_LEFT_RAID"
+                                : left.mode == "cup"   ? "MSG_MATCH_T_LEFT_CUP"
+                                : left.mode == "guild" ? "MSG_MATCH_T_LEFT_UNION_CUP"
+                                : left.mode == "arena" ? "MSG_MATCH_T_LEFT_ARENA"
+                                                       : "MSG_MATCH_T_LEFT_LEAGUE");
+  if (left.mode == "career" && CareerLeaguesDataManager::Get(left.league_id))
+    match = KeptText::Of("MSG_MATCH_T_LEFT_NAMED_LEAGUE", {KeptText::LeagueName(left.league_id)});
+  KeptText brought = KeptText::Joined({}, ", ");
   for (const AwardItem& award : left.brought) {
-    const std::string name = KeloUtility::GetAwardItemName(award);
-    if (name.empty()) continue;
-    brought += (brought.empty() ? "" : ", ") +
-               Utility::StringFormat(TextDataManager::Change("MSG_DEALS_T_PRICE"), name, award.cnt);
+    if (KeloUtility::GetAwardItemName(award).empty()) continue;
+    brought.parts.push_back(KeptText::Of("MSG_DEALS_T_PRICE", {KeptText::NameOf(award), award.cnt}));
   }
-  if (!brought.empty())
-    brought = "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_BROUGHT"), brought);
+  KeptText text = KeptText::Joined({}, "\n");
   if (!left.given_up) {
     // The score is the end of a match that the player may have left early in its second half: it is said as the
     // final one, with what it makes of the match.
     const char* outcome = left.user_score > left.opponent_score    ? "MSG_MATCH_D_LEFT_SAVED_WON"
                           : left.user_score == left.opponent_score ? "MSG_MATCH_D_LEFT_SAVED_DRAWN"
                                                                    : "MSG_MATCH_D_LEFT_SAVED_LOST";
-    std::string text =
-        Utility::StringFormat(TextDataManager::Change(outcome), match, opponent, left.user_score, left.opponent_score);
+    text.parts.push_back(KeptText::Of(outcome, {match, opponent, left.user_score, left.opponent_score}));
     if (left.match_point_cost > 0)
-      text +=
-          "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_PLAYED_COST"), left.match_point_cost);
-    return text + brought;
+      text.parts.push_back(KeptText::Of("MSG_MATCH_D_LEFT_PLAYED_COST", {left.match_point_cost}));
+  } else {
+    // A match given up is lost by one goal, or by one more than the club trailed by: the text says which, so that the
+    // score it counts as reads as the rule's, not as one made up. The score it was given up with is its first half's,
+    // which the game plays ahead of the screen: the game may have been closed minutes before that score was shown, so
+    // the text tells it as the first half's, never as the one the club left the match at.
+    const bool was_behind =
+        left.left_user_score && left.left_opponent_score && *left.left_user_score < *left.left_opponent_score;
+    text.parts.push_back(
+        left.left_user_score && left.left_opponent_score
+            ? KeptText::Of(was_behind ? "MSG_MATCH_D_LEFT_GIVEN_UP_BEHIND" : "MSG_MATCH_D_LEFT_GIVEN_UP",
+                           {match, opponent, *left.left_user_score, *left.left_opponent_score, left.user_score,
+                            left.opponent_score})
+            : KeptText::Of("MSG_MATCH_D_LEFT_GIVEN_UP_UNSCORED",
+                           {match, opponent, left.user_score, left.opponent_score}));
+    if (left.match_point_cost > 0) text.parts.push_back(KeptText::Of("MSG_MATCH_D_LEFT_COST", {left.match_point_cost}));
+    if (left.union_point_cost > 0)
+      text.parts.push_back(KeptText::Of("MSG_MATCH_D_LEFT_UNION_COST", {left.union_point_cost}));
+    if (left.arena_ticket_cost > 0)
+      text.parts.push_back(KeptText::Of("MSG_MATCH_D_LEFT_ARENA_COST", {left.arena_ticket_cost}));
   }
-  // A match given up is lost by one goal, or by one more than the club trailed by: the text says which, so that the
-  // score it counts as reads as the rule's, not as one made up. The score it was given up with is its first half's,
-  // which the game plays ahead of the screen: the game may have been closed minutes before that score was shown, so
-  // the text tells it as the first half's, never as the one the club left the match at.
-  const bool was_behind =
-      left.left_user_score && left.left_opponent_score && *left.left_user_score < *left.left_opponent_score;
-  std::string text =
-      left.left_user_score && left.left_opponent_score
-          ? Utility::StringFormat(
-                TextDataManager::Change(was_behind ? "MSG_MATCH_D_LEFT_GIVEN_UP_BEHIND" : "MSG_MATCH_D_LEFT_GIVEN_UP"),
-                match, opponent, *left.left_user_score, *left.left_opponent_score, left.user_score, left.opponent_score)
-          : Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_GIVEN_UP_UNSCORED"), match, opponent,
-                                  left.user_score, left.opponent_score);
-  if (left.match_point_cost > 0)
-    text += "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_COST"), left.match_point_cost);
-  if (left.union_point_cost > 0)
-    text += "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_UNION_COST"), left.union_point_cost);
-  if (left.arena_ticket_cost > 0)
-    text +=
-        "\n" + Utility::StringFormat(TextDataManager::Change("MSG_MATCH_D_LEFT_ARENA_COST"), left.arena_ticket_cost);
-  return text + brought;
+  if (!brought.empty()) text.parts.push_back(KeptText::Of("MSG_MATCH_D_LEFT_BROUGHT", {std::move(brought)}));
+  return text;
 }
 
 }  // namespace
@@ -237,23 +228,24 @@ void TitleScene::WarnAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& 
 // The server names a settled match in one log-in's reply only: what it says is kept on the device until its message
 // has been in sight, so that a game closed while the message came in tells it at the next log-in, once.
 void TitleScene::TellLeftMatchesAndTakeLogin(const std::shared_ptr<Network::MessageLogin>& reply) {
-  std::vector<std::string>& kept = SaveDataManager::Data()->m_Untold.left_matches;
+  std::vector<KeptText>& kept = SaveDataManager::Data()->m_Untold.left_match_texts;
   for (const LeftMatch& left : reply->mLeftMatches) kept.push_back(LeftMatchText(left));
   if (!reply->mLeftMatches.empty()) SaveDataManager::Save();
-  TellLeftMatches(reply, std::make_shared<const std::vector<std::string>>(kept), 0);
+  TellLeftMatches(reply, std::make_shared<const std::vector<KeptText>>(kept), 0);
 }
 
 void TitleScene::TellLeftMatches(const std::shared_ptr<Network::MessageLogin>& reply,
-                                 const std::shared_ptr<const std::vector<std::string>>& texts, size_t next) {
+                                 const std::shared_ptr<const std::vector<KeptText>>& texts, size_t next) {
   if (next >= texts->size()) return TakeLogin(*reply);
-  const std::string& text = (*texts)[next];
-  TitleDialogs::Tell(text, Bind([this, reply, texts, next] { TellLeftMatches(reply, texts, next + 1); }), [text] {
-    const auto& save = SaveDataManager::Data();
-    if (!save) return;
-    std::vector<std::string>& kept = save->m_Untold.left_matches;
-    if (const auto told = std::ranges::find(kept, text); told != kept.end()) kept.erase(told);
-    SaveDataManager::Save();
-  });
+  const KeptText& text = (*texts)[next];
+  TitleDialogs::Tell(text.Text(), Bind([this, reply, texts, next] { TellLeftMatches(reply, texts, next + 1); }),
+                     [text] {
+                       const auto& save = SaveDataManager::Data();
+                       if (!save) return;
+                       std::vector<KeptText>& kept = save->m_Untold.left_match_texts;
+                       if (const auto told = std::ranges::find(kept, text); told != kept.end()) kept.erase(told);
+                       SaveDataManager::Save();
+                     });
 }
 
 void TitleScene::TakeLogin(const Network::MessageLogin& reply) {
