@@ -12,6 +12,7 @@
 #include "platform/app.h"
 #include "platform/base/memory.h"
 #include "platform/base/resources.h"
+#include "platform/render/compositor.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
@@ -283,11 +284,18 @@ TEST_F(FaderTest, AFadeInWaitsBehindTheBlackForThePicturesThatItsFramesAskedFor)
                  ->Clone();
     window->FindDeep("Picture")->Get<platform::RawImage>()->texture = picture;
   };
-  // The window before, whose kinds of drawing are built: nothing is left to warm.
+  // The window before is drawn until its pictures are made, so that every kind of drawing that the window after needs
+  // is built and nothing is left to warm under the black: the fade-in waits for the pictures alone. Built under the
+  // fade-out's black instead, a kind was left to the next frame wherever the frame of the fade-out had worked long, as
+  // the first frame that a process draws does, and the fade-in held for it long enough for the picture to be made.
   show(platform::Texture::Decode(svg));
-  StepSeconds(0.5f);
+  for (int frame = 0; frame < 3; ++frame) {
+    platform::App::StepDrawn(kFrame);
+    platform::Texture::AwaitSizesInMaking();
+  }
   fader->FadeStart(Type::FADE_OUT, Fader::FADE_NO_TIME, true);
   platform::App::StepDrawn(kFrame);
+  ASSERT_FALSE(platform::Compositor::Warming()) << "the black has kinds of drawing left to build";
   const auto picture = platform::Texture::Decode(svg);
   picture->name = "Campaign";
   // Far larger than its own size, as a campaign's picture is drawn over the whole window.
