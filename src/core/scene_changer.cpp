@@ -17,6 +17,7 @@
 #include "masterdata/asset_bundle_loader.h"
 #include "masterdata/data_base_check.h"
 #include "model/team_manager.h"
+#include "platform/app.h"
 #include "platform/base/log.h"
 #include "platform/base/memory.h"
 #include "platform/render/material.h"
@@ -178,11 +179,14 @@ platform::Wait FadeEnd() {
 }
 
 // The pictures that a new scene shows are decoded behind the black, and not in the first frame of the fade that would
-// wait for them. A picture that never settles does not hold the scene back for long.
+// wait for them. A picture that never settles does not hold the scene back for long. The frame that goes on comes as
+// the workers are done, and not at the next of the pace.
 platform::Wait PicturesMade() {
   constexpr float kLongestWait = 1;
   return platform::Until([until = platform::Time::RealNow() + kLongestWait] {
-    return !platform::Texture::AnyInMaking() || platform::Time::RealNow() >= until;
+    if (!platform::Texture::AnyInMaking() || platform::Time::RealNow() >= until) return true;
+    platform::Texture::WhenMade(&platform::App::Wake);
+    return false;
   });
 }
 

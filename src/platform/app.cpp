@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -58,6 +59,8 @@ bool hurried = false;
 // at the start of the frame being stepped.
 double frame_due = std::numeric_limits<double>::infinity();
 double frame_began = 0;
+// Another thread has asked for the next frame to begin at once (App::Wake).
+std::atomic<bool> woken = false;
 
 // A screen of a new size has its pictures and targets made again at it, and the renderer's compiler builds the kinds of
 // drawing that they need: its code, handed back at each scene change, would stay until the next one. It goes once the
@@ -129,13 +132,14 @@ class MainLoop {
       // A wait that ends between two frames is met by a frame of its own, which comes no sooner than it ends.
       const double paced = last_frame + interval - now;
       const double due = frame_began + (frame_due - Lifecycle::RealSeconds()) - now;
-      const bool begins = paced < 0.001 || due <= 0;
+      const bool begins = paced < 0.001 || due <= 0 || woken;
       const int sleep_ms =
           due < paced ? std::max(1, static_cast<int>(std::ceil(due * 1000))) : static_cast<int>(paced * 1000);
       SDL_Event event;
       if (!begins ? SDL_WaitEventTimeout(&event, sleep_ms) : SDL_PollEvent(&event)) {
         Handle(event);
       } else if (begins) {
+        woken = false;
         return;
       }
     }
@@ -236,6 +240,14 @@ void DrawUnseen() {
 void App::FrameAt(double real_now) { frame_due = std::min(frame_due, real_now); }
 
 double App::FrameDue() { return frame_due; }
+
+void App::Wake() {
+  if (woken.exchange(true) || !SDL_WasInit(SDL_INIT_EVENTS)) return;
+  // Ends the sleep in the event queue.
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  SDL_PushEvent(&event);
+}
 
 void App::OpenWindow(const std::string& title, int width, int height) { Window::Open(title, width, height); }
 

@@ -48,6 +48,9 @@ class App {
   static void FrameAt(double real_now);
   // The earliest that the frame being stepped asked for, or infinity.
   static double FrameDue();
+  // The next frame begins at once, even while the loop sleeps before it: for work on another thread that a wait ends
+  // with, which calls it as it is done. Safe on any thread.
+  static void Wake();
 };
 
 }  // namespace platform

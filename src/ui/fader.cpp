@@ -180,13 +180,21 @@ void FaderBase::OnStep() {
   // otherwise fade in without it, or with its stand-in.
   if (m_holdsSince >= 0 && (m_state == State::FADE_IN || m_state == State::FADE_IN_ALPHA_MAX)) {
     const float now = platform::Time::RealNow();
+    const bool warming = platform::Compositor::Warming(m_holdsFrame);
+    const bool faces = RenderPlayer::HasPendingRequests();
     const bool pictures = platform::Texture::AnyInMaking() && now - m_holdsSince < kLongestPictureSeconds;
-    const bool unready = platform::Compositor::Warming(m_holdsFrame) || RenderPlayer::HasPendingRequests() || pictures;
-    if (unready && now - m_holdsSince < kLongestHoldSeconds) {
+    if ((warming || faces || pictures) && now - m_holdsSince < kLongestHoldSeconds) {
       m_startTime = now;
       e_Image->SetAlpha(1);
-      // Nothing shows behind the black that a pace would smooth, so the frames that build it follow at once.
-      platform::App::FrameAt(now);
+      if (warming || faces) {
+        // The frames that build what the screen draws, and its faces, do the work: nothing shows behind the black that
+        // a pace would smooth, so they follow at once.
+        platform::App::FrameAt(now);
+      } else if (pictures) {
+        // The pictures are made on the workers, whose processors frames that follow at once would only take: the next
+        // frame comes as the last of them is done, or at the pace.
+        platform::Texture::WhenMade(&platform::App::Wake);
+      }
       return;
     }
   }

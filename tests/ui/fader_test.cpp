@@ -308,13 +308,19 @@ TEST_F(FaderTest, AFadeInWaitsBehindTheBlackForThePicturesThatItsFramesAskedFor)
     shown = true;
     fader->FadeStart(Type::FADE_IN, 0.25f, true);
   }));
-  // Each frame leaves the workers the time that they take, as the pace of a real window does.
+  // Each frame leaves the workers the time that they take, as the pace of a real window does. The frames of the wait
+  // do not follow each other at once, which would only take the workers' processors: the next comes as they are done.
+  int held = 0, at_once = 0;
   for (int frame = 0; frame < 200 && (!shown || Seen(fader) == "black"); ++frame) {
     platform::App::StepDrawn(kFrame);
     if (Seen(fader) != "black") break;
+    if (shown) ++held;
+    if (shown && platform::App::FrameDue() <= platform::Time::RealNow()) ++at_once;
     platform::Texture::AwaitSizesInMaking();
   }
   ASSERT_EQ(Seen(fader), "fading");
+  EXPECT_GT(held, 0);
+  EXPECT_EQ(at_once, 0) << "of " << held << " frames of the wait";
   // The sizes of it that the first frame to show drew, and not those that it asked a worker to make.
   std::size_t drawn = 0;
   for (const platform::Memory::Holding& holding : platform::Memory::Count(50)) {

@@ -30,7 +30,14 @@ struct ThreadPool::State {
       RunNext(lock);
       LiveObjects::HandOverMadeHere();
       lock.lock();
-      if (--unfinished == 0) idle.notify_all();
+      if (--unfinished == 0) {
+        idle.notify_all();
+        // Without the lock, since what they call may queue more.
+        std::vector<std::function<void()>> calls = std::exchange(when_idle, {});
+        lock.unlock();
+        for (const std::function<void()>& call : calls) Guard("worker thread", call);
+        lock.lock();
+      }
     }
   }
 
@@ -47,6 +54,7 @@ struct ThreadPool::State {
   std::condition_variable has_work, idle;
   std::deque<Job> queue;
   size_t unfinished = 0;
+  std::vector<std::function<void()>> when_idle;
   bool stopping = false;
   std::vector<std::thread> threads;
 };
@@ -83,6 +91,14 @@ void ThreadPool::Run(std::function<void()> work) {
 bool ThreadPool::Idle() const {
   const std::lock_guard lock(state_->mutex);
   return state_->unfinished == 0;
+}
+
+void ThreadPool::WhenIdle(std::function<void()> call) {
+  {
+    const std::lock_guard lock(state_->mutex);
+    if (state_->unfinished > 0) return state_->when_idle.push_back(std::move(call));
+  }
+  call();
 }
 
 void ThreadPool::WaitUntilIdle() {

@@ -18,6 +18,8 @@ class ThreadPool {
   void WaitUntilIdle();
   // Whether no work is queued or running.
   bool Idle() const;
+  // Calls `call` once no work is queued or running: at once when none is, else on the worker that finishes the last.
+  void WhenIdle(std::function<void()> call);
 
  private:
   struct State;

@@ -865,6 +865,11 @@ bool Texture::AwaitSizesInMaking() {
 // frame asks for it.
 bool Texture::AnyInMaking() { return !Decoders().Idle() || size_to_tell_in >= Time::Frame() - 1; }
 
+void Texture::WhenMade(std::function<void()> call) {
+  if (size_to_tell_in >= Time::Frame() - 1) return call();
+  Decoders().WhenIdle(std::move(call));
+}
+
 const Texture& Texture::AtScale(float scale) const {
   const Texture* made = Sized(scale, true);
   if (made && made != this) return *made;

@@ -154,6 +154,9 @@ class Texture : public Counted<Texture> {
   // Whether worker threads are decoding pictures or making their sizes, which the first frame to draw them would wait
   // for.
   static bool AnyInMaking();
+  // Calls `call` once none is in making: on the worker that makes the last, or at once where none is, or where a large
+  // picture that the last frame drew asks the next frame for its size.
+  static void WhenMade(std::function<void()> call);
 
   std::string name;
   bool repeat = false;

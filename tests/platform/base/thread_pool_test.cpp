@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <latch>
 #include <optional>
 #include <stdexcept>
@@ -33,6 +34,38 @@ TEST(ThreadPool, RunsWorkSideBySideAndOutlivesAFailure) {
   EXPECT_TRUE(pool.Idle());
   EXPECT_EQ(done, 2);
   EXPECT_FALSE(BusyScope::Any());
+}
+
+// What waits for a pool to be idle is called once, as the last of its work is done, work that the work queued too, and
+// at once when it has none.
+TEST(ThreadPool, CallsWhatWaitsForItToBeIdleAsItsLastWorkIsDone) {
+  ThreadPool pool(2);
+  std::atomic<int> called = 0;
+  pool.WhenIdle([&] { ++called; });
+  EXPECT_EQ(called, 1) << "idle already";
+  std::latch go(1);
+  std::atomic<bool> all_done_when_called = false;
+  std::atomic<int> done = 0;
+  pool.Run([&] {
+    go.wait();
+    pool.Run([&] { ++done; });
+    ++done;
+  });
+  pool.WhenIdle([&] {
+    all_done_when_called = done == 2;
+    ++called;
+  });
+  EXPECT_EQ(called, 1) << "called with work under way";
+  go.count_down();
+  pool.WaitUntilIdle();
+  // The call comes right after the idle is told.
+  for (int tries = 0; tries < 1000 && called < 2; ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(called, 2);
+  EXPECT_TRUE(all_done_when_called);
+  pool.Run([] {});
+  pool.WaitUntilIdle();
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(called, 2) << "called again";
 }
 
 // Work ahead is done once, by whoever comes first: the one who needs it does it while the pool's only thread is busy,
