@@ -7,6 +7,7 @@
 #include "platform/render/compositor.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -178,12 +179,16 @@ void FaderBase::OnStep() {
   // the stand-in face first, and while the pictures that its frames under the black asked for are made at the size
   // that they draw them at: a window that comes within one screen, a screen-wide picture first drawn there, would
   // otherwise fade in without it, or with its stand-in.
+  // It waits too until the time that it is held for (HoldBlackUntil).
   if (m_holdsSince >= 0 && (m_state == State::FADE_IN || m_state == State::FADE_IN_ALPHA_MAX)) {
     const float now = platform::Time::RealNow();
     const bool warming = platform::Compositor::Warming(m_holdsFrame);
     const bool faces = RenderPlayer::HasPendingRequests();
     const bool pictures = platform::Texture::AnyInMaking() && now - m_holdsSince < kLongestPictureSeconds;
-    if ((warming || faces || pictures) && now - m_holdsSince < kLongestHoldSeconds) {
+    // A hold is never longer than the longest wait: one left from a clock that has since begun again is none.
+    const double held_for = m_blackUntil - platform::Lifecycle::ScaledSeconds();
+    const bool held = held_for > 0 && held_for <= kLongestHoldSeconds;
+    if ((warming || faces || pictures || held) && now - m_holdsSince < kLongestHoldSeconds) {
       m_startTime = now;
       e_Image->SetAlpha(1);
       if (warming || faces) {
@@ -195,6 +200,8 @@ void FaderBase::OnStep() {
         // frame comes as the last of them is done, or at the pace.
         platform::Texture::WhenMade(&platform::App::Wake);
       }
+      // On the game's clock, which goes at the real one's pace while the game is not slowed.
+      if (held) platform::App::FrameAt(now + held_for);
       return;
     }
   }
@@ -252,6 +259,10 @@ void Fader::FadeStart(Type fade_type, float sec, bool restart) {
 
 void Fader::FadeInAtOnce(float sec) {
   if (m_fader && m_AllowsFade) m_fader->FadeInAtOnce(sec);
+}
+
+void Fader::HoldBlackUntil(double scaled_seconds) {
+  if (m_fader) m_fader->HoldBlackUntil(scaled_seconds);
 }
 
 bool Fader::IsFade() const { return m_fader && m_fader->IsFade(); }

@@ -37,6 +37,9 @@ class Fader : public KeloSingletonBehaviour<Fader> {
   // Its black hides the whole screen (FaderBase::IsBlack).
   bool IsBlack() const;
   FaderState GetState() const;
+  // A fade-in waits behind the black until the game's clock (Lifecycle::ScaledSeconds) has come to `scaled_seconds`,
+  // whoever starts it: a screen that comes behind a wait that is not over, and fades itself in, shows once it is.
+  void HoldBlackUntil(double scaled_seconds);
   // Fades out, runs `act` behind the black and fades back in, each fade for `sec`; without the overlay it only acts.
   static platform::Task Around(std::function<void()> act, float sec = DEFAULT_FADE_TIME);
 
@@ -63,6 +66,7 @@ class FaderBase : public platform::Component {
   void FadeStart(Fader::Type fade_type, float sec, bool restart = false);
   void FadeInAtOnce(float sec);
   void FadeChange(State state);
+  void HoldBlackUntil(double scaled_seconds) { m_blackUntil = scaled_seconds; }
   bool IsFade() const;
   State GetState() const { return m_state; }
   // Its black hides the whole screen: faded out, held black, or a fade-in still waiting behind it.
@@ -95,6 +99,8 @@ class FaderBase : public platform::Component {
   float m_holdsSince = -1;
   // The frame that the fade began in, whose drawing is the first to hide what is behind the black.
   std::int64_t m_holdsFrame = -1;
+  // Until when of the game's clock a fade-in waits behind the black (HoldBlackUntil).
+  double m_blackUntil = 0;
   // Made by Create: it hides the whole screen.
   bool m_isScreens = false;
   // After the last fade-in: until when the screen that came may still be reading what it shows, and the first frame of

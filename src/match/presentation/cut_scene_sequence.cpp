@@ -106,6 +106,9 @@ void CutScene::sceneChange(SceneName name) {
   mChangeOutOfGame = !IsCutScene(name);
   // Behind a scene's curtain the screen is black already, and a fade to black would only hold the next scene back.
   const float fade_out = ScreenFadeInOut::Covers() ? Fader::FADE_NO_TIME : Fader::DEFAULT_FADE_TIME;
+  // A cut scene holds its own black until its first camera cut; the half-time screen, begun while the pitch waits,
+  // fades itself in as soon as it has come, and is held behind the black until the wait is over.
+  if (mChangeOutOfGame && ThePitchWaits() && Fader::IsInstance()) Fader::Instance()->HoldBlackUntil(s_pitchWaitsUntil);
   SceneChanger::Instance()->SceneChange(name, true, fade_out, Fader::DEFAULT_FADE_TIME, true);
 }
 
@@ -382,9 +385,6 @@ Task CutScene::StartResultScene() {
 }
 
 Task CutScene::EndCutScene() {
-  // The screens after the cut scenes lift the black of their switch by themselves, the pitch's wait or not: they come
-  // once the wait is over.
-  co_await PitchWait();
   ResetSleep();
   if (const Ref<Node> found = World::Find("Debug Players")) found->Destroy();
   sceneChange(SceneName::FORMATION);
@@ -392,6 +392,8 @@ Task CutScene::EndCutScene() {
 }
 
 Task CutScene::EndGame() {
+  // The match screen's result opens its windows as it comes, the level-up report first, and they show above any black:
+  // begun within the pitch's wait, it showed them over the black before the wait was over. It comes once it is over.
   co_await PitchWait();
   ResetSleep();
   if (gameMaster && gameMaster->m_IsReplay) {

@@ -880,6 +880,55 @@ TEST_F(CutScenes, TheNextSceneStartsInThePitchsWaitAndShowsAsItEnds) {
   }
 }
 
+// The half-time screen comes in behind the pitch's wait, as the next chance does, and shows as it ends: the switch to
+// it began after the wait, and kept the screen black a few frames longer. The formation screen fades itself in as soon
+// as it has come, and does not lift the black before the wait is over. The match screen after the full-time board
+// comes once the wait is over: its result opens its windows as it comes, above any black, which they showed over before
+// the wait was over. Neither shows before the wait ends.
+TEST_F(CutScenes, TheScreensAfterTheCutScenesShowOnceThePitchHasWaited) {
+  game_->m_GameResult->result = GameResult::Result::WIN;
+  for (const auto [scene, second_half, index, after, in_the_wait] :
+       {std::tuple{LTOC_CROSS, false, 1, FORMATION, true}, std::tuple{RESULT_WIN, true, 5, MATCH, false}}) {
+    SCOPED_TRACE(SceneChanger::GetSceneString(after));
+    const Ref<SceneChanger> changer = SceneChanger::Instance();
+    FinishSwitch();
+    changer->DeleteScene(CutScene::mScene);
+    const auto chance = Chance(5, Result::ShotSaved, Shot::Kick);
+    game_->m_GameResult->FirstHalfResults.fill(chance);
+    game_->m_GameResult->SecondHalfResults.fill(chance);
+    game_->m_CutSceneIndex = index;
+    game_->m_Is2ndHalf = second_half;
+    game_->m_IsReplay = CutScene::isGoalScene = false;
+    CutScene::mScene = scene;
+    CutScene::sceneChange(scene);
+    FinishSwitch();
+    const Ref<SceneSkipButton> skip = platform::World::Find<SceneSkipButton>();
+    ASSERT_TRUE(skip);
+    skip->SkipAll();
+    for (int frame = 0; frame < 20 * 32 && !CutScene::ThePitchWaits(); ++frame) Step();
+    ASSERT_TRUE(CutScene::ThePitchWaits()) << "the pitch was never cleared";
+    bool begun_in_the_wait = false;
+    int frames_after_the_wait = -1;
+    // Until the black of the switch has lifted.
+    bool blacked = false;
+    for (int frame = 0; frame < 4 * 32 && !(blacked && !Fader::Instance()->IsBlack()); ++frame) {
+      Step();
+      blacked |= Fader::Instance()->IsBlack();
+      if (CutScene::ThePitchWaits()) {
+        begun_in_the_wait |= changer->IsSceneChanging() && changer->GetNextScene() == after;
+        EXPECT_TRUE(!blacked || Fader::Instance()->IsBlack()) << "it showed as the pitch waited";
+      } else {
+        ++frames_after_the_wait;
+      }
+    }
+    EXPECT_FALSE(Fader::Instance()->IsBlack()) << "it never showed";
+    EXPECT_EQ(begun_in_the_wait, in_the_wait) << "its switch began as the pitch waited, or after";
+    if (in_the_wait) EXPECT_LE(frames_after_the_wait, 1) << "it was kept black after the wait";
+    FinishSwitch();
+    EXPECT_EQ(changer->GetNowScene(), after);
+  }
+}
+
 // A goal's celebration is made ready behind the chance's curtain as the next chance is: the black between them is the
 // exit's own wait, and no load of the celebration on the game's thread once the switch has begun. The goal is
 // celebrated with the one made ready, and counted once.
