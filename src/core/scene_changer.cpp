@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <unordered_set>
 #include <utility>
 
 #include "api/message.h"
@@ -190,7 +191,9 @@ platform::Wait PicturesMade() {
   });
 }
 
-// For each scene unloaded, the pictures that it showed, held by others, such as the backdrop that most screens share.
+// For each scene, the pictures that the screen showed as it was last left: its own, and those of the layers that every
+// screen shares, such as the header's emblem and tickets, which a screen without the header, as the league's result,
+// lets go of. Held by others, as the backdrop that most screens share, or by the scene if it stays loaded.
 std::array<std::vector<std::weak_ptr<platform::Texture>>, SceneChanger::SCENE_NAME_MAX>& ShownBefore() {
   static std::array<std::vector<std::weak_ptr<platform::Texture>>, SceneChanger::SCENE_NAME_MAX> shown;
   return shown;
@@ -221,21 +224,52 @@ void MakeItsPicturesReady(int scene, const Ref<Node>& controller) {
   }
 }
 
-// The pictures that a scene's images show once it is active.
-std::vector<std::weak_ptr<platform::Texture>> PicturesShown(int scene, const Ref<Node>& controller) {
-  std::vector<std::weak_ptr<platform::Texture>> shown;
+// Pictures listed once each.
+class PictureList {
+ public:
+  explicit PictureList(std::vector<std::weak_ptr<platform::Texture>>& list) : list_(list) {
+    for (const std::weak_ptr<platform::Texture>& listed : list_) {
+      if (const std::shared_ptr<platform::Texture> picture = listed.lock()) seen_.insert(picture.get());
+    }
+  }
+  void Note(const std::shared_ptr<platform::Texture>& picture) {
+    if (picture && seen_.insert(picture.get()).second) list_.push_back(picture);
+  }
+
+ private:
+  std::vector<std::weak_ptr<platform::Texture>>& list_;
+  std::unordered_set<const platform::Texture*> seen_;
+};
+
+// Adds the pictures that a scene's images show once it is active.
+void NotePicturesShown(std::vector<std::weak_ptr<platform::Texture>>& list, int scene, const Ref<Node>& controller) {
+  PictureList shown(list);
   for (const std::shared_ptr<Node>& root : std::vector(platform::Lifecycle::Roots())) {
     if (root->IsDestroyed() || root->scene() != scene) continue;
     for (const Ref<platform::Image>& image : root->GetAllInChildren<platform::Image>(platform::Include::Inactive)) {
-      if (image->sprite && image->sprite->texture && ShowsOnceActive(image->node(), controller))
-        shown.push_back(image->sprite->texture);
+      if (image->sprite && ShowsOnceActive(image->node(), controller)) shown.Note(image->sprite->texture);
     }
     for (const Ref<platform::RawImage>& image :
          root->GetAllInChildren<platform::RawImage>(platform::Include::Inactive)) {
-      if (image->texture && ShowsOnceActive(image->node(), controller)) shown.push_back(image->texture);
+      if (ShowsOnceActive(image->node(), controller)) shown.Note(image->texture);
     }
   }
-  return shown;
+}
+
+// The pictures of every image on the screen now, whichever scene or shared layer it belongs to.
+std::vector<std::weak_ptr<platform::Texture>> PicturesOnTheScreen() {
+  std::vector<std::weak_ptr<platform::Texture>> list;
+  PictureList shown(list);
+  for (const std::shared_ptr<Node>& root : std::vector(platform::Lifecycle::Roots())) {
+    if (root->IsDestroyed()) continue;
+    for (const Ref<platform::Image>& image : root->GetAllInChildren<platform::Image>()) {
+      if (image->enabled() && image->sprite) shown.Note(image->sprite->texture);
+    }
+    for (const Ref<platform::RawImage>& image : root->GetAllInChildren<platform::RawImage>()) {
+      if (image->enabled()) shown.Note(image->texture);
+    }
+  }
+  return list;
 }
 
 // One of the scenes that show a match's chances, and its footballers in them.
@@ -476,16 +510,17 @@ Task SceneChanger::SwitchTask(Switch request) {
   FailuresHeldWhileTheScreenChanges failures_held(request.scene != RETURN_TO_TITLE && request.scene != TITLE);
   // What the player aims at from now on may be gone before his finger comes down.
   platform::Input::NoteSightLeaving(FaderBase::Curtains());
+  if (IsLoadable(m_nowScene) && m_nowScene != request.scene)
+    ShownBefore().at(IndexOf(m_nowScene)) = PicturesOnTheScreen();
   ForgetTheWayOnNotTaken(request.scene);
   SceneLoad(request.scene);
   if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, request.fade_out_time);
   // A scene loaded again takes a while to have its layout in, and under load a screen-wide picture takes longer to
-  // make than the fade-out lasts: those that it showed last time and that others still hold, such as the backdrop
-  // that most screens share, are made at once, at the size that they were drawn at last.
-  if (!IsLoaded(request.scene)) {
-    for (const std::weak_ptr<platform::Texture>& shown : ShownBefore().at(IndexOf(request.scene))) {
-      if (const std::shared_ptr<platform::Texture> picture = shown.lock()) picture->MakeReadyAside();
-    }
+  // make than the fade-out lasts; a parked one sets what the shared layers show, such as the header, only in its init
+  // behind the black. What the screen showed as it was last left and that is still held, such as the backdrop that
+  // most screens share and the header's emblem, is made at once, at the size that it was drawn at last.
+  for (const std::weak_ptr<platform::Texture>& shown : ShownBefore().at(IndexOf(request.scene))) {
+    if (const std::shared_ptr<platform::Texture> picture = shown.lock()) picture->MakeReadyAside();
   }
   Guard("beginning a switch", [&] { GameHooks::OnSwitchBegins::Run(request.scene); });
   // What the scene that comes shows is made while the one left fades out, as soon as its layout is in; the pictures
@@ -750,7 +785,7 @@ bool SceneChanger::IsDeleteScene(SceneName next, SceneName current) const {
 bool SceneChanger::DeleteScene(SceneName scene) {
   const Ref<SceneBase> controller = Peek(scene).SceneBase;
   if (!controller) return false;
-  ShownBefore().at(IndexOf(scene)) = PicturesShown(IndexOf(scene), GetScene(scene));
+  NotePicturesShown(ShownBefore().at(IndexOf(scene)), IndexOf(scene), GetScene(scene));
   // This one overrides DestroyScene, and unloads itself once its set-up has ended.
   const bool unloads_itself = scene == ADVERTISE_2D;
   Guard("deleting a scene", [&] {

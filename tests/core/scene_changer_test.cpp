@@ -11,6 +11,7 @@
 #include "core/game_state_manager.h"
 #include "core/save_data_manager.h"
 #include "core/scene_pre_loader.h"
+#include "core/singleton.h"
 #include "masterdata/data_base_check.h"
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/region_tables.h"
@@ -216,6 +217,43 @@ TEST_F(SceneChangerTest, AParkedScreensBackdropIsMadeAgainAsideWhileTheScreenLef
   EXPECT_TRUE(ready.pixels() == drawn);
   EXPECT_FALSE(hidden->ReadyToBind()) << "what the screen does not show is made when it shows";
   FinishSwitch();
+}
+
+// What every screen shares, such as the header, shows what the screen that comes sets in its init, behind the black:
+// the header's emblem and tickets, which the league's result hides and which let go of their sizes meanwhile, were made
+// only then, and the black before the home waited for them. Whatever the screen showed as it was last left, in its own
+// layers or in the shared ones, is made as the switch back to it begins, at the size that it was drawn at.
+TEST_F(SceneChangerTest, TheSharedLayersPicturesThatAScreenShowedAreMadeAsTheSwitchBackToItBegins) {
+  Visit({TOP});
+  const auto emblem = platform::Texture::Decode(*platform::Resources::Read("Drawing/Stripes.svg"));
+  const Ref<Node> header = Node::Create("Header");
+  CommonObject::Attach(header);
+  Node::Create("Emblem", header)->Add<platform::Image>()->sprite = platform::Sprite::Create(emblem);
+  for (int frame = 0; frame < 3; ++frame) {
+    emblem->AtScale(4).Bind();
+    Step();
+  }
+  const std::vector<platform::Pixel> drawn = emblem->AtScale(4).pixels();
+  // A screen without the header.
+  ASSERT_TRUE(changer->SceneChange(FORMATION, true));
+  header->SetActive(false);
+  FinishSwitch();
+  Step(40);
+  std::size_t sizes = 0;
+  platform::Texture::ForEachLive([&](const platform::Texture& texture) {
+    if (&texture != emblem.get() && texture.width() == 64) sizes += texture.bytes_in_memory() + texture.bytes_on_card();
+  });
+  ASSERT_EQ(sizes, 0u) << "the size that it was drawn at went";
+
+  ASSERT_TRUE(changer->SceneChange(TOP, true));
+  ASSERT_TRUE(Fader::Instance()->IsFade());
+  platform::Texture::AwaitSizesInMaking();
+  const platform::Texture& ready = emblem->AtScaleInTime(4);
+  EXPECT_NE(&ready, emblem.get()) << "made as the switch begins, before the home's init shows the header again";
+  EXPECT_TRUE(ready.pixels() == drawn);
+  header->SetActive(true);
+  FinishSwitch();
+  header->Destroy();
 }
 
 // A screen unloaded when it was left, such as the friendlies' list, takes a while to have its layout in again, and
