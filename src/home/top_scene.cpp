@@ -82,6 +82,7 @@
 #include "social/trade_records.h"
 #include "squad/profile/levelup/level_up_report.h"
 #include "title/login_bonus_scene.h"
+#include "title/simple_tutorial_dialog.h"
 #include "title/tutorial_manager.h"
 #include "ui/back_button_manager.h"
 #include "ui/dialog_manager.h"
@@ -344,11 +345,16 @@ void TopScene::OnEnable() {
   Sound::Play(Sound::BGM::ID_000, true);
 }
 
-// What the enabling sets: the stadium of the club's level behind everything, the club's emblem and the assistant.
+// What the enabling sets: the stadium of the club's level behind everything, the club's emblem and the assistant; and
+// the first page of the game's summary that the lesson's end opens over it as it comes.
 std::vector<std::shared_ptr<platform::Texture>> TopScene::PicturesItWillShow() {
   std::vector<std::shared_ptr<platform::Texture>> pictures = {AssistantImage::PictureToShow()};
   const auto user = GameStateManager::mUserData.mValue();
   if (!user) return pictures;
+  if (user->v260_tutorial_status == TutorialData::ToID(TutorialFlag::V260_TUTORIAL_STATUS_MATCH_END)) {
+    pictures.push_back(
+        SimpleTutorialDialog::FirstPicture(SimpleTutorial::Define::SimpleTutorialGroup::GAME_SUMMARY_GUIDE));
+  }
   if (const auto level = ClubLevelDataManager::Get(user->level)) {
     std::shared_ptr<platform::Texture> stadium = StadiumLevelUp::BgPicture(level->stadium_type);
     if (const auto backdrop = e_BgImage ? e_BgImage->Get<platform::Image>() : nullptr)

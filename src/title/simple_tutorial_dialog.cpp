@@ -24,6 +24,13 @@ void SimpleTutorialDialog::Init(SimpleTutorial::Define::SimpleTutorialGroup grou
   if (!m_simpleTutorialsDataList.empty()) initPage();
 }
 
+std::shared_ptr<platform::Texture> SimpleTutorialDialog::FirstPicture(
+    SimpleTutorial::Define::SimpleTutorialGroup group) {
+  SimpleTutorialsDataManager::LoadIfEmpty();
+  const SimpleTutorialsDataManager::Rows pages = SimpleTutorialsDataManager::GetSimpleTutorialsDataGroup(group);
+  return pages.empty() || !pages.front() ? nullptr : pages.front()->LoadIcon();
+}
+
 void SimpleTutorialDialog::initPage() {
   if (m_pageNum < 0 || m_pageNum >= std::ssize(m_simpleTutorialsDataList) || !m_simpleTutorialsDataList[m_pageNum]) {
     return close();

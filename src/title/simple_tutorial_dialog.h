@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "masterdata/tables/tutorial_tables.h"
@@ -11,6 +12,8 @@ class SimpleTutorialDialog : public Dialog {
   enum class Result { NONE = -1, OK, KIND };
 
   void Init(SimpleTutorial::Define::SimpleTutorialGroup group);
+  // The picture of the guide's first page, for a screen that opens it as it comes to name ahead.
+  static std::shared_ptr<platform::Texture> FirstPicture(SimpleTutorial::Define::SimpleTutorialGroup group);
   void Enter() override;
   void OnStart() override;
   void OnStep() override;

@@ -6,6 +6,7 @@
 
 #include "core/game_common_manager.h"
 #include "core/game_state_manager.h"
+#include "core/tutorial_data.h"
 #include "core/user_data.h"
 #include "home/top_scene.h"
 #include "masterdata/tables/assistant_tables.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/layout.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
+#include "ui/dialog_manager.h"
 
 namespace {
 
@@ -49,6 +51,26 @@ TEST_F(TopPictures, BeforeItsEntryTheHomeNamesTheStadiumTheEmblemAndTheAssistant
     EXPECT_TRUE(std::ranges::count(named, shown)) << part << " is set and was not named";
   }
   root->SetActive(false);
+}
+
+// At the lesson's end the home comes with the game's summary open over it: the guide's first picture, decoded only as
+// the guide opened behind the black, held that black until it was made. The home names it ahead with its own.
+TEST_F(TopPictures, AtTheLessonsEndTheHomeNamesTheFirstPictureOfTheSummaryThatOpensOverIt) {
+  InstallSampleContent({"simple_tutorials_image"});
+  GameStateManager::mUserData.mValue()->v260_tutorial_status =
+      TutorialData::ToID(TutorialData::Define::EventFlag::V260_TUTORIAL_STATUS_MATCH_END);
+  const Ref<Node> root = platform::Instantiate("Scenes/Top");
+  const Ref<TopScene> top = root->Get<TopScene>();
+  ASSERT_TRUE(top);
+  root->SetActive(false);
+  const std::vector<std::shared_ptr<platform::Texture>> named = top->PicturesItWillShow();
+  const Ref<Node> guide = DialogManager::mInstance()->CallSimpleTutorialDialog(
+      SimpleTutorial::Define::SimpleTutorialGroup::GAME_SUMMARY_GUIDE, nullptr);
+  ASSERT_TRUE(guide);
+  Step(2);
+  const std::shared_ptr<platform::Texture> shown = GameCommonManager::GetTexture(guide->FindDeep("Picture"));
+  ASSERT_TRUE(shown) << "the guide's first page shows a picture";
+  EXPECT_TRUE(std::ranges::count(named, shown)) << "the guide's first picture was not named";
 }
 
 }  // namespace
