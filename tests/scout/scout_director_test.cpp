@@ -15,9 +15,12 @@
 #include "platform/render/camera.h"
 #include "platform/render/compositor.h"
 #include "platform/render/screen.h"
+#include "platform/render/texture.h"
+#include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input.h"
+#include "platform/ui/raw_image.h"
 #include "scout/reveal/scout_acquisition.h"
 #include "scout/reveal/scout_director_controller.h"
 #include "scout/reveal/scout_director_parts.h"
@@ -255,6 +258,43 @@ TEST_F(ScoutDirectorRunTest, ThePartsAreSetUpWhileTheCallersScreenFadesOut) {
   EXPECT_EQ(black, 0) << "frames of black after the fade-out";
   EXPECT_EQ(director_->GetState(), Director::State::A_PART);
   EXPECT_TRUE(changer_->IsActive(SceneName::SCOUT_DIRECTOR_A));
+}
+
+// An arena lottery's ten draws are set up behind the black after its screen has faded out, one or two frames for each
+// further prize: those frames follow at once, where at the pace they held the black a third of a second. The overlay's
+// backdrop, as large as the window, is made while the build-up shows, where it was rasterised on the game's thread as
+// the reveal first showed it, a frame of a fifth of a second.
+TEST_F(ScoutDirectorRunTest, ATenDrawIsSetUpBehindTheBlackAtOnceAndItsOverlaysBackdropIsMadeAhead) {
+  ASSERT_TRUE(director_);
+  const Ref<Fader> fader = Fader::Instance();
+  fader->FadeStart(Fader::Type::FADE_OUT, 0.25f);
+  ASSERT_TRUE(StepUntil([&] { return fader->GetState() == FaderState::FADE_OUT_END; }));
+  changer_->SceneSetActive(SceneName::SCOUT_DIRECTOR_CONTROLLER, true);
+  std::vector<std::shared_ptr<GachaResult>> drinks;
+  for (int i = 0; i < 10; ++i)
+    drinks.push_back(std::make_shared<GachaResult>(
+        GachaResult{.target_type = Constant("TARGET_TYPE_ITEM"), .target_value = 72, .cnt = 1}));
+  director_->Init(drinks, [this] { ++calls_; }, Director::Part::A);
+  int set_up = 0, at_once = 0;
+  for (; set_up < 200 && director_->GetState() != Director::State::A_PART; ++set_up) {
+    // As the window's frames do, each asks afresh when the next is due.
+    platform::App::Step(kFrame);
+    at_once += platform::App::FrameDue() <= platform::Time::RealNow();
+  }
+  EXPECT_GE(at_once, 18) << "of the set-up's " << set_up << " frames, those that its nine further prizes wait for";
+
+  ASSERT_TRUE(StepUntil([&] { return !fader->IsFade(); }));
+  Step();
+  platform::Texture::AwaitSizesInMaking();
+  const Ref<Node> root = changer_->GetScene(SceneName::SCOUT_DIRECTOR_2D);
+  const Ref<ScoutDirector2DScene> overlay = root ? root->Get<ScoutDirector2DScene>() : nullptr;
+  ASSERT_TRUE(overlay && overlay->eImageBg);
+  const auto backdrop =
+      platform::Texture::Load(std::string(ScoutDirector2DScene::FILE_PATH) + ScoutDirector2DScene::SCOUT_BG_FILE[0]);
+  ASSERT_EQ(director_->GetState(), Director::State::A_PART);
+  EXPECT_TRUE(overlay->eImageBg->WillShow(backdrop)->MakeReadyAside())
+      << "made during the build-up at the size that the overlay draws it at";
+  ASSERT_TRUE(StepUntil([this] { return calls_ > 0; }, 4000));
 }
 
 TEST_F(ScoutDirectorRunTest, ATouchEndsEverythingButNotInTheFirstSecond) {

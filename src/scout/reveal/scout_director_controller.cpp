@@ -20,6 +20,7 @@
 #include "model/team_manager.h"
 #include "platform/base/random.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input.h"
@@ -373,6 +374,8 @@ void ScoutDirectorController::procInit() {
 
 void ScoutDirectorController::procIn() {
   if (!m_initEndPartA || !m_initEndPartB || !m_initEndPartC) return;
+  // A run that opens on the reveal shows the overlay at once: its backdrop is made behind the black.
+  if (!isNeedAPart()) ReadyTheOverlay();
   m_soundDelayTime = JINGLE_DELAY_TBL[m_part == Part::A ? 0 : 1][std::clamp(static_cast<int>(m_target), 0, 3)];
   m_jingleRequest = true;
   if (Fader::IsInstance()) Fader::Instance()->FadeStart(Fader::Type::FADE_IN, FADE_TIME, true);
@@ -394,6 +397,9 @@ void ScoutDirectorController::RegisterBackKey() {
 void ScoutDirectorController::procAPart() {
   if (!SceneChanger::Instance()->IsLoaded(m_partBScene)) return;
   if (!m_scoutPartB) m_scoutPartB = PartController<ScoutDirectorPartBScene>(m_partBScene);
+  // The build-up's seconds make the overlay's backdrops, once it shows: behind the black, the fade-in would wait for
+  // them.
+  if (Fader::IsInstance() && !Fader::Instance()->IsBlack()) ReadyTheOverlay();
   if (!m_scoutPartA || !m_scoutPartA->IsEnd()) {
     RegisterBackKey();
     return;
@@ -439,10 +445,30 @@ void ScoutDirectorController::procOut() {
   m_state = State::TERM;
 }
 
+void ScoutDirectorController::ReadyTheOverlay() {
+  if (m_overlayReadied) return;
+  const auto overlay = PartController<ScoutDirector2DScene>(SceneName::SCOUT_DIRECTOR_2D);
+  if (!overlay) return;
+  m_overlayReadied = true;
+  std::vector<int> rarities = {m_scoutPartB ? static_cast<int>(m_scoutPartB->ePartB) : 0};
+  for (size_t i = 1; m_results && i < m_results->size(); ++i) {
+    if (const auto& result = (*m_results)[i])
+      rarities.push_back(ScoutDirectorPartCScene::OverlayRarity(result->target_type, result->target_value));
+  }
+  std::ranges::sort(rarities);
+  const auto [from, to] = std::ranges::unique(rarities);
+  rarities.erase(from, to);
+  for (const int rarity : rarities) {
+    if (auto backdrop = overlay->BackdropAhead(rarity)) m_overlayAhead.push_back(std::move(backdrop));
+  }
+}
+
 // Every scene of the run goes (each one that has played unloads itself), then the caller hears of the end. Once a run.
 void ScoutDirectorController::endScene() {
   if (m_term) return;
   m_term = true;
+  m_overlayAhead.clear();
+  m_overlayReadied = false;
   for (const auto& task : m_setupTasks) task.Stop();
   m_setupTasks.clear();
   if (SceneChanger::IsInstance()) {

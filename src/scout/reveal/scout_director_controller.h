@@ -116,6 +116,8 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   void procCPart();
   void procOut();
   void endScene();
+  // The backdrops that the overlay shows the prizes on are made aside and held for the run.
+  void ReadyTheOverlay();
   Effect ChooseEffect() const;
   Task InitPartA();
   Task InitPartB();
@@ -161,6 +163,8 @@ class ScoutDirectorController : public SceneBaseInMenuCommon {
   Ref<SNSPostTrigger> mPostTrigger;
   bool mIsPause = false;
   std::vector<platform::TaskHandle> m_setupTasks;
+  std::vector<std::shared_ptr<platform::Texture>> m_overlayAhead;
+  bool m_overlayReadied = false;
 
   COMPONENT(ScoutDirectorController, FIELDS(eSkip, eSkipButton, eTextSkip), OPTIONAL(eTestData),
             HANDLERS(ClickSkipButton))

@@ -3,6 +3,7 @@
 #include "masterdata/tables/constant_tables.h"
 #include "masterdata/tables/footballer_tables.h"
 #include "masterdata/tables/item_tables.h"
+#include "platform/app.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/renderer.h"
@@ -17,6 +18,7 @@
 #include "scout/reveal/scout_director_controller.h"
 #include "scout/scout_base.h"
 #include "scout/scout_scene.h"
+#include "ui/fader.h"
 
 namespace {
 
@@ -36,14 +38,23 @@ Ref<ScoutDirector2DScene> FindOverlay() {
   return root ? root->Get<ScoutDirector2DScene>() : nullptr;
 }
 
+// One of the frames that a further prize's set-up waits for behind the black, where nothing shows that a pace would
+// smooth and nothing is made on the workers meanwhile: it follows at once, where at the pace a ten-draw's nine further
+// prizes held the black a third of a second.
+platform::Wait SetUpFrame() {
+  if (Fader::IsInstance() && Fader::Instance()->IsBlack()) platform::App::FrameAt(platform::Time::RealNow());
+  return platform::NextFrame();
+}
+
 bool IsCoach(const std::shared_ptr<ItemData>& item) { return item && ScoutScene::IsCategoryCoach(item); }
 bool IsTrainer(const std::shared_ptr<ItemData>& item) { return item && ScoutScene::IsCategoryTrainer(item); }
 
 // A figure built in the background: its model is waited for, and made at once if it has not come after a while, so
-// that a model that cannot be built in the background never holds the reveal up.
+// that a model that cannot be built in the background never holds the reveal up. The while is in seconds: the frames
+// of a set-up behind the black may follow at once.
 Task WaitBuilt(Ref<Scout::Footballer> figure) {
-  constexpr int kPatientFrames = 90;
-  for (int frame = 0; frame < kPatientFrames; ++frame) {
+  constexpr float kPatientSeconds = 1.5f;
+  for (const float until = platform::Time::RealNow() + kPatientSeconds; platform::Time::RealNow() < until;) {
     const auto avatar = figure ? figure->GetAvatar() : nullptr;
     if (!avatar || avatar->IsBuiltModel()) co_return;
     co_await platform::NextFrame();
@@ -382,7 +393,7 @@ Task ScoutDirectorPartCScene::Init(int target_type, int target_value) {
       copy->SetActive(true);
       data.mobPlayer = mob;
     }
-    co_await platform::NextFrame();
+    co_await SetUpFrame();
     if (data.mobPlayer && eImageItem && eCanvas) {
       const Ref<Node> image = eImageItem->node()->Clone(eCanvas->node());
       image->SetLocalPosition(eImageItem->node()->local_position());
@@ -392,13 +403,19 @@ Task ScoutDirectorPartCScene::Init(int target_type, int target_value) {
         data.imageItem->SetEnabled(data.imageItem->texture != nullptr);
       }
       image->SetActive(false);
-      co_await platform::NextFrame();
+      co_await SetUpFrame();
     }
   } else {
     // Nothing to show for an item that the tables do not know.
     copy->Destroy();
   }
   if (m_resultDatas) m_resultDatas->push_back(std::move(data));
+}
+
+int ScoutDirectorPartCScene::OverlayRarity(int target_type, int target_value) {
+  if (!ScoutScene::IsCategoryFootballer(target_type)) return 0;
+  const auto record = ScoutDirectorController::MakeRecord(target_type, target_value);
+  return ScoutDirectorController::SelectScoutEffectBgForPartC(record) == PartC::RARE ? 1 : 0;
 }
 
 Ref<Scout::Footballer> ScoutDirectorPartCScene::CurrFootballer() const {
@@ -441,13 +458,8 @@ void ScoutDirectorPartCScene::initStep() {
   if (result.trainer) result.trainer->SetActive(true);
   SetShown(result.imageItem, true);
   if (const auto overlay = Overlay()) {
-    int rarity = 0;
-    if (ScoutScene::IsCategoryFootballer(result.targetType)) {
-      const auto record = ScoutDirectorController::MakeRecord(result.targetType, result.targetValue);
-      const bool rare = ScoutDirectorController::SelectScoutEffectBgForPartC(record) == PartC::RARE;
-      if (eEffect) eEffect->SetActive(rare);
-      rarity = rare ? 1 : 0;
-    }
+    const int rarity = OverlayRarity(result.targetType, result.targetValue);
+    if (eEffect && ScoutScene::IsCategoryFootballer(result.targetType)) eEffect->SetActive(rarity == 1);
     overlay->Init(result.targetType, result.targetValue, rarity);
     overlay->SetTime(e2dSetTime);
   }
@@ -531,6 +543,14 @@ void ScoutDirector2DScene::Init(int target_type, int target_value, int rarity) {
   }
   if (eImageBg && (rarity == 0 || rarity == 1))
     eImageBg->texture = platform::Texture::Load(std::string(FILE_PATH) + SCOUT_BG_FILE[rarity]);
+}
+
+std::shared_ptr<platform::Texture> ScoutDirector2DScene::BackdropAhead(int rarity) const {
+  if (!eImageBg || rarity < 0 || rarity >= std::ssize(SCOUT_BG_FILE)) return nullptr;
+  std::shared_ptr<platform::Texture> backdrop =
+      eImageBg->WillShow(platform::Texture::Load(std::string(FILE_PATH) + SCOUT_BG_FILE[rarity]));
+  if (backdrop) backdrop->MakeReadyAside();
+  return backdrop;
 }
 
 void ScoutDirector2DScene::SetTime(float time) {

@@ -180,6 +180,8 @@ class ScoutDirectorPartCScene : public ScoutDirectorPartBase {
   void Init();
   // One further prize, appended in order.
   Task Init(int target_type, int target_value);
+  // The rarity of the overlay's backdrop that a further prize is shown on.
+  static int OverlayRarity(int target_type, int target_value);
   Ref<Scout::Footballer> CurrFootballer() const;
   void SetLoopExtendedTime(float extend_time, bool to_end);
   int LoopCount() const { return m_loopCount; }
@@ -227,6 +229,10 @@ class ScoutDirector2DScene : public SceneBaseInMenuCommon {
   static constexpr std::array<const char*, 2> SCOUT_BG_FILE = {"scout_bg_00", "scout_bg_10"};
 
   void Init(int target_type, int target_value, int rarity);
+  // The backdrop that Init shows for a rarity, made aside at the size that it is drawn at here, for a run to hold until
+  // it shows: as large as the window, it was rasterised on the game's thread as the reveal showed it, a frame of a
+  // fifth of a second. Null for a rarity without one.
+  std::shared_ptr<platform::Texture> BackdropAhead(int rarity) const;
   void SetTime(float time);
   void Clear() { clear(); }
   void Finish() { m_destroy = true; }
