@@ -37,7 +37,8 @@ void SnsAwardImageWindow::SetSnsAwardItemData(const AwardItem& award, int friend
       if (e_ItemIcon) e_ItemIcon->SetActive(GameCommonManager::SetItemImage(e_ItemIcon, award.target_value));
       platform::SetShown(e_TextItemName, true);
       platform::SetText(e_TextItemName, GameCommonManager::GetItemName(award.target_value));
-      platform::SetText(e_TextItemNameSub, "x " + std::to_string(award.cnt));
+      platform::SetText(e_TextItemNameSub,
+                        Utility::StringFormat(TextDataManager::Change("MSG_COMMON_T_ITEMNUM"), award.cnt));
       break;
     default:
       break;

@@ -532,11 +532,16 @@ TEST_F(Lint, FrenchCallsAFootballerByOneWord) {
 }
 
 // A count reads one way in every language, wherever a text or a table writes it: joined to its "×" after the name that
-// it counts, "Club Money ×2,000", as the rewards write it, never "Club Money × 2,000" nor "2 × Club Money".
+// it counts, "Club Money ×2,000", as the rewards write it, never "Club Money × 2,000" nor "2 × Club Money"; and with
+// its thousands grouped as the language groups them, "Argent du club ×1 600" as every other French count, never
+// "×1600". A rate ("×2 included", "×2 inclus") is no count.
 TEST_F(Lint, ACountReadsOneWayInEveryLanguage) {
   const std::regex spaced(R"(×\s|([0-9]|:N0\})\s*×)");
+  const std::regex ungrouped(R"(×\{[0-9]+\})");
   const auto check = [&](const std::string& where, const std::string& text) {
     if (std::regex_search(text, spaced)) Report(where + ": \"" + text + "\" writes a count apart from its ×");
+    if (std::regex_search(text, ungrouped) && text.find("} incl") == std::string::npos)
+      Report(where + ": \"" + text + "\" writes a count without grouping its thousands");
   };
   for (const std::string texts : {"content/texts", "content/built_in_texts"}) {
     for (const fs::path& folder : fs::directory_iterator(SourceFolder() / texts)) {
