@@ -1,6 +1,7 @@
 #include "home/menu/small_windows.h"
 
 #include "core/game_state_manager.h"
+#include "core/sound.h"
 #include "core/utility.h"
 #include "masterdata/tables/club_tables.h"
 #include "masterdata/text_data.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/text.h"
+#include "ui/back_button_manager.h"
 #include "ui/controls/remaining_time.h"
 
 REGISTER_COMPONENT(SmallWindowClubLv);
@@ -19,7 +21,21 @@ void SmallWindow::Show() {
   node()->SetActive(true);
 }
 
+void SmallWindow::OnEnable() { BackButtonManager::Instance()->AddList(node()); }
+
+void SmallWindow::OnDisable() {
+  if (BackButtonManager::IsInstance()) BackButtonManager::Instance()->DeleteList(node());
+}
+
 void SmallWindow::OnStep() {
+  if (BackButtonManager::IsInstance()) {
+    bool closed = false;
+    BackButtonManager::Instance()->BackButtonProc(node(), [&] { closed = true; });
+    if (closed) {
+      Sound::PlayCancelSE();
+      return CloseView();
+    }
+  }
   m_timer -= platform::Time::Delta();
   if (m_timer < 0) return CloseView();
   if (!platform::Input::PointerPressed()) return;

@@ -5,12 +5,16 @@
 
 class RemainingTime;
 
-// A pop-up under one of the header's gauges. It closes by itself, or at a touch anywhere but on that gauge.
+// A pop-up under one of the header's gauges. It closes by itself, at a touch anywhere but on that gauge, or at the
+// back key: while it shows it stands on top of the back key's stack, so that the key closes it before it acts for the
+// screen beneath.
 class SmallWindow : public platform::Component {
  public:
   static constexpr float CLOSE_TIME_NUM = 5;
 
   void CloseView() { node()->SetActive(false); }
+  void OnEnable() override;
+  void OnDisable() override;
   void OnStep() override;
 
  protected:
