@@ -360,7 +360,37 @@ std::shared_ptr<Texture> Texture::Composed(int width, int height, std::function<
   return texture;
 }
 
+// Pixels made off the drawing thread: by a worker, or by the frame that needs them if it comes to them first, so that
+// a frame never waits behind the pictures queued before them, which on a busy machine are seconds of work.
 struct Texture::Decoding {
+  explicit Decoding(std::function<std::vector<Pixel>()> given) : make(std::move(given)) {}
+
+  // Whether the caller is the first to come to the work, which is then its own to do.
+  bool Claim() { return !claimed.exchange(true); }
+  void Make() {
+    std::vector<Pixel> made;
+    try {
+      made = std::exchange(make, nullptr)();
+    } catch (const std::exception& error) {
+      LogError(std::string("A picture could not be made: ") + error.what());
+    } catch (...) {
+      LogError("A picture could not be made");
+    }
+    const std::lock_guard lock(mutex);
+    pixels = std::move(made);
+    done = true;
+    finished.notify_all();
+  }
+
+  // Hands the making to the workers; one let go of before a worker came to it is not made.
+  static void MakeAside(const std::shared_ptr<Decoding>& decoding) {
+    Decoders().Run([wanting = std::weak_ptr(decoding)] {
+      if (const std::shared_ptr<Decoding> decoding = wanting.lock(); decoding && decoding->Claim()) decoding->Make();
+    });
+  }
+
+  std::function<std::vector<Pixel>()> make;
+  std::atomic<bool> claimed = false;
   std::mutex mutex;
   std::condition_variable finished;
   bool done = false;
@@ -441,21 +471,14 @@ std::shared_ptr<Texture> Texture::DecodeInBackground(std::string bytes) {
   texture->made_in_ = Time::Frame();
   texture->mipmaps = !is_svg;
   if (is_svg) texture->svg_ = bytes;
-  texture->decoding_ = std::make_shared<Decoding>();
   // One let go of before a worker came to it, as an SVG picture made ahead at the size that a screen will draw it at
   // lets go of its own, is not decoded.
-  Decoders().Run([wanting = std::weak_ptr(texture->decoding_), bytes = std::move(bytes), is_svg, size = *size] {
-    if (wanting.expired()) return;
+  texture->decoding_ = std::make_shared<Decoding>([bytes = std::move(bytes), is_svg, size = *size] {
     const std::shared_ptr<Texture> decoded = FromSurface(DecodePicture(bytes, is_svg), is_svg);
-    const std::shared_ptr<Decoding> decoding = wanting.lock();
-    if (!decoding) return;
-    const std::lock_guard lock(decoding->mutex);
-    if (decoded && decoded->width_ == size.width && decoded->height_ == size.height) {
-      decoding->pixels = std::move(decoded->pixels_);
-    }
-    decoding->done = true;
-    decoding->finished.notify_all();
+    return decoded && decoded->width_ == size.width && decoded->height_ == size.height ? std::move(decoded->pixels_)
+                                                                                       : std::vector<Pixel>();
   });
+  Decoding::MakeAside(texture->decoding_);
   return texture;
 }
 
@@ -512,16 +535,10 @@ bool Texture::MakeReadyAside() const {
     if (sized != this) return sized->ReadyToBind();
   }
   if (std::exchange(given_back_, false)) {
-    decoding_ = std::make_shared<Decoding>();
+    decoding_ = std::make_shared<Decoding>(Remaker());
     // Waited for where the sizes in making are, as a journey's picture is.
     sizes_asked = true;
-    Decoders().Run([decoding = decoding_, remake = Remaker()] {
-      std::vector<Pixel> again = remake();
-      const std::lock_guard lock(decoding->mutex);
-      decoding->pixels = std::move(again);
-      decoding->done = true;
-      decoding->finished.notify_all();
-    });
+    Decoding::MakeAside(decoding_);
   }
   return ReadyToBind();
 }
@@ -532,6 +549,8 @@ void Texture::AwaitDecoding() const {
     made = Remaker()();
   } else if (decoding_) {
     const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
+    // Not begun by a worker, it is made here: what the workers have queued before it is no wait of this frame's.
+    if (decoding->Claim()) decoding->Make();
     std::unique_lock lock(decoding->mutex);
     decoding->finished.wait(lock, [&] { return decoding->done; });
     made = std::move(decoding->pixels);

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "platform/base/resources.h"
 #include "platform/render/gl.h"
@@ -566,6 +568,38 @@ TEST(Texture, APictureDecodedInTheBackgroundHasItsSizeAtOnceAndTheSamePixels) {
   }
   EXPECT_EQ(Texture::DecodeInBackground(svg)->AtScale(2).width(), 15);
   EXPECT_FALSE(Texture::DecodeInBackground("text"));
+}
+
+TEST(Texture, APictureThatAFrameNeedsIsNotHeldBehindThePicturesQueuedBeforeIt) {
+  const auto stripes = Texture::Load("Drawing/Stripes");
+  const std::string png = stripes->EncodePng();
+  // Long pictures keep every worker busy, as a screen's made ahead do on a loaded machine; they end when let go.
+  std::atomic<int> begun = 0;
+  std::atomic<bool> let_go = false;
+  std::vector<std::shared_ptr<Texture>> long_ones;
+  for (int worker = 0; worker < 4; ++worker) {
+    long_ones.push_back(Texture::Composed(1, 1, [&] {
+      ++begun;
+      while (!let_go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return std::vector<Pixel>(1, Pixel{1, 2, 3, 255});
+    }));
+    long_ones.back()->MakeReadyAside();
+  }
+  while (begun < 4) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // What the worst of them would hold a frame for, were it waited for.
+  std::thread ends_them([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    let_go = true;
+  });
+  const auto kit = Texture::Composed(2, 1, [] { return std::vector<Pixel>(2, Pixel{200, 0, 0, 255}); });
+  const auto backdrop = Texture::DecodeInBackground(png);
+  kit->MakeReadyAside();
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(kit->GetPixel(1, 0), Color::FromBytes(200, 0, 0, 255));
+  EXPECT_EQ(backdrop->pixels(), stripes->pixels());
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+  ends_them.join();
+  for (const auto& picture : long_ones) EXPECT_EQ(picture->GetPixel(0, 0), Color::FromBytes(1, 2, 3, 255));
 }
 
 TEST(Texture, PicturesOfEveryPixelOrderDecodedSideBySideHaveThePixelsOfOnesDecodedAtOnce) {
