@@ -398,8 +398,13 @@ struct Texture::Decoding {
   std::vector<Pixel> pixels;
 };
 
-// A size of an SVG picture that a worker thread is rasterising.
+// A size of an SVG picture that a worker thread is rasterising, or the frame that needs it at once if it comes to it
+// first.
 struct Texture::SizeInMaking {
+  explicit SizeInMaking(std::function<std::shared_ptr<Texture>()> given) : make(std::move(given)) {}
+
+  std::function<std::shared_ptr<Texture>()> make;
+  std::atomic<bool> claimed = false;
   std::mutex mutex;
   std::condition_variable finished;
   bool done = false;
@@ -414,7 +419,23 @@ struct Texture::SizeInMaking {
     const std::lock_guard lock(mutex);
     return done;
   }
+  bool Claim() { return !claimed.exchange(true); }
+  void Make() {
+    std::shared_ptr<Texture> rasterised;
+    try {
+      rasterised = std::exchange(make, nullptr)();
+    } catch (const std::exception& error) {
+      LogError(std::string("A picture could not be made: ") + error.what());
+    } catch (...) {
+      LogError("A picture could not be made");
+    }
+    const std::lock_guard lock(mutex);
+    made = std::move(rasterised);
+    done = true;
+    finished.notify_all();
+  }
   std::shared_ptr<Texture> Await() {
+    if (Claim()) Make();
     std::unique_lock lock(mutex);
     finished.wait(lock, [this] { return done; });
     return made;
@@ -1108,17 +1129,11 @@ const Texture* Texture::MakeSized(float scale, bool wait, bool ahead) const {
       });
       std::shared_ptr<SizeInMaking>& making = svg_making_[key];
       if (!making) {
-        making = std::make_shared<SizeInMaking>();
+        making = std::make_shared<SizeInMaking>(
+            [svg = svg_, size = size(), wanted, repeat = repeat] { return Rasterise(svg, size, wanted, repeat); });
         sizes_asked = true;
-        Decoders().Run([wanting = std::weak_ptr(making), svg = svg_, size = size(), wanted, repeat = repeat] {
-          if (wanting.expired()) return;
-          std::shared_ptr<Texture> rasterised = Rasterise(svg, size, wanted, repeat);
-          const std::shared_ptr<SizeInMaking> making = wanting.lock();
-          if (!making) return;
-          const std::lock_guard lock(making->mutex);
-          making->made = std::move(rasterised);
-          making->done = true;
-          making->finished.notify_all();
+        Decoders().Run([wanting = std::weak_ptr(making)] {
+          if (const std::shared_ptr<SizeInMaking> making = wanting.lock(); making && making->Claim()) making->Make();
         });
         return nullptr;
       }

@@ -593,10 +593,14 @@ TEST(Texture, APictureThatAFrameNeedsIsNotHeldBehindThePicturesQueuedBeforeIt) {
   });
   const auto kit = Texture::Composed(2, 1, [] { return std::vector<Pixel>(2, Pixel{200, 0, 0, 255}); });
   const auto backdrop = Texture::DecodeInBackground(png);
+  const auto drawing = SlowDrawing(16, 16);
   kit->MakeReadyAside();
+  EXPECT_EQ(&drawing->AtScaleInTime(4), drawing.get());
   const auto asked = std::chrono::steady_clock::now();
   EXPECT_EQ(kit->GetPixel(1, 0), Color::FromBytes(200, 0, 0, 255));
   EXPECT_EQ(backdrop->pixels(), stripes->pixels());
+  // A size that must be there at once.
+  EXPECT_EQ(drawing->AtScale(4).width(), 64);
   EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
   ends_them.join();
   for (const auto& picture : long_ones) EXPECT_EQ(picture->GetPixel(0, 0), Color::FromBytes(1, 2, 3, 255));
