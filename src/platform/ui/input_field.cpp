@@ -46,7 +46,7 @@ void InputField::SetTextSilently(const std::string& text) {
   text_.clear();
   caret_offset_ = 0;
   selection_start_.reset();
-  refused_for_room_ = false;
+  refused_for_room_.reset();
   refused_at_.reset();
   Insert(wanted);
   if (!editing_) {
@@ -70,7 +70,7 @@ void InputField::EndEditing() {
   if (!std::exchange(editing_, false)) return;
   edited = nullptr;
   selection_start_.reset();
-  refused_for_room_ = false;
+  refused_for_room_.reset();
   const bool trimmed = DropSpaceLeftByRefusal();
   refused_at_.reset();
   Input::SetTextEntryArea(std::nullopt);
@@ -97,7 +97,9 @@ void InputField::SelectAll() {
   Show();
 }
 
-bool InputField::IsFull() const { return limit > 0 && (refused_for_room_ || Length(text_) >= limit); }
+bool InputField::IsFull() const {
+  return limit > 0 && refused_for_room_ && Time::RealNow() - *refused_for_room_ < kRefusedSeconds;
+}
 
 int InputField::Length(const std::string& text) const {
   return measure ? measure(text) : static_cast<int>(Utf16Length(text));
@@ -181,7 +183,7 @@ void InputField::Insert(const std::string& typed) {
     AppendUtf8(bytes, character);
     // A field that is full has newer news than a character refused before.
     if (limit > 0 && Length(text_) + Length(bytes) > limit) {
-      refused_for_room_ = true;
+      if (editing_) refused_for_room_ = Time::RealNow();
       refused_time_.reset();
       return;
     }
@@ -200,7 +202,6 @@ void InputField::Apply(const Keystroke& stroke) {
   }
   if (stroke.key == Key::SelectAll) return SelectAll();
   const std::string before = text_;
-  const bool was_refused = std::exchange(refused_for_room_, false);
   // What is typed takes the selection's place, an erasing key takes the selection alone, and any other key drops it.
   const bool erases = stroke.key == Key::Backspace || stroke.key == Key::Delete;
   const bool types = stroke.key == Key::Enter || !stroke.text.empty();
@@ -218,8 +219,8 @@ void InputField::Apply(const Keystroke& stroke) {
     if (stroke.key == Key::Home) caret_offset_ = 0;
     if (stroke.key == Key::End) caret_offset_ = text_.size();
   }
-  // A text that stayed as it was is still as full as it was.
-  if (text_ == before) refused_for_room_ = refused_for_room_ || was_refused;
+  // A shorter text has room again.
+  if (Length(text_) < Length(before)) refused_for_room_.reset();
   blink_start_ = Time::RealNow();
   if (text_ != before) on_change.Invoke(text_);
 }

@@ -27,8 +27,8 @@ class InputField : public Control, public PointerClickHandler {
   Ref<Node> focus_mark;
   // A child of the label, stretched over the selected text.
   Ref<Node> selection_mark;
-  // Shown while editing a text that has no room left: one that fills its limit, or that has just refused what was
-  // typed for lack of room.
+  // Shown while editing, for a few seconds after what was typed was refused for lack of room, as the refused notice is
+  // for a refused character: a text that only fills its limit has had nothing refused, and is told nothing.
   Ref<Node> full_notice;
   // The key of the full notice's words where the text that fills the field is not as many characters as its limit, as
   // one whose rule counts an accented letter as two, or one that a character too wide for the room left ended: a count
@@ -69,6 +69,7 @@ class InputField : public Control, public PointerClickHandler {
   // Also brings the start of a long text back into view.
   void MoveCaretToStart();
   void SelectAll();
+  // Whether the full notice has news to tell: what was typed a moment ago did not fit, and the text is no shorter.
   bool IsFull() const;
   bool IsEditing() const { return editing_; }
 
@@ -100,7 +101,8 @@ class InputField : public Control, public PointerClickHandler {
   size_t caret_offset_ = 0;
   // The other end of the selection; the caret is one end.
   std::optional<size_t> selection_start_;
-  bool refused_for_room_ = false;
+  // When what was typed last did not fit; gone once the text is shorter.
+  std::optional<float> refused_for_room_;
   // When a character was last refused, and where: a space typed there does not stand beside another.
   std::optional<float> refused_time_;
   std::optional<size_t> refused_at_;

@@ -442,7 +442,8 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {
   Input::FeedComposition("sa");
   driver.Step();
   EXPECT_EQ(field->label->text(), "asabc");
-  driver.Type("サd");
+  driver.Type("サde");
+  EXPECT_EQ(field->text(), "aサdbc");
   EXPECT_EQ(full->GetInChildren<Text>()->text(), "Up to 5 characters");
 
   Input::FeedKey(Key::Back);
@@ -487,7 +488,7 @@ TEST_F(ControlsTest, AFullFieldsNoticeStaysWithinItsField) {
     Text::SetTranslator([words](const std::string&) { return words; });
     Show("<input id=\"field\" width=\"" + std::to_string(c.width) + "\" limit=\"3\"/>");
     driver.Tap(Target::Path("field"));
-    driver.Type("abc");
+    driver.Type("abcd");
     for (int frame = 0; frame < 3; ++frame) driver.Step();
     const Ref<Node> notice = Named("field")->FindDeep("Full");
     ASSERT_TRUE(notice->active());
@@ -501,8 +502,8 @@ TEST_F(ControlsTest, AFullFieldsNoticeStaysWithinItsField) {
   }
 }
 
-// Ctrl+A selects the whole text, which what is typed then replaces; a field measured by its own rule tells when it is
-// full, also when what was typed did not fit, until the text gets shorter.
+// Ctrl+A selects the whole text, which what is typed then replaces; a field measured by its own rule tells when what
+// was typed did not fit, for a few seconds or until the text gets shorter, and not when a text only fills it.
 TEST_F(ControlsTest, AFieldSelectsAllAndShowsWhenItIsFull) {
   Show(R"(<input id="field" width="300" limit="4"/><text id="full" pos="0 100" text="Full" active="false"/>)");
   const Ref<InputField> field = Get<InputField>("field");
@@ -527,8 +528,13 @@ TEST_F(ControlsTest, AFieldSelectsAllAndShowsWhenItIsFull) {
   EXPECT_TRUE(Named("field")->FindDeep("Selection")->active());
   driver.Type("éé");
   EXPECT_EQ(field->text(), "éé");
-  EXPECT_TRUE(Named("full")->active()) << "at its limit";
+  EXPECT_FALSE(Named("full")->active()) << "at its limit, with nothing refused";
   EXPECT_FALSE(Named("field")->FindDeep("Selection")->active());
+  driver.Type("a");
+  EXPECT_EQ(field->text(), "éé");
+  EXPECT_TRUE(Named("full")->active()) << "a letter that did not fit";
+  driver.Wait(4);
+  EXPECT_FALSE(Named("full")->active()) << "told for a moment, as a refused character is";
   driver.Press(Key::SelectAll);
   driver.Press(Key::Backspace);
   EXPECT_EQ(field->text(), "");
