@@ -1,7 +1,11 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <utility>
 
+#include "platform/base/thread_pool.h"
 #include "platform/render/gl.h"
 #include "platform/scene/live_list.h"
 
@@ -64,8 +68,21 @@ std::optional<Sphere> MeshRenderer::Bounds() const {
 
 Renderer::Drawing MeshRenderer::Prepare(const Camera&) {
   const Mat4& to_world = raw_node()->LocalToWorld();
-  return {&mesh->geometry(), mesh->data().parts, to_world, Mirrors(to_world)};
+  return {&mesh->geometry(), mesh->data().parts, to_world, Mirrors(to_world), &mesh->data()};
 }
+
+void Renderer::PrepareAhead(const Camera&) {}
+void Renderer::BeforeDrawing() {}
+
+// Vertices posed on another thread from a palette taken on the drawing thread: a bone's place in the world is worked
+// out as it is first asked for, which is not for two threads at once.
+struct SkinnedRenderer::Posing {
+  std::shared_ptr<Mesh> mesh;
+  std::vector<Mat4> palette;
+  Mat4 at_rest{1};
+  std::vector<Mesh::Vertex> vertices;
+  std::optional<WorkAhead> work;
+};
 
 SkinnedRenderer::SkinnedRenderer() = default;
 
@@ -77,14 +94,18 @@ std::optional<Sphere> SkinnedRenderer::Bounds() const {
   return bounds;
 }
 
-std::vector<Mesh::Vertex> SkinnedRenderer::Skin() const {
-  if (!mesh) return {};
+std::vector<Mat4> SkinnedRenderer::Palette() const {
   const Mesh::Data& data = mesh->data();
-  const Mat4& at_rest = node()->LocalToWorld();
-  std::vector<Mat4> palette(data.bind_poses.size(), at_rest);
+  std::vector<Mat4> palette(data.bind_poses.size(), node()->LocalToWorld());
   for (size_t i = 0; i < std::min(palette.size(), bones.size()); ++i) {
     if (const Node* bone = bones[i].get()) palette[i] = bone->LocalToWorld() * data.bind_poses[i];
   }
+  return palette;
+}
+
+namespace {
+
+std::vector<Mesh::Vertex> Posed(const Mesh::Data& data, std::span<const Mat4> palette, const Mat4& at_rest) {
   std::vector<Mesh::Vertex> vertices = data.vertices;
   for (size_t i = 0; i < vertices.size(); ++i) {
     Mat4 pose = at_rest;
@@ -101,13 +122,42 @@ std::vector<Mesh::Vertex> SkinnedRenderer::Skin() const {
   return vertices;
 }
 
+}  // namespace
+
+std::vector<Mesh::Vertex> SkinnedRenderer::Skin() const {
+  if (!mesh) return {};
+  return Posed(mesh->data(), Palette(), node()->LocalToWorld());
+}
+
+void SkinnedRenderer::PrepareAhead(const Camera&) {
+  if (!mesh) return;
+  auto posing = std::make_shared<Posing>();
+  posing->mesh = mesh;
+  posing->palette = Palette();
+  posing->at_rest = node()->LocalToWorld();
+  posing->work.emplace(
+      [posing = posing.get()] { posing->vertices = Posed(posing->mesh->data(), posing->palette, posing->at_rest); });
+  posing_ = std::move(posing);
+}
+
 Renderer::Drawing SkinnedRenderer::Prepare(const Camera&) {
   if (!posed_) posed_ = Mesh::CreateGeometry();
   if (posed_mesh_ != mesh) posed_->SetIndices(mesh->data().indices.data(), mesh->data().indices.size());
   posed_mesh_ = mesh;
-  const std::vector<Mesh::Vertex> vertices = Skin();
-  posed_->SetVertices(vertices.data(), std::span(vertices).size_bytes(), GL_STREAM_DRAW);
+  // Posed ahead from the bones as they stand in this pass, the vertices are handed over as they are first drawn.
+  if (!posing_ || posing_->mesh != mesh) {
+    posing_ = nullptr;
+    const std::vector<Mesh::Vertex> vertices = Skin();
+    posed_->SetVertices(vertices.data(), std::span(vertices).size_bytes(), GL_STREAM_DRAW);
+  }
   return {posed_.get(), mesh->data().parts, Mat4(1), Mirrors((root_bone ? root_bone : node())->LocalToWorld())};
+}
+
+void SkinnedRenderer::BeforeDrawing() {
+  const std::shared_ptr<Posing> posing = std::exchange(posing_, nullptr);
+  if (!posing) return;
+  posing->work->Await();
+  posed_->SetVertices(posing->vertices.data(), std::span(posing->vertices).size_bytes(), GL_STREAM_DRAW);
 }
 
 }  // namespace platform

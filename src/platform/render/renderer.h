@@ -32,11 +32,19 @@ class Renderer : public Component {
     std::span<const Mesh::Part> parts;
     Mat4 to_world{1};
     bool mirrored = false;
+    // The mesh's own vertices and indices, which the geometry holds, where several such drawings of one material may
+    // be drawn as one: null for vertices made anew at each frame.
+    const Mesh::Data* data = nullptr;
   };
   // In the world. Empty when there is nothing to draw.
   virtual std::optional<Sphere> Bounds() const = 0;
   // Called only after Bounds has given a sphere.
   virtual Drawing Prepare(const Camera& camera) = 0;
+  // Called before Prepare, in the same pass over the renderers that a camera draws, for every renderer that it will
+  // prepare: work that the drawing needs may begin here on other threads, and end in BeforeDrawing, which the pass
+  // calls before each draw call of what Prepare gave, while the others are looked over and drawn.
+  virtual void PrepareAhead(const Camera& camera);
+  virtual void BeforeDrawing();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -76,12 +84,21 @@ class SkinnedRenderer final : public MeshRenderer {
 
   std::optional<Sphere> Bounds() const override;
   Drawing Prepare(const Camera& camera) override;
+  // Poses the vertices on the shared pool, from where the bones stand now, for the Prepare that follows: the
+  // footballers of a match are posed side by side, where one thread posed them one after another as it drew them.
+  void PrepareAhead(const Camera& camera) override;
+  void BeforeDrawing() override;
   // The posed vertices, in the world.
   std::vector<Mesh::Vertex> Skin() const;
 
  private:
+  // From the mesh into the world for each bind pose, as the bones stand now.
+  std::vector<Mat4> Palette() const;
+
   std::unique_ptr<gl::Geometry> posed_;
   std::shared_ptr<Mesh> posed_mesh_;
+  struct Posing;
+  std::shared_ptr<Posing> posing_;
 
   COMPONENT(SkinnedRenderer, OPTIONAL(bones, root_bone))
 };

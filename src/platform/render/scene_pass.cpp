@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -290,6 +291,9 @@ const Renderer::Drawing& StandIn() {
   return *drawing;
 }
 
+// The most vertices of a mesh that the scene pass places in the world itself to draw it with others of its material.
+constexpr size_t kMostBatchedVertices = 64;
+
 class ScenePass {
  public:
   explicit ScenePass(const Camera& camera)
@@ -304,7 +308,15 @@ class ScenePass {
   }
 
   void Run() {
-    for (Renderer* renderer : LiveList<Renderer>()) Collect(*renderer);
+    std::vector<std::pair<Renderer*, std::optional<Sphere>>> taken;
+    for (Renderer* renderer : LiveList<Renderer>()) {
+      std::optional<Sphere> bounds = renderer->Bounds();
+      if (Takes(*renderer, bounds)) taken.emplace_back(renderer, bounds);
+    }
+    for (const auto& [renderer, bounds] : taken) {
+      if (bounds) renderer->PrepareAhead(camera_);
+    }
+    for (const auto& [renderer, bounds] : taken) Collect(*renderer, bounds);
     if (items_.empty()) return;
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
       return std::tie(a.order, a.sort_distance) < std::tie(b.order, b.sort_distance);
@@ -313,10 +325,23 @@ class ScenePass {
     glDepthFunc(GL_LEQUAL);
     // However little warming draws, the machine code built is the one that the whole picture needs.
     OnePixelDrawing::Scissor(warming_);
-    for (const Item& item : items_) {
-      if (warming_ && Built().contains(KindOf(*item.material, item.layer))) continue;
-      if (warming_ && !warming_->Fits()) break;
-      Draw(item);
+    for (size_t at = 0; at < items_.size();) {
+      const Item& item = items_[at];
+      if (warming_) {
+        ++at;
+        if (Built().contains(KindOf(*item.material, item.layer))) continue;
+        if (!warming_->Fits()) break;
+        Draw(item);
+        continue;
+      }
+      size_t end = at + 1;
+      while (end < items_.size() && Batches(item, items_[end])) ++end;
+      if (end - at > 1) {
+        DrawTogether(std::span(items_).subspan(at, end - at));
+      } else {
+        Draw(item);
+      }
+      at = end;
     }
     for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
     OnePixelDrawing::Scissor();
@@ -331,6 +356,7 @@ class ScenePass {
     Mesh::Part part;
     const Material* material;
     int layer;
+    Renderer* renderer;
   };
 
   bool Sees(const Sphere& sphere) const {
@@ -343,16 +369,19 @@ class ScenePass {
     return true;
   }
 
-  void Collect(Renderer& renderer) {
+  // Whether the pass draws the renderer, whose bounds are given.
+  bool Takes(const Renderer& renderer, const std::optional<Sphere>& bounds) const {
     const int layer = renderer.raw_node()->layer;
-    if (!camera_.layers.Has(layer)) return;
-    const std::optional<Sphere> bounds = renderer.Bounds();
+    if (!camera_.layers.Has(layer)) return false;
     // Warming builds what the camera may turn to as well, and what will be drawn later, and passes over what is built.
-    if (!warming_ && (!bounds || !Sees(*bounds))) return;
-    if (warming_ && std::ranges::all_of(renderer.materials, [&](const std::shared_ptr<Material>& material) {
-          return !material || Built().contains(KindOf(*material, layer));
-        }))
-      return;
+    if (!warming_) return bounds && Sees(*bounds);
+    return !std::ranges::all_of(renderer.materials, [&](const std::shared_ptr<Material>& material) {
+      return !material || Built().contains(KindOf(*material, layer));
+    });
+  }
+
+  void Collect(Renderer& renderer, const std::optional<Sphere>& bounds) {
+    const int layer = renderer.raw_node()->layer;
     const Renderer::Drawing drawing = bounds ? renderer.Prepare(camera_) : StandIn();
     const float distance = bounds ? glm::distance(eye_, bounds->centre) : 0;
     const size_t slots = bounds ? std::min(drawing.parts.size(), renderer.materials.size()) : renderer.materials.size();
@@ -362,7 +391,7 @@ class ScenePass {
       // Near to far spares the hidden pixels; what is blended needs the opposite.
       const float sort_distance = material->blend == Material::Blend::Opaque ? distance : -distance;
       const Mesh::Part& part = drawing.parts[bounds ? slot : 0];
-      items_.push_back({material->DrawOrder(), sort_distance, drawing, part, material, layer});
+      items_.push_back({material->DrawOrder(), sort_distance, drawing, part, material, layer, &renderer});
     }
   }
 
@@ -393,7 +422,48 @@ class ScenePass {
             {SamplingKind(maps[0].get()), SamplingKind(maps[1].get()), SamplingKind(maps[2].get())}};
   }
 
+  // Whether an item drawn next to another may go into the same draw call: a small mesh of the same material under the
+  // same light, such as the soft shadows under the footballers, whose corners cost the drawing thread little to place
+  // in the world, where each draw call of its own costs the renderer's set-up far more than its two triangles.
+  static bool Batches(const Item& first, const Item& next) {
+    const auto small = [](const Item& item) {
+      return item.drawing.data && item.drawing.data->vertices.size() <= kMostBatchedVertices;
+    };
+    return small(first) && small(next) && first.material == next.material && first.layer == next.layer &&
+           first.drawing.mirrored == next.drawing.mirrored;
+  }
+
+  // Draws the items, in their order, as one draw call of their triangles placed in the world.
+  void DrawTogether(std::span<const Item> items) const {
+    static auto* geometry = Mesh::CreateGeometry().release();
+    thread_local std::vector<Mesh::Vertex> vertices;
+    thread_local std::vector<unsigned> indices;
+    vertices.clear();
+    indices.clear();
+    for (const Item& item : items) {
+      const Mesh::Data& data = *item.drawing.data;
+      const Mat4& to_world = item.drawing.to_world;
+      const glm::mat3 turn(to_world);
+      const unsigned base = static_cast<unsigned>(vertices.size());
+      for (Mesh::Vertex vertex : data.vertices) {
+        vertex.position = Vec3(to_world * Vec4(vertex.position, 1));
+        vertex.normal = turn * vertex.normal;
+        vertices.push_back(vertex);
+      }
+      const auto part = std::span(data.indices).subspan(item.part.first_index, item.part.index_count);
+      for (unsigned index : part) indices.push_back(base + index);
+    }
+    geometry->SetVertices(vertices.data(), std::span(vertices).size_bytes(), GL_STREAM_DRAW);
+    geometry->SetIndices(indices.data(), indices.size(), GL_STREAM_DRAW);
+    Item together = items.front();
+    together.drawing = {geometry, {}, Mat4(1), together.drawing.mirrored};
+    together.renderer = nullptr;
+    together.part = {0, indices.size()};
+    Draw(together);
+  }
+
   void Draw(const Item& item) const {
+    if (item.renderer) item.renderer->BeforeDrawing();
     const Material& material = *item.material;
     const Light* light = LightFor(item.layer);
     const bool lit = material.shader().lit;

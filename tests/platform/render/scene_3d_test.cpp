@@ -144,6 +144,64 @@ TEST_F(Scene3dTest, DrawsTheNearestFrontFacesOfItsLayers) {
   EXPECT_EQ(Seen(), kBlue);
 }
 
+// Such as the soft shadows under the footballers: one draw call for them all, each where it stands, but for one that a
+// mirror turns inside out, which culls the other faces.
+TEST_F(Scene3dTest, SmallMeshesOfOneMaterialAreDrawnTogetherWhereTheyStand) {
+  Stage(
+      R"(<node name="A" pos="-1.25 0 0" scale="0.5 0.5 1"><MeshRenderer mesh="quad" materials="Unlit _Color=#FF0000"/></node>
+           <node name="B" rotation="0 0 45" scale="0.8 0.8 1"><MeshRenderer mesh="quad"/></node>
+           <node name="C" pos="1.25 0 0" scale="0.5 0.5 1"><MeshRenderer mesh="quad"/></node>)");
+  const MaterialList shared = root->Find("A")->Get<MeshRenderer>()->materials;
+  for (const char* name : {"B", "C"}) root->Find(name)->Get<MeshRenderer>()->materials = shared;
+  const auto drawn = [this] {
+    const int before = gl::DrawCalls();
+    camera->Render();
+    return gl::DrawCalls() - before;
+  };
+  EXPECT_EQ(drawn(), 1);
+  for (const int x : {6, 16, 26}) EXPECT_EQ(Seen(x), kRed) << x;
+  for (const int x : {11, 21}) EXPECT_EQ(Seen(x), Pixel()) << x;
+  EXPECT_EQ(Seen(16, 12), kRed) << "turned, its corner reaches beyond its side";
+
+  root->Find("C")->SetLocalScale({-0.5f, 0.5f, 1});
+  EXPECT_EQ(drawn(), 2);
+  EXPECT_EQ(Seen(26), kRed);
+}
+
+// The vertices are posed on other threads from the bones as they stand when the camera draws.
+TEST_F(Scene3dTest, ASkinnedMeshIsDrawnWhereItsBonesStandEachTimeItIsDrawn) {
+  Stage("");
+  const std::string model = ReadFile(GeneratedFolder() / "assets/Common/Player/NothingDummy/head_99999.glb");
+  const Ref<Node> head = LoadGltf(model, "head.glb");
+  head->SetParent(root);
+  const Ref<SkinnedRenderer> skinned = head->GetInChildren<SkinnedRenderer>();
+  ASSERT_TRUE(skinned && skinned->root_bone);
+  Vec3 low(1e9f), high(-1e9f);
+  for (const Mesh::Vertex& vertex : skinned->Skin())
+    low = glm::min(low, vertex.position), high = glm::max(high, vertex.position);
+  camera->orthographic_size = 0.4f;
+  camera->node()->SetPosition((low + high) / 2.f + Vec3(0, 0, -10));
+  // The columns that it covers.
+  const auto columns = [this] {
+    camera->Render();
+    int first = 32, last = -1;
+    for (int x = 0; x < 32; ++x) {
+      for (int y = 0; y < 32; ++y) {
+        if (Pixel::From(camera->target->GetPixel(x, y)).a > 0) first = std::min(first, x), last = std::max(last, x);
+      }
+    }
+    return std::pair(first, last);
+  };
+  const auto [first, last] = columns();
+  ASSERT_LT(first, last);
+  // A tenth of the 0.8 metres seen across is 3.2 pixels.
+  skinned->root_bone->SetPosition(skinned->root_bone->Position() + Vec3(0.08f, 0, 0));
+  const auto [moved_first, moved_last] = columns();
+  EXPECT_NEAR(moved_first - first, 3, 1);
+  EXPECT_NEAR(moved_last - last, 3, 1);
+  EXPECT_EQ(columns(), std::pair(moved_first, moved_last)) << "drawn again as it stands";
+}
+
 // It runs when a kind of drawing is first built, which the game does ahead: the pages of its code then go with the
 // heap's free ones, and come back from its file when it builds again.
 TEST_F(Scene3dTest, TheCompilersCodeGoesWithTheFreeMemoryAndComesBackWhenItBuildsAgain) {
