@@ -281,14 +281,7 @@ bool IsChanceScene(SceneName scene) {
 // picture that they wear and that gave back its pixels while no scene drew it, such as a hair that the last chance did
 // not show, is made on a worker thread behind the black of the change, and not by the first frames that show him.
 void MakeTheFootballersReady() {
-  if (!TeamManager::IsExistInstance()) return;
-  const Ref<Node> teams = TeamManager::GetInstance()->node();
-  for (const Ref<platform::Renderer>& renderer :
-       teams->GetAllInChildren<platform::Renderer>(platform::Include::Inactive)) {
-    for (const std::shared_ptr<platform::Material>& material : renderer->materials) {
-      if (material) material->ForEachTexture([](const platform::Texture& texture) { texture.MakeReadyAside(); });
-    }
-  }
+  if (TeamManager::IsExistInstance()) platform::Renderer::MakePicturesReadyAside(*TeamManager::GetInstance()->node());
 }
 
 // Between two chances of a match, its footballers' kits stay on the graphics card: composed again and sent to the card
@@ -609,6 +602,10 @@ void SceneChanger::HoldActiveScenes() {
 
 void SceneChanger::OnCoverComing() {
   if (std::exchange(m_isCovered, true)) return;
+  // The match's team stands out of sight beneath the cover, and its kits leave the card before the screen that
+  // covers it builds its own footballers: the frames that drew the team last may be as late as the one before the
+  // cover, and would keep them there until the cover had shown for half a second.
+  if (TeamManager::IsExistInstance()) platform::Renderer::GiveBackPictures(*TeamManager::GetInstance()->node());
   // Its canvases at their roots, below which every canvas is drawn with them. The root scene's are those of what every
   // screen shares, such as the fader, and of nodes made outside any scene.
   const int scene = IndexOf(m_nowScene);

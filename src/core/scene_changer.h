@@ -97,7 +97,8 @@ class SceneChanger : public platform::Component {
   // switch to find them made. Those named ahead are held until its init has set them, or the scene goes.
   void GetReady(SceneName scene);
   // A screen that hides the current one whole with no switch, such as a ceremony, is on its way behind a black or a
-  // loading sign: the current one is no longer drawn beneath it. Again before OnCoverGone does nothing.
+  // loading sign: the current one is no longer drawn beneath it, and the match's team, which stands out of sight
+  // meanwhile, gives back its pictures. Again before OnCoverGone does nothing.
   void OnCoverComing();
   // It shows alone: the current one is hidden if it was not, and what it drew up to now goes a few frames later, as
   // after a switch, such as its backdrop's size, as does what lay over the cover meanwhile, such as the loading sign's

@@ -212,6 +212,9 @@ Task ChampionshipStage::standPlayers(int ranking, PosArray pos_array, int stadiu
     if (!stand) continue;
     built_one = true;
     poseStand(i, stand, player, ranking);
+    // His kit is composed on a worker thread while the others stand: the first frame that drew the eleven composed
+    // their kits on the game's thread, a tenth of a second behind the loading sign.
+    platform::Renderer::MakePicturesReadyAside(*stand);
     for (const auto& animator : stand->GetAllInChildren<platform::Animator>(platform::Include::Inactive)) {
       animator->speed = 0.f;
       waiting.push_back(animator);

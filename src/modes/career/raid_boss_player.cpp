@@ -7,6 +7,7 @@
 #include "masterdata/tables/footballer_tables.h"
 #include "model/pc_footballer_data.h"
 #include "model/team_manager.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 
 REGISTER_COMPONENT(RaidBossPlayer);
@@ -41,6 +42,9 @@ void RaidBossPlayer::Init(const CareerRaidsData& raid) {
   body->SetLayerOfTree(stand->layer);
   m_avatar->SetVisible(true);
   m_avatar->PlayAnimation(PlayerAvatar::AnimationId::F_Stand);
+  // He shows as his screen comes: his kit is composed on a worker thread meanwhile, not by the first frame that draws
+  // him.
+  platform::Renderer::MakePicturesReadyAside(*body);
 }
 
 void RaidBossPlayer::Exit() {

@@ -7,7 +7,9 @@
 
 #include "platform/base/thread_pool.h"
 #include "platform/render/gl.h"
+#include "platform/render/texture.h"
 #include "platform/scene/live_list.h"
+#include "platform/scene/node.h"
 
 namespace platform {
 namespace {
@@ -36,6 +38,27 @@ void Renderer::OnEnable() {
 std::uint64_t Renderer::Enablings() { return enablings; }
 
 void Renderer::OnDisable() { std::erase(LiveList<Renderer>(), this); }
+
+namespace {
+
+template <class Visit>
+void ForEachPicture(const Node& root, Visit&& visit) {
+  for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>(Include::Inactive)) {
+    for (const std::shared_ptr<Material>& material : renderer->materials) {
+      if (material) material->ForEachTexture(visit);
+    }
+  }
+}
+
+}  // namespace
+
+void Renderer::MakePicturesReadyAside(const Node& root) {
+  ForEachPicture(root, [](const Texture& picture) { picture.MakeReadyAside(); });
+}
+
+void Renderer::GiveBackPictures(const Node& root) {
+  ForEachPicture(root, [](const Texture& picture) { picture.GiveBack(); });
+}
 
 bool Renderer::Owns(const std::shared_ptr<Material>& material) const { return std::ranges::count(own_, material) > 0; }
 

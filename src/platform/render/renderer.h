@@ -52,6 +52,12 @@ class Renderer : public Component {
 
   // How many times a renderer has been enabled so far: what cameras draw may have changed since.
   static std::uint64_t Enablings();
+  // The pictures that the renderers in `root`'s tree draw with, disabled ones too: made on worker threads for a screen
+  // about to show them (Texture::MakeReadyAside), such as footballers built behind a black, so that the first frame
+  // that draws them does not make them on the game's thread; or given back while no screen will show them for a
+  // while, such as a team that a ceremony hides (Texture::GiveBack).
+  static void MakePicturesReadyAside(const Node& root);
+  static void GiveBackPictures(const Node& root);
 
  private:
   bool Owns(const std::shared_ptr<Material>& material) const;

@@ -595,6 +595,13 @@ void Texture::KeepDrawn() const {
   if (own_size_in_ >= 0) own_size_in_ = Time::Frame();
 }
 
+void Texture::GiveBack() const {
+  if ((!file_.empty() || compose_ || !svg_.empty()) && !given_back_ && !changed_on_card_ &&
+      uploaded_revision_ == revision_ && !decoding_ && typeid(*this) == typeid(Texture)) {
+    GiveBackOwnSize();
+  }
+}
+
 std::int64_t Texture::LastDrawn() const {
   std::int64_t last = own_size_in_;
   for (const auto& entry : svg_sizes_) last = std::max(last, entry.second.asked_in);

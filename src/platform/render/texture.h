@@ -90,6 +90,11 @@ class Texture : public Counted<Texture> {
   // For a picture that a screen shows again soon though no frame draws it meanwhile, such as a footballer's kit between
   // two chances of a match: one that a frame has drawn counts as drawn in this one, so that LetGoOfUndrawn keeps it.
   void KeepDrawn() const;
+  // For a picture that no screen will draw for a while though one drew it of late, such as the kits of a team that a
+  // ceremony hides: one that can be made again as it was, read from its file, rasterised or composed, gives back its
+  // pixels at its own size, in memory and on the card, to be made again aside or by the frame that draws it. Others
+  // keep theirs.
+  void GiveBack() const;
 
   std::shared_ptr<Texture> Copy() const;
   std::string EncodePng() const;

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <thread>
 
+#include "avatar/avatar_controller.h"
+#include "avatar/avatar_define.h"
 #include "avatar/club_info_client.h"
 #include "avatar/plane_shadow.h"
 #include "core/game_state_manager.h"
@@ -15,6 +17,7 @@
 #include "masterdata/text_data.h"
 #include "model/owned_footballer_data.h"
 #include "model/team_data.h"
+#include "model/team_manager.h"
 #include "modes/career/championship_controller.h"
 #include "platform/app.h"
 #include "platform/base/clock.h"
@@ -22,10 +25,12 @@
 #include "platform/render/camera.h"
 #include "platform/render/compositor.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/world.h"
 #include "platform/ui/text.h"
+#include "tests/stages/sample_avatars.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
 #include "ui/fader.h"
@@ -362,6 +367,58 @@ TEST_F(UnionCeremonyTest, ACeremonyLeftWhileItsSignShowsTakesTheSignAway) {
   ASSERT_TRUE(NowLoadingImage::IsShown());
   SceneChanger::Instance()->SceneSetActive(SceneName::CHAMPIONSHIP_CONTROLLER, false);
   EXPECT_FALSE(NowLoadingImage::IsShown());
+}
+
+// The kits that the footballers in `root`'s tree wear: the first part of each, his body.
+std::vector<std::shared_ptr<platform::Texture>> KitsIn(const Ref<Node>& root) {
+  std::vector<std::shared_ptr<platform::Texture>> kits;
+  for (const auto& renderer : root->GetAllInChildren<platform::SkinnedRenderer>(platform::Include::Inactive)) {
+    const auto& body = renderer->materials.empty() ? nullptr : renderer->materials.front();
+    if (body && body->shader().name == PlayerAvatar::AvatarDefine::BODY_SHADER_NAME && body->MainTexture())
+      kits.push_back(body->MainTexture());
+  }
+  return kits;
+}
+
+// The eleven's kits are composed on worker threads as they stand behind the loading sign: the first frame that drew
+// them composed all eleven on the game's thread, a tenth of a second with the sign standing still.
+TEST_F(UnionCeremonyTest, TheElevensKitsAreComposedAsideAsTheyStand) {
+  const auto controller = Start();
+  for (int i = 0; i < 400 && controller->State() != ChampionshipController::STATE::A_PART; ++i) Step();
+  ASSERT_EQ(controller->State(), ChampionshipController::STATE::A_PART);
+  const std::vector<std::shared_ptr<platform::Texture>> kits = KitsIn(Stage(SceneName::CHAMPIONSHIP_00));
+  ASSERT_GE(kits.size(), 11u);
+  platform::Texture::AwaitSizesInMaking();
+  for (const auto& kit : kits) {
+    EXPECT_TRUE(kit->ReadyToBind()) << "composed aside";
+    EXPECT_EQ(kit->bytes_on_card(), 0u) << "before any frame has drawn him";
+  }
+}
+
+// The match's team stands out of sight beneath the ceremony: its kits leave the card as the ceremony's cover comes,
+// before the eleven are built, though the last frame before the cover drew them; and they are composed again as
+// they were when the team shows once more.
+TEST_F(UnionCeremonyTest, TheMatchsTeamGivesBackItsKitsAsTheCeremonyCoversIt) {
+  Load();
+  const Ref<Node> team = TeamManager::GetInstance()->node();
+  const auto footballer = PlayerAvatar::AvatarController::Create(SampleAvatar(1, 7, 0), true, false);
+  ASSERT_TRUE(footballer);
+  footballer->node()->SetParent(team);
+  const std::vector<std::shared_ptr<platform::Texture>> kits = KitsIn(team);
+  ASSERT_FALSE(kits.empty());
+  const std::vector<platform::Pixel> composed = kits[0]->pixels();
+  for (const auto& kit : kits) kit->Bind();
+  Step();
+  ASSERT_GT(kits[0]->bytes_on_card(), 0u);
+  Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, 0);
+  Step();
+  const auto controller = Start();
+  for (int i = 0; i < 100 && !NowLoadingImage::IsShown(); ++i) Step();
+  ASSERT_TRUE(NowLoadingImage::IsShown());
+  ASSERT_EQ(controller->State(), ChampionshipController::STATE::INIT) << "the eleven are not built yet";
+  for (const auto& kit : kits) EXPECT_EQ(kit->bytes_on_card() + kit->bytes_in_memory(), 0u) << "given back";
+  kits[0]->Bind();
+  EXPECT_TRUE(kits[0]->pixels() == composed) << "composed again as it was";
 }
 
 // Without a union the board keeps its name empty; without both kits the club's own ceremony plays.
