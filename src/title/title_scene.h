@@ -199,6 +199,8 @@ class TitleScene : public SceneBase {
   void saveCheckProc();
   Task LoadingSoundProcMain();
   Task loadingMasterProc();
+  Task ReadTableFiles();
+  Task TakeClubLanguage();
   Task LoadingBootProcMain();
   static void localDBSetUp();
   static void ClearDownloadedData();

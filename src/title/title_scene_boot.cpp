@@ -112,9 +112,7 @@ Task TitleScene::LoadingSoundProcMain() {
 Task TitleScene::loadingMasterProc() {
   const bool log_was_writable = Debug::m_LogFileIsWritable.exchange(false);
   MasterSaveLoadAsync::GetInstance();
-  const Ref<GameTotalDataManager> masters = GameTotalDataManager::GetInstance();
-  const auto is_busy = [masters] { return masters->Preparation(); };
-  masters->InitAllManager();
+  GameTotalDataManager::GetInstance()->InitAllManager();
   co_await NextFrame();
 
   LanguageDataManager::Instance()->LocalSetup();
@@ -122,6 +120,15 @@ Task TitleScene::loadingMasterProc() {
   // The title shows its texts from its first frame on: a damaged save file has had them let go, to be read again here.
   StartTask(LoadingBootProcMain());
   co_await NextFrame();
+  co_await ReadTableFiles();
+  Debug::m_LogFileIsWritable = log_was_writable;
+}
+
+// Each table's file of the current language, and the version that it holds in the save record (none without a file),
+// by which the check for new data fetches only what the device lacks.
+Task TitleScene::ReadTableFiles() {
+  const Ref<GameTotalDataManager> masters = GameTotalDataManager::GetInstance();
+  const auto is_busy = [masters] { return masters->Preparation(); };
   masters->LoadBinaryBoot();
   co_await NextFrame();
   masters->DecodeBootOfMulti();
@@ -136,7 +143,17 @@ Task TitleScene::loadingMasterProc() {
   co_await platform::While(is_busy);
   m_loadingMasterProc = LoadingMasterProc::EXIT;
   platform::StartTimes::Mark("tables");
-  Debug::m_LogFileIsWritable = log_was_writable;
+}
+
+// The club's language, which the log-in reply has just put in the save record, is not the one whose tables are in
+// memory: its own files are read instead, as after a change in the settings, and what it lacks is fetched next.
+Task TitleScene::TakeClubLanguage() {
+  m_loadingMasterProc = LoadingMasterProc::INIT;
+  SaveDataManager::Data()->m_ChangeLanguage = true;
+  SaveDataManager::Save();
+  ForgetTablesInMemory();
+  co_await NextFrame();
+  co_await ReadTableFiles();
 }
 
 Task TitleScene::LoadingBootProcMain() {

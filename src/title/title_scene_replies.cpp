@@ -257,7 +257,7 @@ void TitleScene::TakeLogin(const Network::MessageLogin& reply) {
   m_useAgreement = reply.mUseAgreement;
   if (SaveData& save = *SaveDataManager::Data(); save.m_LanguageID() != save.m_OldLanguageID()) {
     save.m_OldLanguageID(save.m_LanguageID());
-    ClearDownloadedData();
+    StartTask(TakeClubLanguage());
     TextDataManager::Instance()->LocalSetup();
     RefreshTitleTexts();
   }
