@@ -67,8 +67,9 @@ void AwakeListElement::Setup(GameCommonManager::TextureCache& itemTextureDic, st
 
 void AwakeListElement::SetUseItemCnt(int useCnt, bool isForceLockAdd) {
   if (!m_itemStack) return;
-  if (e_itemStockNumText) e_itemStockNumText->SetText(std::to_string(m_itemStack->cnt - useCnt));
-  if (e_itemUseNumText) e_itemUseNumText->SetText(std::to_string(useCnt));
+  // Counts read with their thousands grouped, as every count of the game.
+  if (e_itemStockNumText) e_itemStockNumText->SetText(Utility::StringFormat("{0:N0}", m_itemStack->cnt - useCnt));
+  if (e_itemUseNumText) e_itemUseNumText->SetText(Utility::StringFormat("{0:N0}", useCnt));
   Lock(e_addButton, useCnt >= m_itemStack->cnt || isForceLockAdd);
   Lock(e_subButton, useCnt < 1);
 }
