@@ -26,6 +26,11 @@
 #include <sanitizer/allocator_interface.h>
 #define KELO_SEES_ALLOCATIONS 1
 #endif
+#if __has_feature(thread_sanitizer)
+// Each byte that the process touches comes with several of the race checker's own, so what it holds says nothing of
+// what the game holds.
+#define KELO_RESIDENT_IS_SHADOWED 1
+#endif
 #endif
 
 namespace platform {
@@ -643,6 +648,9 @@ TEST(Texture, PicturesOfEveryPixelOrderDecodedSideBySideHaveThePixelsOfOnesDecod
 // A large picture, decoded or drawn, is held about once while it becomes a texture: the decoder's copy goes as ours
 // grows, where both were whole at once, twice the picture for a moment, which set the game's peak.
 TEST(Texture, ALargePictureIsHeldAboutOnceWhileItIsDecoded) {
+#ifdef KELO_RESIDENT_IS_SHADOWED
+  GTEST_SKIP() << "the race checker's shadow memory is resident too";
+#endif
   constexpr int kSide = 2048;
   constexpr std::size_t kBytes = std::size_t{kSide} * kSide * sizeof(Pixel);
   std::vector<Pixel> gradient(std::size_t{kSide} * kSide);
