@@ -264,9 +264,27 @@ void Place(Item& child, Vec2 corner, Vec2 size) {
   if (child.group) Arrange(child);
 }
 
+// A text that wraps in a row, on lines that its height holds at its full size, is no wider than its widest line:
+// what follows it stands beside its words, not at the edge of the room that they did not take. One that the row
+// stretches, one of a given width, and one that would shrink or split a word there keep what they were given.
+void NarrowWrappedTexts(const LinearLayout& line, const std::vector<Item>& children, std::vector<float>& widths,
+                        const std::vector<float>& heights) {
+  if (line.axis() != kWidth || line.equal) return;
+  for (size_t i = 0; i < children.size(); ++i) {
+    const Item& child = children[i];
+    const Text* text = child.text;
+    if (!text || child.group || !text->wrap || child.flex > 0 || child.hints.flexible.x > 0 ||
+        Measure(child, kWidth, 0).fixed || widths[i] >= text->PreferredWidth() ||
+        text->PreferredHeight(widths[i]) > heights[i])
+      continue;
+    widths[i] = std::max(std::min(widths[i], text->WidestLine(widths[i])), child.hints.min.x);
+  }
+}
+
 void ArrangeLine(const LinearLayout& line, std::vector<Item>& children, Vec2 outer) {
-  const std::vector<float> widths = Lengths(line, children, kWidth, outer.x);
+  std::vector<float> widths = Lengths(line, children, kWidth, outer.x);
   const std::vector<float> heights = Lengths(line, children, kHeight, outer.y, widths);
+  NarrowWrappedTexts(line, children, widths, heights);
   const int axis = line.axis();
   const Vec2 room = outer - line.padding.Total(), start(line.padding.left, line.padding.top), share = AlignShare(line);
   float used = Gaps(line.gap, children.size());

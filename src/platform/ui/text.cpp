@@ -70,7 +70,7 @@ struct Text::Cache {
   std::optional<float> natural_width, word_width;
   std::optional<TextFrame> measured_frame, drawn_frame, own_frame, narrowed_frame;
   float own_fit = 1, narrowed_fit = 1;
-  float measured_height = 0;
+  float measured_height = 0, measured_width = 0;
   TextLayout drawn;
 };
 
@@ -162,9 +162,17 @@ float Text::PreferredHeight(float width) const {
   const TextFrame frame{.size = {wraps ? width : kUnlimited, kUnlimited}, .line_spacing = line_spacing, .wrap = wraps};
   if (cache.measured_frame != frame) {
     cache.measured_frame = frame;
-    cache.measured_height = std::ceil(LayOut(*cache.shaped, frame).bounds.height);
+    const TextLayout laid = LayOut(*cache.shaped, frame);
+    cache.measured_height = std::ceil(laid.bounds.height);
+    // A word split for want of room takes all of it.
+    cache.measured_width = laid.split_word ? width : std::ceil(laid.bounds.width);
   }
   return cache.measured_height;
+}
+
+float Text::WidestLine(float width) const {
+  PreferredHeight(width);
+  return Shaped().measured_width;
 }
 
 float Text::WidthOf(std::string_view other) const { return ShapedText(other, Style()).Width(); }

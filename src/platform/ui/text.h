@@ -70,6 +70,8 @@ class Text : public Graphic {
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   float PreferredHeight() const { return PreferredHeight(rect().width); }
+  // At the full font size: of its widest line at a width, narrower than it where its lines break short of it.
+  float WidestLine(float width) const;
   // Of its widest word, at the smallest size that it may shrink to: a layout that gives it less splits a word. 0 for a
   // text kept to one line, which never splits one.
   float MinimumWidth() const;

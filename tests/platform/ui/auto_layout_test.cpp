@@ -82,7 +82,28 @@ TEST_F(AutoLayoutTest, TheGameOnlyWarnsOfATextThatReadsLikeAPlaceholder) {
 TEST_F(AutoLayoutTest, CrowdedRowNarrowsItsTextsOnly) {
   Show(
       R"(<row size="150 40" gap="0"><text id="text" text="A name that is far too long"/><box id="box" width="50"/></row>)");
-  EXPECT_EQ(Place("box"), (Numbers{100, 0, 50, 40}));
+  EXPECT_LE(Named("text")->size().x, 100);
+  EXPECT_EQ(Place("box"), (Numbers{Named("text")->size().x, 0, 50, 40}));
+}
+
+// A name that wraps is as wide as its widest line, so that the chip after it stands by its words rather than at the
+// edge of the room that they left; a text that takes the rest of its row keeps it, and what follows stays at the end.
+TEST_F(AutoLayoutTest, AWrappedTextIsAsWideAsItsWidestLine) {
+  Show(R"(<column size="300 200" gap="0">
+            <row id="row" width="300" gap="8" stretch="false"><text id="name" text="Internationale Supérieure"/>
+              <text id="chip" text="Nouveau" wrap="false" keep-width="true"/></row>
+            <row width="300" gap="8" stretch="false"><text id="rest" flex="1" text="Internationale Supérieure"/>
+              <text id="end" text="Nouveau" wrap="false" keep-width="true"/></row>
+          </column>)");
+  const Ref<Text> name = Get<Text>("name");
+  const float room = 300 - 8 - Named("chip")->size().x, width = Named("name")->size().x;
+  ASSERT_GT(name->PreferredWidth(), room) << "the name wraps";
+  EXPECT_LT(width, room - 20);
+  EXPECT_EQ(name->PreferredHeight(width), name->PreferredHeight(room)) << "on the same lines";
+  EXPECT_FALSE(name->IsCut());
+  EXPECT_EQ(Place("chip")[0], width + 8);
+  EXPECT_EQ(Named("rest")->size().x, room);
+  EXPECT_EQ(Place("end")[0], room + 8);
 }
 
 // A short word keeps its width, at the smallest size that it may shrink to, and the long text gives way instead.
