@@ -498,15 +498,23 @@ void PassOn(Database& db, int user_id, const CupScheduleData& stage, const CupSc
 int DecidePhase(Database& db, int type, int schedule, int number, bool announce, Club* caller = nullptr,
                 bool grant = true) {
   std::map<int, std::vector<Standing>> tables = PhaseTables(db, type, schedule, number);
-  if (tables.empty() || tables.begin()->second.front().decided) return 0;
+  // A club that came to the phase after it had been decided, with no match played, is decided on its own then.
+  const auto undecided = [](const std::vector<Standing>& table) {
+    return std::ranges::any_of(table, [](const Standing& s) { return !s.decided; });
+  };
+  if (std::ranges::none_of(tables, [&](const auto& group) { return undecided(group.second); })) return 0;
   const int count = PhaseCount(type, schedule);
   const std::optional<Phase> next = number < count ? PhaseOf(type, schedule, number + 1) : std::nullopt;
   const std::optional<Phase> phase = PhaseOf(type, schedule, number);
   int placed = 0;
   for (auto& [group, table] : tables) {
-    placed += static_cast<int>(table.size());
     int place = 0;
     for (Standing& s : table) {
+      if (s.decided) {
+        if (s.Games() > 0) ++place;
+        continue;
+      }
+      ++placed;
       s.ranking = s.Games() > 0 ? ++place : 0;
       s.decided = true;
       // A result that is not announced, such as a past cup's, counts as seen.
@@ -738,6 +746,12 @@ void DecideEnded(Database& db, Club& caller) {
   EndEarlierBeginnerRuns(db, &caller);
   PlayDueRivalMatches(db);
   const int user_id = caller.id();
+  // A club that entered in time but never came to the cup while its first phase ran stands in that phase with no
+  // match, decided with it as the others were: it hears that it is out, not that the cup is not being played.
+  if (const auto entry = EntryOf(db, user_id); entry && entry->first != kBeginner) {
+    const auto first = PhaseOf(entry->first, entry->second, 1);
+    if (first && HasEnded(*first)) EnsureEntered(db, user_id, entry->first, entry->second);
+  }
   for (const SqlRow& row : db.Rows("SELECT DISTINCT cup_type, schedule_id, phase_number FROM cup_standings "
                                    "WHERE user_id = ? AND decided = 0",
                                    user_id)) {

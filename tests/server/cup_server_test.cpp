@@ -229,6 +229,24 @@ std::vector<int> NationalitiesOf(const Json& ranking) {
 // gather: every opponent drawn and every club of its table is of the United Kingdom, as in the past in-country cup
 // that the set-up played out with the club's hometown as it saved it.
 // A cup's opponent comes as the club sees him: a friend is drawn as a friend, so that his result offers no request.
+
+// A club that entered in time but comes to the cup only once its first phase has been decided for the others played
+// no match in it: it hears that it is out, and no longer that the cup is not being played while its round runs.
+TEST_F(CupServerTest, AClubThatComesOnlyAfterItsFirstPhaseWasDecidedHearsThatItIsOut) {
+  ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
+  server.Control("clock +3d");
+  EXPECT_NE(server.Control("cup-decide 1 1"), "0") << "the others' first phase is decided";
+  EXPECT_EQ(StatusOf(Command::GetCupInfo, R"({"cup_type": 1, "target_schedule_value": 1})"),
+            StatusCode::CUP_AWARD_NOT_RECEIVED_JOIN);
+  const Json announced = Post(Command::GetPossibilityCup);
+  ASSERT_EQ(announced["finished_cup_results"].size(), 1u);
+  const Json result = announced["finished_cup_results"].At(size_t{0});
+  EXPECT_EQ(result["target_phase_id"].AsInt(), 11);
+  EXPECT_EQ(result["phase_ranking"].AsInt(), 0) << "no match, no place";
+  EXPECT_EQ(StatusOf(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})"),
+            StatusCode::CUP_NOT_OPEN)
+      << "no match of the second round for a club that is out";
+}
 TEST_F(CupServerTest, AFriendIsDrawnAsAFriend) {
   ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
   server.Control("clock +2h");
