@@ -498,7 +498,6 @@ void PassOn(Database& db, int user_id, const CupScheduleData& stage, const CupSc
 int DecidePhase(Database& db, int type, int schedule, int number, bool announce, Club* caller = nullptr,
                 bool grant = true) {
   std::map<int, std::vector<Standing>> tables = PhaseTables(db, type, schedule, number);
-  // A club that came to the phase after it had been decided, with no match played, is decided on its own then.
   const auto undecided = [](const std::vector<Standing>& table) {
     return std::ranges::any_of(table, [](const Standing& s) { return !s.decided; });
   };
@@ -508,14 +507,22 @@ int DecidePhase(Database& db, int type, int schedule, int number, bool announce,
   const std::optional<Phase> phase = PhaseOf(type, schedule, number);
   int placed = 0;
   for (auto& [group, table] : tables) {
+    // A table decided before keeps its places. A club that comes to it later is decided on its own: with no match
+    // played it has no place; with matches, as a club set up later that played its past cup against clubs already
+    // placed, it takes the place that its record gives it among those that played, as the table's first decision
+    // ranked them.
+    const bool late = std::ranges::any_of(table, &Standing::decided);
+    const auto late_place = [&](const Standing& s) {
+      if (s.Games() == 0) return 0;
+      return 1 + static_cast<int>(std::ranges::count_if(table, [&](const Standing& other) {
+               return other.user_id != s.user_id && other.Games() > 0 && Ahead(other, s);
+             }));
+    };
     int place = 0;
     for (Standing& s : table) {
-      if (s.decided) {
-        if (s.Games() > 0) ++place;
-        continue;
-      }
+      if (s.decided) continue;
       ++placed;
-      s.ranking = s.Games() > 0 ? ++place : 0;
+      s.ranking = late ? late_place(s) : s.Games() > 0 ? ++place : 0;
       s.decided = true;
       // A result that is not announced, such as a past cup's, counts as seen.
       if (!announce) s.viewed = 1;

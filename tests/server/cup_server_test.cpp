@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "api/command.h"
+#include "api/network_manager.h"
+#include "core/user_data.h"
 #include "masterdata/tables/region_tables.h"
 #include "server/handlers/cup_grades.h"
 #include "tests/support/server_test.h"
@@ -246,6 +249,49 @@ TEST_F(CupServerTest, AClubThatComesOnlyAfterItsFirstPhaseWasDecidedHearsThatItI
   EXPECT_EQ(StatusOf(Command::GetCupMatchOpponent, R"({"cup_type": 1, "target_schedule_value": 1})"),
             StatusCode::CUP_NOT_OPEN)
       << "no match of the second round for a club that is out";
+}
+
+// A second club set up on the same server plays its past cup against rivals whose tables were decided for the first
+// club: in each phase it takes the place that its record gives it among the clubs that played, where it came after
+// them all whatever its points, and the places of the others stay as they were.
+TEST_F(CupServerTest, ALaterClubInAPastCupIsPlacedByItsRecord) {
+  const auto points = [](const Json& row) {
+    const Json& figures = row["other_result"];
+    return std::pair(3 * figures["win_count"].AsInt() + figures["draw_count"].AsInt(), figures["score_diff"].AsInt());
+  };
+  const auto places = [&](int phase_id) {
+    std::map<int, int> placed;
+    const Json table = Ranking(phase_id, 1, 1, 4);
+    for (const Json& row : table["cup_rankings"].items())
+      placed[row["other_user"]["user_id"].AsInt()] = row["other_result"]["ranking"].AsInt();
+    return placed;
+  };
+  const std::map<int, int> before = places(41);
+  NetworkManager::mInstance()->mUUID = "second device";
+  const int second = LogInToSeasonedClub()->mUserData->user_id;
+  int phases = 0;
+  for (int phase_id = 41; phase_id <= 44; ++phase_id) {
+    const Json table = Ranking(phase_id, 1, 1, 4);
+    const Json* own = RowOf(table, second);
+    if (!own) break;
+    ++phases;
+    int ahead = 0, level = 0;
+    for (const Json& row : table["cup_rankings"].items()) {
+      const Json& figures = row["other_result"];
+      if (row["other_user"]["user_id"].AsInt() == second ||
+          figures["win_count"].AsInt() + figures["draw_count"].AsInt() + figures["lose_count"].AsInt() == 0)
+        continue;
+      if (points(row) > points(*own)) ++ahead;
+      if (points(row) == points(*own)) ++level;
+    }
+    const int place = (*own)["other_result"]["ranking"].AsInt();
+    EXPECT_GT(place, ahead) << "phase " << phase_id << ": " << table.Dump().substr(0, 900);
+    EXPECT_LE(place, ahead + level + 1) << "phase " << phase_id << ": " << table.Dump().substr(0, 900);
+  }
+  EXPECT_GE(phases, 1);
+  std::map<int, int> after = places(41);
+  after.erase(second);
+  EXPECT_EQ(after, before) << "the first club's table keeps its places";
 }
 TEST_F(CupServerTest, AFriendIsDrawnAsAFriend) {
   ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
