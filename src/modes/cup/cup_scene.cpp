@@ -18,11 +18,13 @@ std::string CupScene::GetRankStr(int rank) {
   return GameCommonManager::GetRankString(rank);
 }
 
-void CupScene::SetRemainTime(const Ref<Node>& obj, int time_zone_type, const std::string& time_str) {
+void CupScene::SetRemainTime(const Ref<Node>& obj, int time_zone_type, const std::string& time_str,
+                             const Ref<Node>& panel) {
   const Ref<RemainingTime> counter = obj ? obj->Get<RemainingTime>() : nullptr;
   if (!counter) return;
   counter->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
   counter->SetTime(time_zone_type, time_str, true);
+  if (panel) counter->PutAwayWhenEnded(panel);
 }
 
 platform::DateTime CupScene::getTimeUserTimeZone(int time_zone_type, platform::DateTime targetTime) {

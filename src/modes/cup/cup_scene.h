@@ -143,7 +143,7 @@ class CupScene : public SceneBaseInMenuCommon {
   // A cup's window or a phase has opened or closed, or a day begun, while the hub is shown: the strip is made again
   // from the server's answer once it rests on the strip (FollowClock), and the phases of a cup, while they are shown,
   // are filled again where they stand (FollowClockOnPhases). What the tables alone decide follows at once, behind a
-  // question or a request too: no card counts down to an end that has passed, and the ticker tells what runs now.
+  // question or a request too: the ticker tells what runs now.
   void OnClockTurn() override;
   void SetActive(bool active) override;
   static void LoadCupMaster();
@@ -232,7 +232,9 @@ class CupScene : public SceneBaseInMenuCommon {
 
   // Utilities shared by the hub's panels.
   static std::string GetRankStr(int rank);
-  static void SetRemainTime(const Ref<Node>& obj, int time_zone_type, const std::string& time_str);
+  // Counts down on the label to the end; `panel`, the countdown's frame, is put away once the end has come.
+  static void SetRemainTime(const Ref<Node>& obj, int time_zone_type, const std::string& time_str,
+                            const Ref<Node>& panel = nullptr);
   static platform::DateTime getTimeUserTimeZone(int time_zone_type, platform::DateTime targetTime);
   // Empty for an unknown type.
   static std::string GetCampaignName(CUP_CAMPAIGN_TYPE type, int hurdle);

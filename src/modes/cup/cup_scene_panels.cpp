@@ -91,7 +91,8 @@ void SetRegulationLine(const Ref<CupTopPanel>& top, int regulation_id) {
 template <class Phase>
 void ShowPhaseTime(const Ref<CupTopPanel>& top, const std::shared_ptr<Phase>& row) {
   if (!row || !Running(row->time_zone_type, row->start_at, row->end_at)) return;
-  CupScene::SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), row->time_zone_type, row->end_at);
+  CupScene::SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), row->time_zone_type, row->end_at,
+                          top->e_TimeBase);
   Show(top->e_TimeBase, true);
 }
 
@@ -300,7 +301,7 @@ bool CupScene::MakeCupSelectPanelBeginnerCup(const Ref<Node>& parent,
       std::string start, end;
       row->GetBeginnerCupStartEndTime(start, end);
       if (Running(row->time_zone_type, start, end)) {
-        CupScene::SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), row->time_zone_type, end);
+        CupScene::SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), row->time_zone_type, end, top->e_TimeBase);
         Show(top->e_TimeBase, true);
       }
     }
@@ -332,7 +333,7 @@ bool CupScene::MakeCupSelectPanelChallenge(const Ref<Node>& parent, int offset) 
   SetBadgeSelectChallengeCup(row->id, offset);
   const bool running = Running(row->time_zone_type, row->start_at, row->end_at);
   if (running) {
-    SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), row->time_zone_type, row->end_at);
+    SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), row->time_zone_type, row->end_at, top->e_TimeBase);
   }
   Show(top->e_TimeBase, running);
   return true;

@@ -163,7 +163,7 @@ void CupScene::SetPhasePanelCup(int& phase_num) {
     if (!found) continue;
 
     const bool running = GameStateManager::IsWithinTheTime(tz, start_at, end_at);
-    if (running) SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), tz, end_at);
+    if (running) SetRemainTime(cup_ui::Part(top->e_TimeBase, "Text_Date"), tz, end_at, top->e_TimeBase);
     Show(top->e_TimeBase, running);
 
     const int rank = m_nowCupResult ? m_nowCupResult->GetRanking(n) : 0;

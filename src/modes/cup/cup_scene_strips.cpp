@@ -11,7 +11,6 @@
 #include "masterdata/tables/minor_cup_tables.h"
 #include "masterdata/text_data.h"
 #include "modes/cup/cup_scene.h"
-#include "modes/cup/cup_top_panel.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/node.h"
@@ -262,12 +261,11 @@ void CupScene::SetCampaignTelop(const Ref<Node>& bar) {
   ticker->startTelop(0);
 }
 
-// The server may still have to be asked what came of what ended, but what the cards and the ticker read from the tables
-// follows the clock at once, also while a question that the answer brought stands over them.
+// The server may still have to be asked what came of what ended, but what the ticker reads from the tables follows the
+// clock at once, also while a question that the answer brought stands over it. A card's countdown puts itself away
+// when its end comes (RemainingTime::PutAwayWhenEnded).
 void CupScene::OnClockTurn() {
   m_clockTurned = true;
-  for (const Ref<CupTopPanel>& panel : node()->GetAllInChildren<CupTopPanel>(platform::Include::Inactive))
-    panel->HideEndedCountdown();
   if (TickerTexts() == m_tickerTexts) return;
   if (const Ref<Node> telop = e_cupObjAll.at(static_cast<size_t>(OBJ::OBJ_CAMPAIGN_TELOP)).baseObj) {
     SetCampaignTelop(telop->Find("SafeArea/Campaign"));

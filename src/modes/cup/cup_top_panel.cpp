@@ -8,7 +8,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
-#include "ui/controls/remaining_time.h"
 
 REGISTER_COMPONENT(CupTopPanel);
 
@@ -96,10 +95,3 @@ void CupTopPanel::SetGradeIcon(int cup_step, int cup_grade) {
 }
 
 void CupTopPanel::SetGradeIconActive(bool active) { Show(e_GradeObject, active); }
-
-void CupTopPanel::HideEndedCountdown() {
-  if (!e_TimeBase || !e_TimeBase->active()) return;
-  const Ref<Node> date = e_TimeBase->Find("Text_Date");
-  const Ref<RemainingTime> counter = date ? date->Get<RemainingTime>() : nullptr;
-  if (counter && counter->GetRemainingTime().TotalSeconds() <= 0) e_TimeBase->SetActive(false);
-}

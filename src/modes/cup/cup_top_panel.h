@@ -24,8 +24,6 @@ class CupTopPanel : public platform::Component {
   void SetVisibleSchedule(bool is_visible);
   void SetGradeIcon(int cup_step, int cup_grade);
   void SetGradeIconActive(bool active);
-  // A countdown whose end the clock has passed is put away: what ended counts down no longer.
-  void HideEndedCountdown();
 
   Ref<Node> e_PicBlack;
   Ref<platform::Text> e_Text_Title, e_Text_Main_Info, e_Text_Info_Center, e_Text_Title_Big, e_Text_Main_Info_4;

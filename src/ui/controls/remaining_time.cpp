@@ -154,6 +154,7 @@ void RemainingTime::updateText() {
     m_isEnd = true;
     span = {};
   }
+  if (m_putAway && !m_timeSpan && span <= TimeSpan()) return m_putAway->SetActive(false);
   if (!m_textObject) return;
   if (!IsDisplay(span)) return node()->SetActive(false);
   const std::string time = GetString(m_remainingType, span, m_timeText, m_hoursText, m_daysText);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/behaviour_base.h"
 #include "platform/base/date_time.h"
@@ -31,6 +32,10 @@ class RemainingTime : public BehaviourBase {
   void SetTimer(int seconds, bool within = false) { SetTimer(TimeSpan(0, 0, seconds), within); }
   // A duration that stands still.
   void SetTimeSpan(int seconds, bool within = false);
+  // Puts this panel (the countdown's frame, with its caption) away once the end has come, and keeps it away while the
+  // end stays past: what has ended counts down no longer, as "0:00:00" in the warning's colour. Setting a later end
+  // does not bring it back; whoever sets the timer shows the panel again.
+  void PutAwayWhenEnded(Ref<Node> panel) { m_putAway = std::move(panel); }
 
   bool mIsEnd() const { return enabled() && m_isEnd; }
   // Negative after the end.
@@ -67,6 +72,7 @@ class RemainingTime : public BehaviourBase {
   DateTime m_endTime;
   Color m_defaultColor = DEFAULT_TEXT_COLOR;
   std::optional<TimeSpan> m_timeSpan;
+  Ref<Node> m_putAway;
   bool m_isEnd = false;
 
   COMPONENT(RemainingTime, OPTIONAL(m_remainingType, m_warningType))

@@ -155,8 +155,11 @@ void GuildCupTopMenuScene::init() {
   const int schedule_id = messenger.mCurrentGuildCupResult ? messenger.mCurrentGuildCupScheduleId.value_or(0) : 0;
   if (GuildCupSchedulesDataManager::Get(schedule_id)) {
     if (eRemainingTime) {
+      // Between two days, and once the day's matches have closed while the hub rests, there is nothing to count down.
+      Show(eTimePanelImage, true);
       eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
       eRemainingTime->SetTimer(messenger.GetLimitTime(schedule_id, false), true);
+      eRemainingTime->PutAwayWhenEnded(eTimePanelImage);
     }
     Set(eGuildCupTitleText, CupTitle(schedule_id));
   }
@@ -395,10 +398,12 @@ void UnionCupUserMenu::init() {
     Set(eCurrentScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", 0));
     Set(eTotalScoreText, Format("MSG_GUILDCUP_T_TOTALPOINT", 0));
   }
-  // The match count is compared for equality with the daily maximum.
+  // The match count is compared for equality with the daily maximum. Between two days the day's matches are over
+  // whatever was played: the next game and the whistle are greyed, and a tap is told when the next day starts.
   const bool finished = result && count == m_matchCountMax;
-  if (eNextGameLockImage) eNextGameLockImage->mLocked(finished);
-  if (eResetLockImage) eResetLockImage->mLocked(!finished);
+  const bool closed = schedule && messenger.GetLimitTime(schedule_id, false) <= platform::TimeSpan();
+  if (eNextGameLockImage) eNextGameLockImage->mLocked(finished || closed);
+  if (eResetLockImage) eResetLockImage->mLocked(!finished || closed);
   Set(eMatchCountText, Format("MSG_GUILDCUP_T_TODAYGAMENUM", count, m_matchCountMax));
   Set(eNextAwardText, std::string());
 
@@ -406,6 +411,7 @@ void UnionCupUserMenu::init() {
   if (schedule && eRemainingTime) {
     eRemainingTime->SetType(RemainingTime::RemainingType::DETAIL_MINUTE, RemainingTime::WarningType::HOUR_1);
     eRemainingTime->SetTimer(messenger.GetLimitTime(schedule_id, false), true);
+    eRemainingTime->PutAwayWhenEnded(eTimePanelImage);
   }
   m_dayWatch.Fill(schedule_id);
   // The union points use the match count's key.

@@ -73,7 +73,7 @@ class GuildCupTopMenuScene : public SceneBaseInMenuCommon {
   UnionCupDayWatch m_dayWatch;
   Ref<platform::Text> eGuildCupTitleText;
   Ref<RemainingTime> eRemainingTime;
-  Ref<Node> eUnionMainObj;
+  Ref<Node> eUnionMainObj, eTimePanelImage;
   Ref<UnionCupSituation> eSituation;
   // The ranking of unions, made on the first reply and kept until the user goes back.
   Ref<UnionCupRanking> mUnionCupRanking;
@@ -83,7 +83,8 @@ class GuildCupTopMenuScene : public SceneBaseInMenuCommon {
   Ref<Node> m_unionCupInfoObj;
 
   COMPONENT(GuildCupTopMenuScene,
-            OPTIONAL(eGuildCupTitleText, eRemainingTime, eUnionMainObj, eSituation, eBtnLobby, eBtnGetReady),
+            OPTIONAL(eGuildCupTitleText, eRemainingTime, eUnionMainObj, eTimePanelImage, eSituation, eBtnLobby,
+                     eBtnGetReady),
             HANDLERS(ClickRanking, ClickCupInfo, ClickGetReady, ClickLobby, BackToScene))
 };
 
