@@ -179,8 +179,14 @@ void PageView::LayOut() {
 }
 
 void PageView::ShowNotices(bool loading, bool failed) {
-  if (loading_notice) loading_notice->SetActive(loading);
-  if (failure_notice) failure_notice->SetActive(failed);
+  failed_ = failed;
+  if (loading_notice) loading_notice->SetActive(loading && enabled());
+  if (failure_notice) failure_notice->SetActive(failed && enabled());
+}
+
+void PageView::OnDisable() {
+  if (loading_notice) loading_notice->SetActive(false);
+  if (failure_notice) failure_notice->SetActive(false);
 }
 
 void PageView::ScrollBy(float distance) {

@@ -28,7 +28,8 @@ class PageView final : public Graphic,
   ~PageView() override;
 
   Event<std::string> on_link;
-  // Shown while a page is on its way, and when it could not be had.
+  // Shown while a page is on its way, and when it could not be had, as long as the view is enabled: a page of a tab
+  // that is not shown loads behind the one shown without a notice over it.
   Ref<Node> loading_notice;
   Ref<Node> failure_notice;
 
@@ -60,6 +61,8 @@ class PageView final : public Graphic,
   std::vector<Page::Link> Links() const;
 
   void Draw(Painter& painter) const override;
+  void OnEnable() override { ShowNotices(IsLoading(), failed_); }
+  void OnDisable() override;
   void OnStep() override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
@@ -92,6 +95,7 @@ class PageView final : public Graphic,
   float scroll_ = 0;
   float speed_ = 0;
   bool dragging_ = false;
+  bool failed_ = false;
 
   COMPONENT(PageView, OPTIONAL(on_link, loading_notice, failure_notice))
 };
