@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1256,14 +1257,26 @@ void ForEachPairing(size_t count, int rounds, Pair pair) {
 }
 
 // The clubs of a phase play rounds among those of their table, on the score of a quick draw. A pairing in which a
-// club rests has its scores drawn all the same, so that the draws that follow stay as they are.
+// club rests has its scores drawn all the same, so that the draws that follow stay as they are. A club whose place in
+// the phase is decided has played its rounds already: it is met by one that has not, on that club's record alone, and
+// two such clubs do not meet again.
 void PlayRounds(Database& db, int type, int schedule, int number, const std::vector<int>& clubs, int rounds) {
+  std::set<int> decided;
+  for (const auto& [group, table] : PhaseTables(db, type, schedule, number)) {
+    for (const Standing& s : table) {
+      if (s.decided) decided.insert(s.user_id);
+    }
+  }
   std::map<int, std::vector<int>> tables;
   for (const int id : clubs) tables[GroupOf(type, schedule, number, HometownOf(db, id))].push_back(id);
   for (const auto& [group, table] : tables) {
     ForEachPairing(table.size(), rounds, [&](size_t k, size_t j, bool plays) {
       const int scored = Draw(type, 0, 4), conceded = Draw(type, 0, 4);
-      if (plays) RecordMatch(db, type, schedule, number, table[k], table[j], scored, conceded, nullptr);
+      if (!plays || (decided.contains(table[k]) && decided.contains(table[j]))) return;
+      if (decided.contains(table[k]))
+        RecordMatch(db, type, schedule, number, table[j], table[k], conceded, scored, nullptr);
+      else
+        RecordMatch(db, type, schedule, number, table[k], table[j], scored, conceded, nullptr);
     });
   }
 }

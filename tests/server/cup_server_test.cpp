@@ -253,20 +253,28 @@ TEST_F(CupServerTest, AClubThatComesOnlyAfterItsFirstPhaseWasDecidedHearsThatItI
 
 // A second club set up on the same server plays its past cup against rivals whose tables were decided for the first
 // club: in each phase it takes the place that its record gives it among the clubs that played, where it came after
-// them all whatever its points, and the places of the others stay as they were.
+// them all whatever its points, and the places and records of the others stay as they were, where the rivals played
+// their rounds again among themselves.
 TEST_F(CupServerTest, ALaterClubInAPastCupIsPlacedByItsRecord) {
   const auto points = [](const Json& row) {
     const Json& figures = row["other_result"];
     return std::pair(3 * figures["win_count"].AsInt() + figures["draw_count"].AsInt(), figures["score_diff"].AsInt());
   };
-  const auto places = [&](int phase_id) {
-    std::map<int, int> placed;
-    const Json table = Ranking(phase_id, 1, 1, 4);
-    for (const Json& row : table["cup_rankings"].items())
-      placed[row["other_user"]["user_id"].AsInt()] = row["other_result"]["ranking"].AsInt();
+  // Each club's place and record in each phase.
+  const auto places = [&] {
+    std::map<std::pair<int, int>, std::vector<int>> placed;
+    for (int phase_id = 41; phase_id <= 44; ++phase_id) {
+      const Json table = Ranking(phase_id, 1, 1, 4);
+      for (const Json& row : table["cup_rankings"].items()) {
+        const Json& figures = row["other_result"];
+        placed[{phase_id, row["other_user"]["user_id"].AsInt()}] = {
+            figures["ranking"].AsInt(), figures["win_count"].AsInt(), figures["draw_count"].AsInt(),
+            figures["lose_count"].AsInt(), figures["score_diff"].AsInt()};
+      }
+    }
     return placed;
   };
-  const std::map<int, int> before = places(41);
+  const auto before = places();
   NetworkManager::mInstance()->mUUID = "second device";
   const int second = LogInToSeasonedClub()->mUserData->user_id;
   int phases = 0;
@@ -289,9 +297,9 @@ TEST_F(CupServerTest, ALaterClubInAPastCupIsPlacedByItsRecord) {
     EXPECT_LE(place, ahead + level + 1) << "phase " << phase_id << ": " << table.Dump().substr(0, 900);
   }
   EXPECT_GE(phases, 1);
-  std::map<int, int> after = places(41);
-  after.erase(second);
-  EXPECT_EQ(after, before) << "the first club's table keeps its places";
+  auto after = places();
+  std::erase_if(after, [&](const auto& entry) { return entry.first.second == second; });
+  EXPECT_EQ(after, before) << "the first club's tables keep their places and records";
 }
 TEST_F(CupServerTest, AFriendIsDrawnAsAFriend) {
   ASSERT_EQ(Enter(1, 1), StatusCode::SUCCESS);
