@@ -86,6 +86,14 @@ AwardItem IconOf(const GuildWeekTotalPointItemData& award) {
   return item;
 }
 
+// Whether the running cup's play day has closed its matches: between two days, and after the last.
+bool DayClosed() {
+  Messanger& messenger = Messenger();
+  const int schedule_id = messenger.mCurrentGuildCupScheduleId.value_or(0);
+  return GuildCupSchedulesDataManager::Get(schedule_id) &&
+         messenger.GetLimitTime(schedule_id, false) <= platform::TimeSpan();
+}
+
 // The title of a cup on a day: the bare name outside its days.
 std::string CupTitle(int schedule_id) {
   const auto schedule = GuildCupSchedulesDataManager::Get(schedule_id);
@@ -401,7 +409,7 @@ void UnionCupUserMenu::init() {
   // The match count is compared for equality with the daily maximum. Between two days the day's matches are over
   // whatever was played: the next game and the whistle are greyed, and a tap is told when the next day starts.
   const bool finished = result && count == m_matchCountMax;
-  const bool closed = schedule && messenger.GetLimitTime(schedule_id, false) <= platform::TimeSpan();
+  const bool closed = DayClosed();
   if (eNextGameLockImage) eNextGameLockImage->mLocked(finished || closed);
   if (eResetLockImage) eResetLockImage->mLocked(!finished || closed);
   Set(eMatchCountText, Format("MSG_GUILDCUP_T_TODAYGAMENUM", count, m_matchCountMax));
@@ -617,6 +625,8 @@ void UnionCupUserMenu::ClickNextGame() {
   if (m_now_state != STATE::IDLE) return;
   if (Messenger().GetMatchCount() == m_matchCountMax) {
     Sound::PlayDecideSE();
+    // Between two days no whistle gives the day's matches back: the next day is the way on.
+    if (DayClosed()) return Messenger().OpenDayNotMatchErrorDialog();
     Say(Text("MSG_GUILDCUP_D_10GAMEFINISH"));
     return;
   }
@@ -632,6 +642,9 @@ void UnionCupUserMenu::ClickReset() {
     Say(Text("MSG_ERROR_97"), [](int) { ChangeTo(UnionCupDataManager::GetInstance()->mUnionCupTopMenuFromScene); });
     return;
   }
+  // Between two days a whistle has no matches to give back, whatever was played: the tap says when the next day
+  // starts, as the next game's does.
+  if (DayClosed()) return Messenger().OpenDayNotMatchErrorDialog();
   if (Messenger().GetMatchCount() != m_matchCountMax) {
     Say(Format("MSG_GUILDCUP_D_GUILDCUPUSERMAIN4", std::to_string(m_matchCountMax)));
     return;
