@@ -46,6 +46,7 @@ void LoginBonusScene::OnWake() { RegisterScene(SceneName::LOGIN_BONUS); }
 void LoginBonusScene::SetActive(bool active) {
   SceneBase::SetActive(active);
   HideWindows();
+  if (std::exchange(m_left, false)) ClearWindows();
   if (active) return BeginVisit();
   if (std::exchange(m_actived, false)) BackButtonManager::Instance()->DeleteList(node());
 }
@@ -246,7 +247,6 @@ void LoginBonusScene::LeaveStep(STATE state) {
     SaveDataManager::Data()->m_CampaignAssetUpdate = false;
     SaveDataManager::Save();
   }
-  if (state == STATE::TODAY_CUP && eImageBlack) eImageBlack->SetActive(true);
 }
 
 void LoginBonusScene::ShowBonus() {
@@ -278,11 +278,12 @@ void LoginBonusScene::FinishBonus() {
   if (m_nextState == STATE::CAMPAIGN && eCampaignWindow) eCampaignWindow->MakeNextPictureReady();
 }
 
+// The last window, such as the cup's notice, stays while the scene change fades it out, as that fade-out stands for the
+// step's own, and goes with the others, the black cover coming in its place, once the black hides it as the scene is
+// left: hidden at once, it left the bare black for as long as the fade-out, which then faded nothing, and the player
+// saw a third of a second of black after his tap.
 void LoginBonusScene::Leave() {
-  HideWindows();
-  if (eLoginBonusWindow) eLoginBonusWindow->Clear();
-  if (eCampaignWindow) eCampaignWindow->Clear();
-  if (eCupWindow) eCupWindow->Clear();
+  m_left = true;
   mLoginBonusAll = nullptr;
   m_internalState = INTERNAL_STATE::MAIN;
 
@@ -294,6 +295,13 @@ void LoginBonusScene::Leave() {
   if (next == SceneName::CUP) GameStateManager::GetInstance()->SetLoadingCircle(true, true);
   // Refused while the change into this scene is still ending: try again in the next frame.
   if (!SceneChanger::Instance()->SceneChange(next, true)) m_internalState = INTERNAL_STATE::INIT;
+}
+
+void LoginBonusScene::ClearWindows() {
+  if (eLoginBonusWindow) eLoginBonusWindow->Clear();
+  if (eCampaignWindow) eCampaignWindow->Clear();
+  if (eCupWindow) eCupWindow->Clear();
+  if (eImageBlack) eImageBlack->SetActive(true);
 }
 
 void LoginBonusScene::HideWindows() {

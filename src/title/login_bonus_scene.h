@@ -86,6 +86,8 @@ class LoginBonusScene : public SceneBase {
   static bool IsTouched();
   void Leave();
   void HideWindows();
+  // What the visit showed, let go of as the scene is left, behind the black of its change.
+  void ClearWindows();
 
   Ref<Login::LoginBonusWindow> eLoginBonusWindow;
   Ref<Login::CampaignWindow> eCampaignWindow;
@@ -98,6 +100,8 @@ class LoginBonusScene : public SceneBase {
   INTERNAL_STATE m_internalState = INTERNAL_STATE::INIT;
   bool m_fade = false;  // The first window appears under the scene change's own fade.
   bool m_actived = false;
+  // The visit has ended and the scene change that leaves it has been asked for.
+  bool m_left = false;
   std::optional<SceneName> m_nextSceneFromWebview;
   // The visit follows a link of the title's news: that page has been read in this start, and is not shown again.
   bool m_newsReadAtTitle = false;

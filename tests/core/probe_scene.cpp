@@ -9,10 +9,11 @@
 
 REGISTER_COMPONENT(ProbeScene);
 
-void ProbeScene::ReplaceScenes() {
+void ProbeScene::ReplaceScenes(std::initializer_list<SceneName> kept) {
   std::vector<std::string> paths(SceneChanger::SCENE_NAME_MAX, "Core/ProbeScene");
-  paths[static_cast<int>(SceneName::APP_ROOT)] = "Scenes/AppRoot";
-  paths[static_cast<int>(SceneName::RETURN_TO_TITLE)] = "Scenes/ReturnToTitle";
+  for (const SceneName scene : std::initializer_list<SceneName>{SceneName::APP_ROOT, SceneName::RETURN_TO_TITLE})
+    paths[static_cast<int>(scene)] = "Scenes/" + SceneChanger::GetSceneString(scene);
+  for (const SceneName scene : kept) paths[static_cast<int>(scene)] = "Scenes/" + SceneChanger::GetSceneString(scene);
   platform::Scenes::SetCatalog(paths);
   calls.clear();
   steps.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,8 +13,8 @@
 // Stands in for any scene, and notes what the scene changer does to it.
 class ProbeScene : public SceneBase {
  public:
-  // For every scene but the root and the way back to the title. Forgets the calls and the faults.
-  static void ReplaceScenes();
+  // For every scene but the root, the way back to the title and those kept. Forgets the calls and the faults.
+  static void ReplaceScenes(std::initializer_list<SceneName> kept = {});
 
   void OnWake() override;
   void init() override;

@@ -2,18 +2,24 @@
 
 #include "api/cup_records.h"
 #include "core/game_state_manager.h"
+#include "core/save_data.h"
 #include "core/save_data_manager.h"
+#include "core/scene_changer.h"
 #include "core/user_data.h"
 #include "masterdata/tables/campaign_tables.h"
+#include "masterdata/text_data.h"
 #include "platform/base/format.h"
 #include "platform/scene/layout.h"
 #include "platform/ui/text.h"
+#include "tests/core/probe_scene.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
 #include "tests/support/tables.h"
 #include "title/login_bonus_notices.h"
 #include "title/login_bonus_scene.h"
+#include "tools/harness/driver.h"
 #include "ui/controls/remaining_time.h"
+#include "ui/fader.h"
 
 namespace {
 
@@ -142,6 +148,44 @@ TEST_F(LoginNoticesTest, ACupIsAnnouncedOnlyForAnEnteredOne) {
   cup->cup_type = 2;
   EXPECT_TRUE(Login::CupWindow::IsNotice());
   EXPECT_TRUE(LoginBonusScene::LoadLanguageTexture("HoldingTitle01"));
+  LoginBonusScene::mEntryCups.clear();
+}
+
+// The cup's notice, the visit's last window, stays while the scene change fades it out to the home: the step that ends
+// the visit has no fade of its own, and its window, hidden under a black cover as the change began, left the player
+// the bare black for as long as the fade-out. The visit's windows go with its scene, once the black hides them.
+TEST_F(LoginNoticesTest, TheCupsNoticeStaysWhileTheSceneChangeFadesItOutToTheHome) {
+  ProbeScene::ReplaceScenes({SceneName::LOGIN_BONUS});
+  Campaigns("");
+  // A club that every mode is open to, entered in today's cup.
+  user->content_status = 1000;
+  user->language_id = 1;
+  auto cup = std::make_shared<CurrentCup>();
+  cup->cup_type = 2;
+  LoginBonusScene::mEntryCups = {cup};
+  SaveDataManager::Data()->m_LoginCupNotice = false;
+  platform::Text::SetTranslator(&TextDataManager::Change);
+  harness::Driver driver;
+  const Ref<SceneChanger> changer = SceneChanger::Instance();
+  ASSERT_TRUE(changer->SceneChange(SceneName::LOGIN_BONUS, true));
+  driver.WaitFor(harness::Target::Text(TextDataManager::Change("MSG_LOGBO_T_CUP_HELD")));
+  const Ref<Node> visit = changer->GetScene(SceneName::LOGIN_BONUS);
+  ASSERT_TRUE(visit);
+  const Ref<Node> notice = visit->FindDeep("CupWindow"), black = visit->FindDeep("Black");
+  ASSERT_TRUE(notice && black);
+  int fading_out = 0, shown = 0;
+  driver.after_frame = [&] {
+    if (!changer->IsSceneChanging() || Fader::Instance()->GetState() != FaderState::FADE_OUT) return;
+    ++fading_out;
+    shown += notice && notice->IsActiveInTree() && black && !black->IsActiveInTree();
+  };
+  driver.Tap(harness::Target::Text(TextDataManager::Change("MSG_LOGBO_T_TAP_TO_GO_ON")));
+  driver.WaitUntil([&] { return changer->GetNowScene() == SceneName::TOP && !changer->IsSceneChanging(); },
+                   "the home comes");
+  driver.after_frame = nullptr;
+  EXPECT_GT(fading_out, 2);
+  EXPECT_EQ(shown, fading_out) << "frames of the scene change's fade-out that showed no notice";
+  EXPECT_FALSE(changer->GetScene(SceneName::LOGIN_BONUS)) << "the visit goes with its windows";
   LoginBonusScene::mEntryCups.clear();
 }
 
