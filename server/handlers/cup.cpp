@@ -259,10 +259,11 @@ std::optional<int> GroupKindOf(int type, int schedule, int number) {
 std::vector<Standing> Ranked(std::vector<Standing> table) {
   const bool decided = std::ranges::any_of(table, &Standing::decided);
   if (decided) {
-    // Clubs without a place come last.
+    // Clubs without a place come last; two that share a place, as a club decided later beside one decided with the
+    // table, stand by their records.
     std::ranges::sort(table, [](const Standing& a, const Standing& b) {
       const int ra = a.ranking > 0 ? a.ranking : 1 << 30, rb = b.ranking > 0 ? b.ranking : 1 << 30;
-      return ra != rb ? ra < rb : a.user_id < b.user_id;
+      return ra != rb ? ra < rb : Ahead(a, b);
     });
     return table;
   }

@@ -292,6 +292,12 @@ TEST_F(CupServerTest, ALaterClubInAPastCupIsPlacedByItsRecord) {
       if (points(row) > points(*own)) ++ahead;
       if (points(row) == points(*own)) ++level;
     }
+    // A club that shares its place with one placed before stands beside it by its record.
+    const auto& rows = table["cup_rankings"].items();
+    for (size_t k = 1; k < rows.size(); ++k) {
+      if (rows[k]["other_result"]["ranking"].AsInt() == rows[k - 1]["other_result"]["ranking"].AsInt())
+        EXPECT_GE(points(rows[k - 1]), points(rows[k])) << "phase " << phase_id << ", row " << k;
+    }
     const int place = (*own)["other_result"]["ranking"].AsInt();
     EXPECT_GT(place, ahead) << "phase " << phase_id << ": " << table.Dump().substr(0, 900);
     EXPECT_LE(place, ahead + level + 1) << "phase " << phase_id << ": " << table.Dump().substr(0, 900);
