@@ -16,6 +16,9 @@ void Dialog::OnStart() { BackButtonManager::Instance()->AddList(node()); }
 void Dialog::Finish(int result) {
   if (m_callback) platform::Guard("a dialog's callback", [&] { Callback{m_callback}(this, result); });
   if (!mIsClose || !node()) return;
+  // A tap made on it that has not reached it yet is for nothing once it has gone (Input::WentFromFront); the dialog
+  // manager also gives the shade of the dialogs that it opens, before their opener hears.
+  platform::Input::WentFromFront({node()});
   Gone();
   BackButtonManager::Instance()->DeleteList(node());
   node()->Destroy();

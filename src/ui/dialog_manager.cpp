@@ -71,22 +71,29 @@ Ref<Node> DialogManager::StartDialog(CallType type, const Ref<Dialog>& dialog, D
   // a tap made on the screen beneath as the dialog came, which now lands on its shade, however late it reaches the
   // frame, an answer to it. A tap on a dialog that stood there before and that it does not cover, as the log-in's
   // error over the news that opens beneath it, is for that one, which the player read.
-  std::vector<Ref<Node>> in_front{object};
-  const DialogMask mask = dialog_kinds::PlaceOf(type, m_isPriorityUp).mask;
-  for (const auto& [kind, shade] : Masks())
-    if (kind == mask) in_front.push_back(shade);
-  platform::Input::CameInFront(std::move(in_front));
+  platform::Input::CameInFront(InFront(type, object));
   dialog->SetCallback(Bind(&DialogManager::CallbackDialog));
   dialog->Enter();
   return object;
 }
 
-// The slot is free by the time the opener hears, so that it can open another dialog of the same kind.
+std::vector<Ref<Node>> DialogManager::InFront(CallType type, const Ref<Node>& object) const {
+  std::vector<Ref<Node>> in_front{object};
+  const DialogMask mask = dialog_kinds::PlaceOf(type, m_isPriorityUp).mask;
+  for (const auto& [kind, shade] : Masks())
+    if (kind == mask) in_front.push_back(shade);
+  return in_front;
+}
+
+// The slot is free by the time the opener hears, so that it can open another dialog of the same kind. A tap made on
+// the dialog or its shade that has not reached it yet, as the second of a quick double tap on its OK, is for nothing
+// once it has gone: the screen beneath, which it closes on, was not what the player saw there.
 void DialogManager::CallbackDialog(Ref<Dialog> dialog, int result) {
   const auto slot = static_cast<size_t>(dialog->m_callType);
   if (objectDialog[slot] != dialog->node()) return;
   const Dialog::Callback callback = callbackDialog[slot];
   if (dialog->mIsClose) {
+    platform::Input::WentFromFront(InFront(dialog->m_callType, dialog->node()));
     objectDialog[slot] = nullptr;
     callbackDialog[slot] = nullptr;
     if (countModal > 0) SubModal();
@@ -105,6 +112,7 @@ Task DialogManager::WaitForNoDialog() const {
 void DialogManager::DestroyDialog(CallType type) {
   const Ref<Node> object = std::exchange(objectDialog.at(static_cast<size_t>(type)), nullptr);
   if (!object) return;
+  platform::Input::WentFromFront(InFront(type, object));
   if (const Ref<Dialog> dialog = object->Get<Dialog>()) dialog->Gone();
   BackButtonManager::Instance()->DeleteList(object);
   object->Destroy();

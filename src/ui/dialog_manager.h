@@ -332,6 +332,8 @@ class DialogManager : public platform::Component {
   void LayMask(DialogMask mask, const Node& object, std::optional<int> dialog_over_windows);
   // The shade of each kind of mask.
   std::vector<std::pair<DialogMask, Ref<Node>>> Masks() const;
+  // Where a dialog of the kind takes presses: the dialog, with its kind's shade.
+  std::vector<Ref<Node>> InFront(CallType type, const Ref<Node>& object) const;
   void LayRequestBlocker();
   void CallbackDialog(Ref<Dialog> dialog, int result);
 

@@ -26,6 +26,7 @@
 #include "platform/ui/text.h"
 #include "shop/item_buy_dialog.h"
 #include "shop/item_dialog.h"
+#include "squad/profile/levelup/level_up_dialog.h"
 #include "tests/stages/sample_content.h"
 #include "tests/support/game_test.h"
 #include "tests/support/open_dialog.h"
@@ -355,6 +356,55 @@ TEST_F(Dialogs, TheSecondTapOfADoubleTapWhoseFirstSentARequestActsNoMore) {
   dialogs->SubNetworkAccess();
   driver.Step(4);
   EXPECT_EQ(clicks, 1);
+  screen->Destroy();
+}
+
+// A tap made on a dialog is for it, and for nothing once the dialog has gone: the second tap of a quick double tap on
+// the OK of the report of the footballers who grew, whether it waited for the first one to end, or both taps were held
+// as the match's result faded in beneath it, or it came just after the first had closed the report, came down on the
+// result and asked for a friend with the button that lay under that OK.
+TEST_F(Dialogs, ATapMadeOnADialogReachesNothingBeneathItOnceItHasClosed) {
+  const Ref<platform::Node> screen =
+      platform::BuildTemplate(R"(<canvas><node name="Beneath" anchor="fill"><Image/><Button/></node></canvas>)",
+                              "beneath.xml")
+          ->Clone();
+  int clicks = 0;
+  screen->FindDeep("Beneath")->Get<platform::Button>()->on_click.Add([&clicks] { ++clicks; });
+  using platform::Input;
+  enum Second { kBetweenTwoFrames, kHeldWithTheFirst, kJustAfter };
+  for (const auto& [what, second] : {std::pair{"a double tap fed between two frames", kBetweenTwoFrames},
+                                     std::pair{"two taps held by a fade", kHeldWithTheFirst},
+                                     std::pair{"the second tap as the first has closed it", kJustAfter}}) {
+    SCOPED_TRACE(what);
+    answers.clear();
+    clicks = 0;
+    dialogs->CallLevelUpDialog("Level up", "", LevelUpDialog::ButtonType::Ok, {}, Note("report"));
+    driver.Wait(1);
+    const harness::Aim aim = harness::AimAt(Target::Path("Answers/Ok"));
+    ASSERT_TRUE(aim.position);
+    const auto tap = [&] {
+      Input::FeedDown(Input::kMouse, *aim.position);
+      Input::FeedUp(Input::kMouse, *aim.position);
+    };
+    bool holding = second == kHeldWithTheFirst;
+    Input::HoldPressesWhile(this, [&holding] { return holding; });
+    tap();
+    if (second == kJustAfter) {
+      driver.Step(3);
+      ASSERT_FALSE(dialogs->IsExistDialogAll());
+    }
+    tap();
+    driver.Step(2);
+    holding = false;
+    driver.Step(8);
+    Input::HoldPressesWhile(this, nullptr);
+    EXPECT_THAT(answers, ElementsAre("report0"));
+    EXPECT_FALSE(dialogs->IsExistDialogAll());
+    EXPECT_EQ(clicks, 0);
+    driver.Wait(1);
+  }
+  driver.Tap(Target::Path("Beneath"));
+  EXPECT_EQ(clicks, 1) << "a tap made once it has been seen gone reaches what lay beneath it";
   screen->Destroy();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/device/native_alert.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/scroll_view.h"
@@ -36,6 +37,8 @@ struct PointerFeed {
   Vec2 aimed_at{0, 0};
   // Moved with its touch's press already: a part of the touch that waits for a later frame is moved once.
   bool moved_along = false;
+  // Made on something in front of the screen that has gone since.
+  bool on_what_went = false;
 };
 
 struct Hold {
@@ -61,6 +64,13 @@ struct Front {
   float wait = 0;
   // Touches that are down where it lies are still to be cancelled.
   bool cancels = true;
+};
+
+// What went from in front lately (see Input::WentFromFront): where its controls lay, and until when a press made there
+// was aimed at them.
+struct Went {
+  std::vector<Rect> controls;
+  float until = 0;
 };
 
 // What is fed between two frames and replaced by the next frame's.
@@ -110,6 +120,7 @@ struct State {
   float touched_at = -std::numeric_limits<float>::infinity();
   // What came in front lately, oldest first.
   std::vector<Front> fronts;
+  std::vector<Went> went;
 };
 
 // A player who has touched nothing for this long is not in the middle of a double tap: what comes into sight then, such
@@ -204,6 +215,17 @@ bool MeetsWhatCameInFrontTooSoon(const State& state, const PointerFeed& feed) {
   });
 }
 
+// A press made where a control of something that went from in front lay, before the player can have seen it go, on a
+// control that it revealed there: the second tap of a double tap on a dialog's OK, made as the first one closed it.
+bool LandsWhereAControlWent(const State& state, const PointerFeed& feed) {
+  if (feed.phase != TouchPhase::Began) return false;
+  if (!PointerDispatcher::FindHandler(PointerDispatcher::NodeAt(feed.position), PointerAction::Down)) return false;
+  return std::ranges::any_of(state.went, [&](const Went& went) {
+    return feed.fed_at < went.until &&
+           std::ranges::any_of(went.controls, [&](const Rect& rect) { return rect.Contains(feed.position); });
+  });
+}
+
 bool IsOnBlack(const PointerFeed& feed) {
   return feed.on_black && BlackAt(feed.position) && Time::RealNow() - feed.fed_at < Input::kLongestWaitOnBlack;
 }
@@ -216,8 +238,9 @@ bool IsStale(State& state, const PointerFeed& feed) {
     return false;
   }
   if (feed.phase == TouchPhase::Began &&
-      ((feed.view != state.view && !feed.on_black) || IsAimedAtWhatWent(state, feed) ||
-       LandsOnARowThatCameAfter(feed) || MeetsWhatCameInFrontTooSoon(state, feed))) {
+      ((feed.view != state.view && !feed.on_black) || feed.on_what_went || IsAimedAtWhatWent(state, feed) ||
+       LandsOnARowThatCameAfter(feed) || MeetsWhatCameInFrontTooSoon(state, feed) ||
+       LandsWhereAControlWent(state, feed))) {
     if (std::ranges::count(state.stale, feed.id) == 0) state.stale.push_back(feed.id);
     return true;
   }
@@ -308,6 +331,7 @@ void FollowFronts(State& state) {
     const bool gone = std::ranges::none_of(front.nodes, [](const Ref<Node>& node) { return static_cast<bool>(node); });
     return gone || now > std::max(front.shown_at, front.whole_at) + front.wait + Input::kLongestWaitOnBlack;
   });
+  std::erase_if(state.went, [&](const Went& went) { return now > went.until + Input::kLongestWaitOnBlack; });
 }
 
 // As a hold of releases begins, the touches that are down are kept; as the last one ends, what they did meanwhile goes
@@ -452,11 +476,33 @@ void Input::CameInFront(std::vector<Ref<Node>> nodes, float settling, bool with_
   state.fronts.push_back(std::move(front));
 }
 
+void Input::WentFromFront(const std::vector<Ref<Node>>& nodes) {
+  if (nodes.empty()) return;
+  State& state = TheState();
+  const Front front{.nodes = nodes};
+  const auto mark = [&front](PointerFeed& feed) {
+    if (feed.phase == TouchPhase::Began && LandsOn(front, feed.position)) feed.on_what_went = true;
+  };
+  std::ranges::for_each(state.queue, mark);
+  std::ranges::for_each(state.kept_feeds, mark);
+  // As a dialog comes, the second tap of a double tap is still aimed at what the first one pressed.
+  const float now = Time::RealNow();
+  Went went{.until = now + std::max(kFirstGlance, now - state.touched_at < kQuietSeconds ? kSettling : 0.f)};
+  for (const Ref<Control>& control : World::FindAll<Control>()) {
+    const Ref<Node> node = control->node();
+    if (!control->CanInteract() ||
+        std::ranges::none_of(nodes, [&](const Ref<Node>& in) { return in && node->IsInside(in); }))
+      continue;
+    if (const std::optional<Rect> rect = VisibleScreenRect(*node)) went.controls.push_back(*rect);
+  }
+  if (!went.controls.empty()) state.went.push_back(std::move(went));
+}
+
 bool Input::WouldMeetWhatCameInFrontTooSoon(Vec2 position) {
   const State& state = TheState();
   PointerFeed feed{TouchPhase::Began, kMouse, position, state.shown, state.sight, BlackAt(position), Time::RealNow()};
   feed.frame_seen = state.frame_shown;
-  return MeetsWhatCameInFrontTooSoon(state, feed);
+  return MeetsWhatCameInFrontTooSoon(state, feed) || LandsWhereAControlWent(state, feed);
 }
 
 void Input::NoteSightLeaving(const std::vector<Ref<Node>>& curtains) {

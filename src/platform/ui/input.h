@@ -130,7 +130,15 @@ class Input {
   // whole; a dialog shows over the blacks.
   static void CameInFront(std::vector<Ref<Node>> nodes, float settling = kSettling, bool with_the_screen = false);
   static constexpr float kSettling = 0.35f;
-  // Whether a press made there now would land on something that came in front too soon for it.
+  // What came in front goes, while the nodes given still take presses where they lie: a dialog that closes. A press
+  // that lands on them and has not reached the UI yet was made on them, and reaches nothing: the second tap of a double
+  // tap on a dialog's OK, which waits for the first one to end, or a tap held as the screen beneath faded in, came down
+  // once the dialog had closed on what lay beneath it, a button that the player never aimed at. So does a press made
+  // where one of their controls lay, on a control that their going revealed, before the player can have seen them go:
+  // a glance, or `kSettling` when he had been touching the screen (the second click of a double click on that OK).
+  static void WentFromFront(const std::vector<Ref<Node>>& nodes);
+  // Whether a press made there now would land on something that came in front too soon for it, or on what something
+  // that went from in front revealed too lately.
   static bool WouldMeetWhatCameInFrontTooSoon(Vec2 screen_position);
   // Where a black hides the whole screen there, as one screen gives way to another and the next one loads: a press
   // made on it is for the screen that comes, and waits until that one has come to rest, as one made while it fades in
