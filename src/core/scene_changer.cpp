@@ -236,10 +236,12 @@ void MakeItsPicturesReady(int scene, const Ref<Node>& controller) {
   }
 }
 
-// Pictures listed once each.
+// Pictures listed once each. Those that have gone leave the list, which a scene deleted again and again, such as the
+// reveal's, adds to with its pictures made new for each visit.
 class PictureList {
  public:
   explicit PictureList(std::vector<std::weak_ptr<platform::Texture>>& list) : list_(list) {
+    std::erase_if(list_, [](const std::weak_ptr<platform::Texture>& listed) { return listed.expired(); });
     for (const std::weak_ptr<platform::Texture>& listed : list_) {
       if (const std::shared_ptr<platform::Texture> picture = listed.lock()) seen_.insert(picture.get());
     }
@@ -268,12 +270,15 @@ void NotePicturesShown(std::vector<std::weak_ptr<platform::Texture>>& list, int 
   }
 }
 
-// The pictures of every image on the screen now, whichever scene or shared layer it belongs to.
+// The pictures of every image on the screen now, whichever scene or shared layer it belongs to. A parked scene, whose
+// controller at its root is switched off, shows none: the home's and the match screen's, such as their backdrops as
+// large as the window, were made again for every screen that came back, which did not show them, while the one left
+// still showed its own.
 std::vector<std::weak_ptr<platform::Texture>> PicturesOnTheScreen() {
   std::vector<std::weak_ptr<platform::Texture>> list;
   PictureList shown(list);
   for (const std::shared_ptr<Node>& root : std::vector(platform::Lifecycle::Roots())) {
-    if (root->IsDestroyed()) continue;
+    if (root->IsDestroyed() || !root->active()) continue;
     for (const Ref<platform::Image>& image : root->GetAllInChildren<platform::Image>()) {
       if (image->enabled() && image->sprite) shown.Note(image->sprite->texture);
     }

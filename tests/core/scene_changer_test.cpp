@@ -256,6 +256,38 @@ TEST_F(SceneChangerTest, TheSharedLayersPicturesThatAScreenShowedAreMadeAsTheSwi
   header->Destroy();
 }
 
+// What a screen showed as it was last left is what was on the screen, and not what parked screens would show once they
+// come back: the home's backdrop as large as the window, listed for the formation as the match began, was made again
+// as the formation came back at half-time, with the match screen's, while the chance left still showed its own.
+TEST_F(SceneChangerTest, WhatAParkedScreenWouldShowIsNotMadeForAnotherScreenThatComesBack) {
+  Visit({TOP});
+  const auto backdrop = platform::Texture::Decode(*platform::Resources::Read("Drawing/Stripes.svg"));
+  Node::Create("Backdrop", changer->GetScene(TOP))->Add<platform::Image>()->sprite = platform::Sprite::Create(backdrop);
+  for (int frame = 0; frame < 3; ++frame) {
+    backdrop->AtScale(4).Bind();
+    Step();
+  }
+  const auto sizes = [&] {
+    std::size_t bytes = 0;
+    platform::Texture::ForEachLive([&](const platform::Texture& texture) {
+      if (&texture != backdrop.get() && texture.width() == 64)
+        bytes += texture.bytes_in_memory() + texture.bytes_on_card();
+    });
+    return bytes;
+  };
+  // The home parked under the formation, which is left for another screen while it stays parked.
+  Visit({FORMATION, ITEM});
+  ASSERT_TRUE(changer->IsLoaded(TOP));
+  ASSERT_TRUE(changer->IsLoaded(FORMATION));
+  Step(40);
+  ASSERT_EQ(sizes(), 0u) << "what the parked home drew went";
+
+  ASSERT_TRUE(changer->SceneChange(FORMATION, true));
+  platform::Texture::AwaitSizesInMaking();
+  EXPECT_EQ(sizes(), 0u) << "the formation does not show the home's backdrop";
+  FinishSwitch();
+}
+
 // A screen unloaded when it was left, such as the friendlies' list, takes a while to have its layout in again, and
 // under load its backdrop as large as the window, which most screens share, takes longer to make again than the
 // fade-out lasts: the pictures that it showed and that others still hold are made as the switch to it begins, at the
