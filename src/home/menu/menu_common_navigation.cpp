@@ -219,6 +219,10 @@ void MenuCommon::ExitMenu() {
     m_isBackToTopScene = true;
     if (!m_isFooterButton) m_isBackToScene = true;
   }
+  // A home reached any other way, as a screen's OK that goes straight home, belongs to no sub-menu: the one last gone
+  // through is not shown again on a later way back to it.
+  if (!m_isBackToTopScene && SceneChanger::Instance()->GetNextScene() == SceneName::TOP)
+    m_currentFooterMenu = m_oldFooterMenu = FOOTER_MENUS::TOP;
   if (m_isBackToTopScene) {
     if (!SubMenu(m_currentScene)) {
       m_oldFooterMenu = FOOTER_MENUS::TOP;

@@ -52,7 +52,9 @@ bool NativeAlert::Press(int button) {
 }
 
 bool NativeAlert::Cancel() {
-  return CloseCurrentIf([](const NativeAlert& alert) { return alert.cancelable; }).has_value();
+  const std::optional<NativeAlert> closed = CloseCurrentIf([](const NativeAlert& alert) { return alert.cancelable; });
+  if (closed && closed->on_cancel) Guard("alert cancel", closed->on_cancel);
+  return closed.has_value();
 }
 
 void NativeAlert::DismissAll() {

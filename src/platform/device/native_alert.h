@@ -21,7 +21,7 @@ struct NativeAlert {
   static int Revision();
   // Closes the current alert and runs that button's handler. False when there is no such button.
   static bool Press(int button);
-  // The back key: closes the current alert if it is cancelable.
+  // The back key: closes the current alert if it is cancelable, and runs its on_cancel.
   static bool Cancel();
   static void DismissAll();
 
@@ -29,6 +29,7 @@ struct NativeAlert {
   std::string message = {};
   std::vector<Button> buttons = {};
   bool cancelable = false;
+  std::function<void()> on_cancel = {};
 };
 
 }  // namespace platform

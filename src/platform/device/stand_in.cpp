@@ -104,7 +104,10 @@ void StandIn::Ask(Call call, const std::string& title, const std::string& messag
                                 Say("This service is simulated: nothing leaves this computer.",
                                     "Ce service est simulé : rien ne quitte cet ordinateur."),
                      .buttons = {{Say("Cancel", "Annuler"), [handler] { Deliver(Outcome::Cancel, handler); }},
-                                 {Say("Confirm", "Confirmer"), [handler] { Deliver(Outcome::Success, handler); }}}});
+                                 {Say("Confirm", "Confirmer"), [handler] { Deliver(Outcome::Success, handler); }}},
+                     // The back key on a system sheet means Cancel.
+                     .cancelable = true,
+                     .on_cancel = [handler] { Deliver(Outcome::Cancel, handler); }});
 }
 
 }  // namespace platform

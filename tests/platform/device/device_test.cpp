@@ -5,6 +5,8 @@
 #include "platform/base/files.h"
 #include "platform/device/native_alert.h"
 #include "platform/device/permissions.h"
+#include "platform/device/stand_in.h"
+#include "tests/support/world_test.h"
 
 namespace platform {
 namespace {
@@ -43,6 +45,29 @@ TEST_F(DeviceTest, AlertsWaitTheirTurn) {
   EXPECT_TRUE(NativeAlert::Press(0));
   EXPECT_TRUE(NativeAlert::Cancel());
   EXPECT_EQ(NativeAlert::Current().value().message, "third");
+}
+
+// The back key on a stand-in's sheet answers as its Cancel does; its buttons still answer as labelled.
+class StandInSheetTest : public WorldTest {
+  void TearDown() override {
+    NativeAlert::DismissAll();
+    StandIn::Reset();
+    WorldTest::TearDown();
+  }
+};
+
+TEST_F(StandInSheetTest, TheBackKeyAnswersCancel) {
+  std::vector<StandIn::Outcome> answers;
+  const auto ask = [&] {
+    StandIn::Ask({"games.sign_in"}, "Achievements", "Sign in?", [&](StandIn::Outcome o) { answers.push_back(o); });
+  };
+  ask();
+  EXPECT_TRUE(NativeAlert::Cancel());
+  EXPECT_FALSE(NativeAlert::IsShown());
+  ask();
+  EXPECT_TRUE(NativeAlert::Press(1));
+  Step();
+  EXPECT_EQ(answers, (std::vector{StandIn::Outcome::Cancel, StandIn::Outcome::Success}));
 }
 
 TEST_F(DeviceTest, APermissionRefusedForGoodIsNotAskedAgain) {
