@@ -360,15 +360,18 @@ std::shared_ptr<Texture> Texture::Composed(int width, int height, std::function<
   return texture;
 }
 
-// Pixels made off the drawing thread: by a worker, or by the frame that needs them if it comes to them first, so that
-// a frame never waits behind the pictures queued before them, which on a busy machine are seconds of work.
-struct Texture::Decoding {
-  explicit Decoding(std::function<std::vector<Pixel>()> given) : make(std::move(given)) {}
+namespace {
+
+// Work on a picture that the workers and the frame that needs it share: whoever comes to it first makes it, once, so
+// that a frame never waits behind the pictures queued before it, which on a busy machine are seconds of work.
+template <class Result>
+struct SharedMaking {
+  explicit SharedMaking(std::function<Result()> given) : make(std::move(given)) {}
 
   // Whether the caller is the first to come to the work, which is then its own to do.
   bool Claim() { return !claimed.exchange(true); }
   void Make() {
-    std::vector<Pixel> made;
+    Result made;
     try {
       made = std::exchange(make, nullptr)();
     } catch (const std::exception& error) {
@@ -377,69 +380,56 @@ struct Texture::Decoding {
       LogError("A picture could not be made");
     }
     const std::lock_guard lock(mutex);
-    pixels = std::move(made);
+    result = std::move(made);
     done = true;
     finished.notify_all();
   }
-
+  bool IsDone() {
+    const std::lock_guard lock(mutex);
+    return done;
+  }
+  // Made here when no worker has begun it, else once the worker that has is done; nothing writes it after that.
+  Result& Await() {
+    if (Claim()) Make();
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return done; });
+    return result;
+  }
   // Hands the making to the workers; one let go of before a worker came to it is not made.
-  static void MakeAside(const std::shared_ptr<Decoding>& decoding) {
-    Decoders().Run([wanting = std::weak_ptr(decoding)] {
-      if (const std::shared_ptr<Decoding> decoding = wanting.lock(); decoding && decoding->Claim()) decoding->Make();
+  template <class Making>
+  static void MakeAside(const std::shared_ptr<Making>& making) {
+    Decoders().Run([wanting = std::weak_ptr(making)] {
+      if (const std::shared_ptr<Making> making = wanting.lock(); making && making->Claim()) making->Make();
     });
   }
 
-  std::function<std::vector<Pixel>()> make;
+  std::function<Result()> make;
   std::atomic<bool> claimed = false;
   std::mutex mutex;
   std::condition_variable finished;
   bool done = false;
-  // Empty when the picture proved damaged.
-  std::vector<Pixel> pixels;
+  // Empty when the picture proved damaged or could not be made.
+  Result result;
+};
+
+}  // namespace
+
+// Pixels made off the drawing thread.
+struct Texture::Decoding : SharedMaking<std::vector<Pixel>> {
+  using SharedMaking::SharedMaking;
 };
 
 // A size of an SVG picture that a worker thread is rasterising, or the frame that needs it at once if it comes to it
 // first.
-struct Texture::SizeInMaking {
-  explicit SizeInMaking(std::function<std::shared_ptr<Texture>()> given) : make(std::move(given)) {}
+struct Texture::SizeInMaking : SharedMaking<std::shared_ptr<Texture>> {
+  using SharedMaking::SharedMaking;
 
-  std::function<std::shared_ptr<Texture>()> make;
-  std::atomic<bool> claimed = false;
-  std::mutex mutex;
-  std::condition_variable finished;
-  bool done = false;
-  std::shared_ptr<Texture> made;
   std::pair<std::int64_t, std::int64_t> asked_in = DrawingRound();
   // The last frame that asked for it.
   std::int64_t wanted_in = Time::Frame();
 
   // Made, and asked for in an earlier round than this.
   bool IsReady() { return asked_in != DrawingRound() && IsDone(); }
-  bool IsDone() {
-    const std::lock_guard lock(mutex);
-    return done;
-  }
-  bool Claim() { return !claimed.exchange(true); }
-  void Make() {
-    std::shared_ptr<Texture> rasterised;
-    try {
-      rasterised = std::exchange(make, nullptr)();
-    } catch (const std::exception& error) {
-      LogError(std::string("A picture could not be made: ") + error.what());
-    } catch (...) {
-      LogError("A picture could not be made");
-    }
-    const std::lock_guard lock(mutex);
-    made = std::move(rasterised);
-    done = true;
-    finished.notify_all();
-  }
-  std::shared_ptr<Texture> Await() {
-    if (Claim()) Make();
-    std::unique_lock lock(mutex);
-    finished.wait(lock, [this] { return done; });
-    return made;
-  }
 };
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
@@ -527,9 +517,7 @@ void Texture::CopyInto(const glm::ivec4& from, glm::ivec2 to) const {
 
 bool Texture::ReadyToBind() const {
   if (given_back_) return false;
-  if (!decoding_) return true;
-  const std::lock_guard lock(decoding_->mutex);
-  return decoding_->done;
+  return !decoding_ || decoding_->IsDone();
 }
 
 void Texture::WillBeDrawnAt(float scale) const {
@@ -569,12 +557,8 @@ void Texture::AwaitDecoding() const {
   if (std::exchange(given_back_, false)) {
     made = Remaker()();
   } else if (decoding_) {
-    const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
     // Not begun by a worker, it is made here: what the workers have queued before it is no wait of this frame's.
-    if (decoding->Claim()) decoding->Make();
-    std::unique_lock lock(decoding->mutex);
-    decoding->finished.wait(lock, [&] { return decoding->done; });
-    made = std::move(decoding->pixels);
+    made = std::move(std::exchange(decoding_, nullptr)->Await());
   } else {
     return;
   }
@@ -1139,14 +1123,12 @@ const Texture* Texture::MakeSized(float scale, bool wait, bool ahead) const {
         making = std::make_shared<SizeInMaking>(
             [svg = svg_, size = size(), wanted, repeat = repeat] { return Rasterise(svg, size, wanted, repeat); });
         sizes_asked = true;
-        Decoders().Run([wanting = std::weak_ptr(making)] {
-          if (const std::shared_ptr<SizeInMaking> making = wanting.lock(); making && making->Claim()) making->Make();
-        });
+        SizeInMaking::MakeAside(making);
         return nullptr;
       }
       making->wanted_in = frame;
       if (!making->IsReady()) return nullptr;
-      texture = making->made;
+      texture = making->result;
       // A size that was made and not asked for again, as the scale settled on another, is not kept.
       std::erase_if(svg_making_, [](auto& entry) { return entry.second->IsReady(); });
     }
@@ -1231,7 +1213,7 @@ std::size_t Texture::bytes_in_memory() const {
   }
   if (const std::shared_ptr<Decoding> decoding = decoding_) {
     const std::lock_guard lock(decoding->mutex);
-    bytes += decoding->pixels.capacity() * sizeof(Pixel);
+    bytes += decoding->result.capacity() * sizeof(Pixel);
   }
   return bytes;
 }
