@@ -368,9 +368,28 @@ template <class Result>
 struct SharedMaking {
   explicit SharedMaking(std::function<Result()> given) : make(std::move(given)) {}
 
-  // Whether the caller is the first to come to the work, which is then its own to do.
-  bool Claim() { return !claimed.exchange(true); }
-  void Make() {
+  // Hands the making to the workers; one let go of before a worker came to it is not made.
+  static void MakeAside(const std::shared_ptr<SharedMaking>& making) {
+    Decoders().Run([wanting = std::weak_ptr(making)] {
+      if (const std::shared_ptr<SharedMaking> making = wanting.lock()) making->MakeUnlessBegun();
+    });
+  }
+  bool IsDone() {
+    const std::lock_guard lock(mutex);
+    return done;
+  }
+  // Made here when no worker has begun it, else once the worker that has is done. From then on the result is the
+  // awaiting thread's alone, which may take it: nothing else writes it.
+  Result& Await() {
+    MakeUnlessBegun();
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return done; });
+    return result;
+  }
+
+  // Made by the first to come to it alone. One that fails is logged, and is made as an empty result.
+  void MakeUnlessBegun() {
+    if (claimed.exchange(true)) return;
     Result made;
     try {
       made = std::exchange(make, nullptr)();
@@ -383,24 +402,6 @@ struct SharedMaking {
     result = std::move(made);
     done = true;
     finished.notify_all();
-  }
-  bool IsDone() {
-    const std::lock_guard lock(mutex);
-    return done;
-  }
-  // Made here when no worker has begun it, else once the worker that has is done; nothing writes it after that.
-  Result& Await() {
-    if (Claim()) Make();
-    std::unique_lock lock(mutex);
-    finished.wait(lock, [this] { return done; });
-    return result;
-  }
-  // Hands the making to the workers; one let go of before a worker came to it is not made.
-  template <class Making>
-  static void MakeAside(const std::shared_ptr<Making>& making) {
-    Decoders().Run([wanting = std::weak_ptr(making)] {
-      if (const std::shared_ptr<Making> making = wanting.lock(); making && making->Claim()) making->Make();
-    });
   }
 
   std::function<Result()> make;
@@ -553,15 +554,11 @@ bool Texture::MakeReadyAside() const {
 }
 
 void Texture::AwaitDecoding() const {
-  std::vector<Pixel> made;
-  if (std::exchange(given_back_, false)) {
-    made = Remaker()();
-  } else if (decoding_) {
-    // Not begun by a worker, it is made here: what the workers have queued before it is no wait of this frame's.
-    made = std::move(std::exchange(decoding_, nullptr)->Await());
-  } else {
-    return;
-  }
+  // Pixels given back are made again here as a worker makes them, so that a making that fails is logged alike.
+  if (std::exchange(given_back_, false)) decoding_ = std::make_shared<Decoding>(Remaker());
+  if (!decoding_) return;
+  // Not begun by a worker, it is made here: what the workers have queued before it is no wait of this frame's.
+  std::vector<Pixel> made = std::move(std::exchange(decoding_, nullptr)->Await());
   if (made.size() == PixelCount(width_, height_)) {
     pixels_ = std::move(made);
   } else {

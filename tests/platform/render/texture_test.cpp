@@ -13,6 +13,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/base/resources.h"
@@ -828,6 +829,25 @@ TEST(Texture, APictureDamagedPastItsHeaderIsLoggedAndTransparent) {
     const ExpectedError damaged("\"Half\" is damaged");
     EXPECT_EQ(texture->size(), whole->size());
     EXPECT_EQ(texture->GetPixel(8, 0), Color(0, 0, 0, 0));
+  }
+}
+
+// A composed picture whose composing fails, as when memory runs short, is logged and drawn transparent whether a
+// worker composed it for a screen on its way or the frame that draws it did: on the frame, the failure went through
+// the drawing and left the picture without pixels.
+TEST(Texture, APictureWhoseMakingFailsIsLoggedAndTransparentOnAWorkerAsOnTheFrame) {
+  for (const bool aside : {true, false}) {
+    const auto kit = Texture::Composed(2, 1, []() -> std::vector<Pixel> { throw std::runtime_error("no memory"); });
+    kit->name = "Kit";
+    const ExpectedError failed("could not be made: no memory"), damaged("\"Kit\" is damaged");
+    if (aside) {
+      kit->MakeReadyAside();
+      Texture::AwaitSizesInMaking();
+      EXPECT_TRUE(kit->ReadyToBind());
+    }
+    EXPECT_EQ(kit->GetPixel(1, 0), Color(0, 0, 0, 0)) << aside;
+    kit->Bind();
+    EXPECT_GT(kit->bytes_on_card(), 0u) << aside;
   }
 }
 
