@@ -55,7 +55,7 @@ void LoginBonusScene::BeginVisit() {
   m_fade = false;
   m_bonusId = m_specialBonusId = 0;
   m_nextSceneFromWebview.reset();
-  m_newsReadAtTitle = false;
+  m_newsReadAtTitle = std::exchange(mStartFollowsNews, false);
   if (const auto link = std::exchange(mLinkFromTitle, std::nullopt)) {
     m_nextSceneFromWebview = link->scene;
     m_newsReadAtTitle = true;
@@ -74,11 +74,12 @@ void LoginBonusScene::BeginVisit() {
 }
 
 std::vector<std::shared_ptr<platform::Texture>> LoginBonusScene::PicturesItWillShow() {
-  // The first step, as BeginVisit takes it: a link of the title's news has had its page read.
-  Step first = NextStep(STATE::IDLE, 0, 0, mLinkFromTitle.has_value());
+  // The first step, as BeginVisit takes it: the title's news, or a link of it, has had its page read.
+  const bool news_read = mStartFollowsNews || mLinkFromTitle.has_value();
+  Step first = NextStep(STATE::IDLE, 0, 0, news_read);
   // With no campaign due the campaigns' step passes on at once (PassOn), and the next step's window is the first.
   if (first.state == STATE::CAMPAIGN && !eCampaignWindow->IsDue())
-    first = NextStep(first.state, first.bonus_id, first.special_bonus_id, mLinkFromTitle.has_value());
+    first = NextStep(first.state, first.bonus_id, first.special_bonus_id, news_read);
   std::vector<std::shared_ptr<platform::Texture>> pictures;
   if (first.state == STATE::LOGIN_COMEBACK || first.state == STATE::LOGIN_CONTINUES ||
       first.state == STATE::LOGIN_NORMAL) {
@@ -328,4 +329,5 @@ HOOK(GameHooks::OnHoldLoginBonus, const std::shared_ptr<LoginBonusAll>& bonus) {
 HOOK(GameHooks::OnShowLoginBonus, const std::shared_ptr<LoginBonusAll>& bonus, const CurrentCupList& cups) {
   LoginBonusScene::mLoginBonusAll = bonus;
   LoginBonusScene::mEntryCups = cups;
+  LoginBonusScene::mStartFollowsNews = std::exchange(LoginBonusScene::mNewsReadAtTitle, false);
 }

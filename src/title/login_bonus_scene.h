@@ -48,6 +48,9 @@ class LoginBonusScene : public SceneBase {
     bool opens_achievements = false;
   };
   static inline std::optional<LinkFromTitle> mLinkFromTitle;
+  // The title's news has been in sight since the title was last set up: the log-in that the title starts leaves the
+  // page out, as the player has just read it. A log-in made in play, as when a day begins, shows it.
+  static inline bool mNewsReadAtTitle = false;
   bool IsTodayFirstPlay() const;
   static bool IsContents() { return true; }
   // A picture of the login screens' language bundle; null when it is missing.
@@ -62,6 +65,8 @@ class LoginBonusScene : public SceneBase {
 
   static inline std::shared_ptr<LoginBonusAll> mLoginBonusAll;
   static inline CurrentCupList mEntryCups;
+  // The visit that the game's start leads to follows the title's news (mNewsReadAtTitle, as the start found it).
+  static inline bool mStartFollowsNews = false;
 
  private:
   // A step of the sequence, with the streak bonus or the special bonus that it shows.
@@ -103,7 +108,7 @@ class LoginBonusScene : public SceneBase {
   // The visit has ended and the scene change that leaves it has been asked for.
   bool m_left = false;
   std::optional<SceneName> m_nextSceneFromWebview;
-  // The visit follows a link of the title's news: that page has been read in this start, and is not shown again.
+  // The title's news has been read in this start, or the visit follows one of its links: it is not shown again.
   bool m_newsReadAtTitle = false;
   int m_bonusId = 0;
   int m_specialBonusId = 0;

@@ -169,6 +169,8 @@ void TitleScene::ResetState(State state, bool isDelete) {
   m_isPushStartButton = m_isMaintenance = m_isStartGameCenterLogin = false;
   GameStateManager::GetInstance()->m_IsCashDelete = m_isDelete = isDelete;
   m_isReset = true;
+  // The title is set up again: the news that it shows again, or leaves out, is the one that the log-in follows.
+  LoginBonusScene::mNewsReadAtTitle = false;
   // A start that an error ended, a maintenance or a failed request, leaves its delivery for the next start.
   m_heldPurchases.Stop();
   ClearSubStates();

@@ -138,7 +138,10 @@ void TitleScene::refundSupport() {
           BeginStart();
       }));
   platform::StartTimes::Mark("news");
-  if (!dialog) m_state = State::TITLE;
+  if (dialog)
+    LoginBonusScene::mNewsReadAtTitle = true;
+  else
+    m_state = State::TITLE;
 }
 
 void TitleScene::UpdateNewsUrl() {

@@ -83,9 +83,9 @@ bool IsToggle(const Ref<Node>& node) {
   return toggle && toggle->is_on() == On;
 }
 
-Condition ReadCondition(Arguments& arguments) {
+Condition ReadOneCondition(Arguments& arguments) {
   if (arguments.Take("no")) {
-    const Condition opposite = ReadCondition(arguments);
+    const Condition opposite = ReadOneCondition(arguments);
     return {[opposite] { return !opposite.holds(); }, platform::Replace(opposite.failure, " is not ", " is still ")};
   }
   if (arguments.Take("scene")) {
@@ -116,6 +116,14 @@ Condition ReadCondition(Arguments& arguments) {
   if (arguments.Take("off")) return ReadState(arguments.Place(), "off", &IsToggle<false>);
   if (!arguments.Take("text")) arguments.Take("node");
   return ReadState(arguments.Place(), "on the screen", [](const Ref<Node>&) { return true; });
+}
+
+// One condition, or several joined by "or", of which one must hold.
+Condition ReadCondition(Arguments& arguments) {
+  const Condition first = ReadOneCondition(arguments);
+  if (!arguments.Take("or")) return first;
+  const Condition rest = ReadCondition(arguments);
+  return {[first, rest] { return first.holds() || rest.holds(); }, first.failure + ", and " + rest.failure};
 }
 
 float ReadLimit(Arguments& arguments, float usual) { return arguments.Take("within") ? arguments.Number() : usual; }
