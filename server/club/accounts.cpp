@@ -1,5 +1,6 @@
 #include "server/club/accounts.h"
 
+#include "masterdata/language_data.h"
 #include "masterdata/tables/region_tables.h"
 #include "platform/base/crypto.h"
 #include "platform/base/text.h"
@@ -17,7 +18,9 @@ SCHEMA(R"(
     wrong_passwords INTEGER NOT NULL DEFAULT 0, banned_until INTEGER, moved_at INTEGER);
   CREATE TABLE IF NOT EXISTS social_links (
     sns_type INTEGER, identity TEXT, account_id INTEGER NOT NULL,
-    PRIMARY KEY (sns_type, identity), UNIQUE (sns_type, account_id)))");
+    PRIMARY KEY (sns_type, identity), UNIQUE (sns_type, account_id));
+  CREATE TABLE IF NOT EXISTS device_languages (uuid TEXT PRIMARY KEY, language_id INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS accounts_of_devices_language (account_id INTEGER PRIMARY KEY))");
 
 // There is no provider to ask, so the token up to its first "." is taken as the person.
 std::string IdentityIn(const std::string& access_token) {
@@ -46,6 +49,28 @@ DivisionUser Describe(const UserData& user) {
 int Accounts::Create(Database& db, const std::optional<std::string>& uuid) {
   return static_cast<int>(db.Insert("INSERT INTO accounts (uuid, is_waiting, active_division) VALUES (?, ?, ?)", uuid,
                                     !uuid, Divisions().front()));
+}
+
+void Accounts::NoteLanguage(Database& db, const std::string& uuid, int language_id) {
+  if (uuid.empty() || !LanguageDataManager::Get(language_id) || OfDevice(db, uuid) != 0) return;
+  db.Run("INSERT OR REPLACE INTO device_languages VALUES (?, ?)", uuid, language_id);
+}
+
+int Accounts::GiveWaiting(Database& db, const std::string& uuid) {
+  const int account = db.Value("SELECT MIN(id) FROM accounts WHERE is_waiting").Int();
+  if (account == 0) return 0;
+  db.Run("UPDATE accounts SET uuid = ?, is_waiting = 0 WHERE id = ?", uuid, account);
+  return account;
+}
+
+void Accounts::SpeakDevicesLanguage(Database& db, int account_id) {
+  db.Run("INSERT OR REPLACE INTO accounts_of_devices_language VALUES (?)", account_id);
+}
+
+int Accounts::LanguageOfDevice(Database& db, int account_id, const std::string& uuid) {
+  if (db.Value("SELECT COUNT(*) FROM accounts_of_devices_language WHERE account_id = ?", account_id).Int() == 0)
+    return 0;
+  return db.Value("SELECT language_id FROM device_languages WHERE uuid = ?", uuid).Int();
 }
 
 int Accounts::OfDevice(Database& db, const std::string& uuid) {

@@ -22,5 +22,13 @@ int ActiveDivision(Database& db, int account_id);
 std::vector<DivisionUser> Clubs(Database& db, int account_id);
 std::vector<int> Divisions();
 void LinkSocial(Database& db, int account_id, int sns_type, const std::string& access_token);
+// A device that has no account yet says in which language it asks for the game's tables. The account that waits for
+// the next unknown device is given to one as it logs in (0 when none waits); one that is to speak the device's
+// language, as a club signed up on it would, is marked so when it is made.
+void NoteLanguage(Database& db, const std::string& uuid, int language_id);
+void SpeakDevicesLanguage(Database& db, int account_id);
+int GiveWaiting(Database& db, const std::string& uuid);
+// The language that the club of an account given to a device is to speak; 0 for its own.
+int LanguageOfDevice(Database& db, int account_id, const std::string& uuid);
 
 }  // namespace server::Accounts

@@ -55,17 +55,15 @@ OPEN_API_HANDLER(Login) {
   request.Reply("refund_state", 0);
   request.Reply("uuid_hash", platform::ToHex(platform::Sha256(uuid)));
 
-  if (Accounts::OfDevice(request.db, uuid) == 0) {
-    request.db.Run(
-        "UPDATE accounts SET uuid = ?, is_waiting = 0 WHERE id = (SELECT MIN(id) FROM accounts WHERE is_waiting)",
-        uuid);
-  }
+  const bool given = Accounts::OfDevice(request.db, uuid) == 0 && Accounts::GiveWaiting(request.db, uuid) != 0;
   const int account = Accounts::OfDevice(request.db, uuid);
   Require(account, StatusCode::OWNER_NOT_FOUND);
   const int user_id = Accounts::ActiveClub(request.db, account);
   Require(user_id, StatusCode::USER_NOT_FOUND);
 
   StartSession(request, user_id);
+  if (const int language = given ? Accounts::LanguageOfDevice(request.db, account, uuid) : 0; language != 0)
+    SpeakLanguage(request.club(), language);
   request.Reply("entry_cups", Json::Array());
   request.Reply("use_agreement", request.db.Value("SELECT use_agreement FROM accounts WHERE id = ?", account).Int());
   request.Reply("jwt", Chat::IssueToken(request.db, user_id));

@@ -106,11 +106,16 @@ void CollectEverything(Club& club) {
   club.user.guild_point = std::min(200, Constant("MAX_GUILD_POINT"));
 }
 
-// The next unknown device that logs in gets this club. The answer is its transfer id.
-CONTROL("seasoned-club", "") {
+// The next unknown device that logs in gets this club, which speaks the language that the device chose, or the one
+// given, as a club brought from another device does. The answer is its transfer id.
+CONTROL("seasoned-club", "[LANGUAGE_ID]") {
   const int account = Accounts::Create(control.db, std::nullopt);
   Club club(control.db, Club::Create(control.db, account, Accounts::ActiveDivision(control.db, account)));
   Register(club);
+  if (control.words.empty())
+    Accounts::SpeakDevicesLanguage(control.db, account);
+  else
+    SpeakLanguage(club, control.Number(0));
   club.MakeCurrent();
   GiveStarterItems(club);
   GiveStarterTeam(club);

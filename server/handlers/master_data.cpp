@@ -11,6 +11,7 @@
 #include "platform/base/json.h"
 #include "platform/base/resources.h"
 #include "platform/base/text.h"
+#include "server/club/accounts.h"
 #include "server/content.h"
 #include "server/handler.h"
 #include "server/handlers/pages.h"
@@ -119,13 +120,21 @@ HOOK(OnReply, Request& request) {
   }
 }
 
+// The language that a device without an account asks its tables in is the one that it will speak.
+void NoteDeviceLanguage(Request& request) {
+  if (request.body["uuid"].IsString() && request.body["language_id"].IsInt())
+    Accounts::NoteLanguage(request.db, request.Arg<std::string>("uuid"), request.Arg("language_id"));
+}
+
 OPEN_API_HANDLER(GetMasterVersions) {
+  NoteDeviceLanguage(request);
   const auto wanted = request.OptionalArg<std::vector<std::string>>("master_data_name");
   request.Reply("versions", VersionList(wanted.value_or(AllTables()), LanguageOf(request), false));
   request.Reply("web_view_urls", WebViewUrls());
 }
 
 OPEN_API_HANDLER(GetMasterPacks) {
+  NoteDeviceLanguage(request);
   const std::string language = LanguageOf(request);
   const auto held = request.Arg<std::vector<std::vector<int>>>("assetbundles");
   int64_t bundle_size = 0;
