@@ -408,6 +408,47 @@ TEST_F(Dialogs, ATapMadeOnADialogReachesNothingBeneathItOnceItHasClosed) {
   screen->Destroy();
 }
 
+// So is a tap made on a window that lays its own shade, as the club's information, once it has closed: the second tap
+// of a quick double tap on its Close came down on the button that lay beneath it.
+TEST_F(Dialogs, ATapMadeOnAShadedWindowReachesNothingBeneathItOnceItHasClosed) {
+  const Ref<platform::Node> screen = platform::BuildTemplate(R"(<canvas>
+        <node name="Beneath" anchor="fill"><Image/><Button/></node>
+        <node name="Window" anchor="fill"><scrim/><node name="Close" size="120 60"><Image/><Button/></node></node>
+      </canvas>)",
+                                                             "shaded.xml")
+                                         ->Clone();
+  int clicks = 0;
+  screen->FindDeep("Beneath")->Get<platform::Button>()->on_click.Add([&clicks] { ++clicks; });
+  const Ref<platform::Node> window = screen->FindDeep("Window");
+  screen->FindDeep("Close")->Get<platform::Button>()->on_click.Add([&window] { window->SetActive(false); });
+  using platform::Input;
+  for (const bool just_after : {false, true}) {
+    SCOPED_TRACE(just_after ? "the second tap as the first has closed it" : "a double tap fed between two frames");
+    clicks = 0;
+    window->SetActive(true);
+    driver.Wait(1);
+    const harness::Aim aim = harness::AimAt(Target::Path("Window/Close"));
+    ASSERT_TRUE(aim.position);
+    const auto tap = [&] {
+      Input::FeedDown(Input::kMouse, *aim.position);
+      Input::FeedUp(Input::kMouse, *aim.position);
+    };
+    tap();
+    if (just_after) {
+      driver.Step(3);
+      ASSERT_FALSE(window->active());
+    }
+    tap();
+    driver.Step(10);
+    EXPECT_FALSE(window->active());
+    EXPECT_EQ(clicks, 0);
+    driver.Wait(1);
+  }
+  driver.Tap(Target::Path("Beneath"));
+  EXPECT_EQ(clicks, 1) << "a tap made once it has been seen gone reaches what lay beneath it";
+  screen->Destroy();
+}
+
 TEST_F(Dialogs, ASearchWantsItsWordAndBecomesAFriendListSetting) {
   using Type = FriendList::SearchSetting::Type;
   using enum SearchClass::DataMode;

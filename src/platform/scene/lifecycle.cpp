@@ -139,8 +139,10 @@ void Lifecycle::SpreadActivity(Node& node, bool parent_active, std::vector<Ref<C
 // Each component looks at its node again when its turn comes, so a root that switches itself off while it wakes holds
 // back everything after it.
 void Lifecycle::Refresh(Node& node) {
+  const bool parent_active = node.parent_ ? node.parent_->active_in_tree_ : node.scene_ != Scenes::kTemplates;
+  if (going && node.active_in_tree_ && !(parent_active && node.active_ && !node.dying_)) going(node);
   std::vector<Ref<Component>> changed;
-  SpreadActivity(node, node.parent_ ? node.parent_->active_in_tree_ : node.scene_ != Scenes::kTemplates, changed);
+  SpreadActivity(node, parent_active, changed);
   for (const Ref<Component>& component : changed) {
     if (component) Refresh(*component);
   }

@@ -24,6 +24,9 @@ class Lifecycle {
   static void Refresh(Node& node);
   static void Refresh(Component& component);
   static void Notify(Node* node, void (Component::*hook)());
+  // Hears a tree that is in sight as it goes, switched off or destroyed, while it still is whole: what took presses
+  // there can still be found (the UI's shades, which tell the input what went from in front of the screen).
+  static inline void (*going)(Node& node) = nullptr;
 
   static void DestroyLater(const RefBase& object, float seconds);
   static void DestroyNow(Node& node);

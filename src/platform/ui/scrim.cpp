@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/control.h"
@@ -71,6 +72,17 @@ std::vector<Ref<Node>> WhereItTakesPresses(const Ref<Node>& shade) {
   return {shade->parent()};
 }
 
+// A window or a question that laid its shade goes, while it still takes presses where it lies: a tap made on it that
+// has not reached it yet, as the second of a quick double tap on its Close, is for nothing (Input::WentFromFront), and
+// not for what its going uncovers.
+void ShadesGoing(Node& going) {
+  std::vector<std::vector<Ref<Node>>> gone;
+  for (const Scrim* scrim : LiveScrims()) {
+    if (!scrim->clear() && scrim->node()->IsInside(&going)) gone.push_back(WhereItTakesPresses(scrim->node()));
+  }
+  for (const std::vector<Ref<Node>>& nodes : gone) Input::WentFromFront(nodes);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Scrim);
@@ -80,6 +92,7 @@ REGISTER_COMPONENT(Scrim);
 // brings nothing to see.
 // While a clear shade locks the screen, a shade that comes over a part of it, or goes, changes what shows that lock.
 void Scrim::OnEnable() {
+  Lifecycle::going = &ShadesGoing;
   LiveScrims().push_back(this);
   if (clear_ || AnyClear()) RefreshLockedLooks();
   if (!clear_) Input::CameInFront(WhereItTakesPresses(node()));
