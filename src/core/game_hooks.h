@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/scene_changer.h"
 #include "core/session_types.h"
@@ -13,9 +12,6 @@
 #include "platform/scene/ref.h"
 
 struct LoginBonusAll;
-namespace platform {
-class Texture;
-}
 
 namespace GameHooks {
 
@@ -71,14 +67,6 @@ using OnMatchSceneComing = Hook<struct MatchSceneComing>;
 // A switch to this scene begins, as the screen left begins to fade out: a request whose reply the scene's first
 // picture shows goes out now, so that its reply comes during the fade and not behind the black after it.
 using OnSwitchBegins = Hook<struct SwitchBegins, SceneChanger::SceneName>;
-// What a screen that is not loaded will show as it comes, which the screen before it names while the player reads it
-// (SceneChanger::NameTheWayOnAhead): its pictures, made at the size that it will draw them at, and whether it shows
-// the club's eleven. Its scene is not loaded for it, nor its controller woken.
-struct ScreenAhead {
-  std::vector<std::shared_ptr<platform::Texture>> pictures;
-  bool shows_the_eleven = false;
-};
-using NameScreenAhead = Hook<struct NamingScreenAhead, SceneChanger::SceneName, ScreenAhead&>;
 // The cut-scene that leads out of the match, which goes as its scene is hidden; none while the match goes on.
 using CutSceneLeavingGame = Answer<struct LeavingCutScene, std::optional<SceneChanger::SceneName>>;
 

@@ -17,7 +17,6 @@
 #include "core/singleton.h"
 #include "masterdata/asset_bundle_loader.h"
 #include "masterdata/data_base_check.h"
-#include "model/team.h"
 #include "model/team_manager.h"
 #include "platform/app.h"
 #include "platform/base/log.h"
@@ -122,17 +121,6 @@ const WayOnTo* WayFrom(SceneName from) {
 SceneName WayOn(SceneName from) {
   const WayOnTo* way = WayFrom(from);
   return way ? way->to : INVALID;
-}
-// A screen that the one shown leads to whatever the player does there, and that is not loaded ahead: the log-in bonus's
-// visit ends at home, whose controller, woken, would send its own requests beside those of the visit's last step, such
-// as the union cup's. While he reads the visit, what the home will show is named without its scene
-// (GameHooks::NameScreenAhead) and made on worker threads, as are the kits of the club's eleven, whom it shows: asked
-// for only as the switch began, its backdrop as large as the window outlasted the fade-out on a busy machine, and the
-// first frames that drew the eleven composed their kits on the game's thread while it faded in.
-constexpr std::pair<SceneName, SceneName> kNamedAhead[] = {{LOGIN_BONUS, TOP}};
-SceneName NamedAheadFrom(SceneName from) {
-  const auto way = std::ranges::find(kNamedAhead, from, &std::pair<SceneName, SceneName>::first);
-  return way == std::end(kNamedAhead) ? INVALID : way->second;
 }
 // Entering one of these puts the 3D players back in their menu poses.
 constexpr SceneName m_ResetPositionSceneNameTBL[] = {TOP,
@@ -301,17 +289,6 @@ void MakeTheFootballersReady() {
   if (TeamManager::IsExistInstance()) platform::Renderer::MakePicturesReadyAside(*TeamManager::GetInstance()->node());
 }
 
-// The club's eleven, for a screen on its way that shows them: what they wear that no frame has made yet, or that gave
-// back its pixels, such as their kits, is made on worker threads.
-void MakeTheElevenReady() {
-  const Ref<Team> team = TeamManager::FindPlayerTeam();
-  if (!team) return;
-  if (team->mGoalKeeper) platform::Renderer::MakePicturesReadyAside(*team->mGoalKeeper);
-  for (const Ref<Node>& footballer : team->mFieldPlayers) {
-    if (footballer) platform::Renderer::MakePicturesReadyAside(*footballer);
-  }
-}
-
 // Between two chances of a match, its footballers' kits stay on the graphics card: composed again and sent to the card
 // for each chance that shows them once more, they would lengthen the black between the chances.
 void KeepTheFootballersKits() {
@@ -389,8 +366,6 @@ void SceneChanger::OnWake() { Initialize(); }
 
 void SceneChanger::Initialize() {
   m_wayOn = INVALID;
-  if (const SceneName named = std::exchange(m_namedAhead, INVALID); named != INVALID && !IsLoaded(named))
-    Slot(named).PicturesAhead.clear();
   m_prevSceneList.clear();
   m_prevCameFromPrev.clear();
   m_nowCameFromPrev = false;
@@ -536,10 +511,6 @@ Task SceneChanger::SwitchTask(Switch request) {
   if (IsLoadable(m_nowScene) && m_nowScene != request.scene)
     ShownBefore().at(IndexOf(m_nowScene)) = PicturesOnTheScreen();
   ForgetTheWayOnNotTaken(request.scene);
-  if (m_namedAhead != request.scene) {
-    if (const SceneName named = std::exchange(m_namedAhead, INVALID); named != INVALID && !IsLoaded(named))
-      Slot(named).PicturesAhead.clear();
-  }
   SceneLoad(request.scene);
   if (request.is_fade) Fader::Instance()->FadeStart(Fader::Type::FADE_OUT, request.fade_out_time);
   // A scene loaded again takes a while to have its layout in, and under load a screen-wide picture takes longer to
@@ -605,15 +576,7 @@ Task SceneChanger::SwitchTask(Switch request) {
 
   platform::Input::HoldPressesWhile(nullptr);
   m_isSceneChanging = false;
-  if (!cut_short && !m_isReturnPending) {
-    ReadyTheWayOn(request.scene);
-    m_namedAhead = NamedAheadFrom(request.scene);
-    if (m_namedAhead != INVALID && !IsLoading(m_namedAhead) && !IsLoaded(m_namedAhead)) {
-      StartTask(NameTheWayOnAhead(m_namedAhead));
-    } else {
-      m_namedAhead = INVALID;
-    }
-  }
+  if (!cut_short && !m_isReturnPending) ReadyTheWayOn(request.scene);
   if (std::exchange(m_isReturnPending, false)) {
     SceneChange(RETURN_TO_TITLE, true, cut_short ? Fader::FADE_NO_TIME : Fader::DEFAULT_FADE_TIME,
                 Fader::DEFAULT_FADE_TIME, true);
@@ -727,21 +690,6 @@ void SceneChanger::ForgetTheWayOnNotTaken(SceneName taken) {
   const SceneName way_on = std::exchange(m_wayOn, INVALID);
   if (way_on == taken || way_on == m_nowScene) return;
   if (!LoadingCancel(way_on)) DeleteScene(way_on);
-}
-
-Task SceneChanger::NameTheWayOnAhead(SceneName to) {
-  GameHooks::ScreenAhead ahead;
-  Guard("naming a screen ahead", [&] { GameHooks::NameScreenAhead::Run(to, ahead); });
-  std::erase(ahead.pictures, nullptr);
-  for (const std::shared_ptr<platform::Texture>& picture : ahead.pictures) picture->MakeReadyAside();
-  Slot(to).PicturesAhead = std::move(ahead.pictures);
-  if (!ahead.shows_the_eleven) co_return;
-  // The club's footballers are built one a frame after the log-in, and their faces after them.
-  co_await platform::Until([this, to] {
-    return m_namedAhead != to || !TeamManager::IsExistInstance() ||
-           TeamManager::GetInstance()->IsTeamManagerSettingFinishWithModel();
-  });
-  if (m_namedAhead == to) MakeTheElevenReady();
 }
 
 Task SceneChanger::AwaitLoad(SceneName scene) {

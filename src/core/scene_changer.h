@@ -182,7 +182,6 @@ class SceneChanger : public platform::Component {
   Task ReadyItsPictures(SceneName scene, std::optional<int> mode = std::nullopt);
   void ReadyTheWayOn(SceneName from);
   void ForgetTheWayOnNotTaken(SceneName taken);
-  Task NameTheWayOnAhead(SceneName to);
   Task StartController(SceneName scene);
   void ExitActiveScenes();
   void HoldActiveScenes();
@@ -205,8 +204,6 @@ class SceneChanger : public platform::Component {
   bool m_isReturnPending = false;
   // The scene that the screen shown leads to, loaded ahead for it.
   SceneName m_wayOn = SceneName::INVALID;
-  // The scene that it leads to, not loaded, whose pictures it named ahead and holds.
-  SceneName m_namedAhead = SceneName::INVALID;
   // The canvases of the screen that a cover hides, switched off under it; and when the last cover went.
   std::vector<Ref<platform::Component>> m_covered;
   bool m_isCovered = false;

@@ -102,25 +102,6 @@ const std::shared_ptr<UserData>& User() { return GameStateManager::mUserData.mVa
 
 bool TutorialDisablesButtons() { return TutorialManager::GetInstance()->IsButtonDisable(); }
 
-// The assistant, the first page of the game's summary that the lesson's end opens over the home as it comes, and the
-// stadium of the club's level behind everything, at the size that `backdrop` draws it at, or without the scene at the
-// size of a picture that covers the screen, as its backdrop does.
-std::vector<std::shared_ptr<platform::Texture>> PicturesOfTheHome(const Ref<platform::Image>& backdrop) {
-  std::vector<std::shared_ptr<platform::Texture>> pictures = {AssistantImage::PictureToShow()};
-  const auto user = GameStateManager::mUserData.mValue();
-  if (!user) return pictures;
-  if (user->v260_tutorial_status == TutorialData::ToID(TutorialFlag::V260_TUTORIAL_STATUS_MATCH_END)) {
-    pictures.push_back(
-        SimpleTutorialDialog::FirstPicture(SimpleTutorial::Define::SimpleTutorialGroup::GAME_SUMMARY_GUIDE));
-  }
-  if (const auto level = ClubLevelDataManager::Get(user->level)) {
-    std::shared_ptr<platform::Texture> stadium = StadiumLevelUp::BgPicture(level->stadium_type);
-    pictures.push_back(backdrop ? backdrop->WillShow(std::move(stadium))
-                                : platform::Image::WillCoverTheScreen(std::move(stadium)));
-  }
-  return pictures;
-}
-
 int PowerOfDeck(int deck_num) {
   const auto deck = GameStateManager::GetTeamData(deck_num);
   if (!deck) return 0;
@@ -367,10 +348,19 @@ void TopScene::OnEnable() {
 // What the enabling sets: the stadium of the club's level behind everything, the club's emblem and the assistant; and
 // the first page of the game's summary that the lesson's end opens over it as it comes.
 std::vector<std::shared_ptr<platform::Texture>> TopScene::PicturesItWillShow() {
-  std::vector<std::shared_ptr<platform::Texture>> pictures =
-      PicturesOfTheHome(e_BgImage ? e_BgImage->Get<platform::Image>() : nullptr);
+  std::vector<std::shared_ptr<platform::Texture>> pictures = {AssistantImage::PictureToShow()};
   const auto user = GameStateManager::mUserData.mValue();
   if (!user) return pictures;
+  if (user->v260_tutorial_status == TutorialData::ToID(TutorialFlag::V260_TUTORIAL_STATUS_MATCH_END)) {
+    pictures.push_back(
+        SimpleTutorialDialog::FirstPicture(SimpleTutorial::Define::SimpleTutorialGroup::GAME_SUMMARY_GUIDE));
+  }
+  if (const auto level = ClubLevelDataManager::Get(user->level)) {
+    std::shared_ptr<platform::Texture> stadium = StadiumLevelUp::BgPicture(level->stadium_type);
+    if (const auto backdrop = e_BgImage ? e_BgImage->Get<platform::Image>() : nullptr)
+      stadium = backdrop->WillShow(stadium);
+    pictures.push_back(std::move(stadium));
+  }
   // The shared loader holds one bundle at a time, as the emblem's image sets it.
   AssetBundleLoader::UnLoadCurrentAssetBundle();
   if (const auto emblem = ItemDataManager::Get(user->emblem_item_id.value_or(0)))
@@ -783,13 +773,4 @@ HOOK(GameHooks::OnMatchSceneComing) {
 
 HOOK(GameHooks::OnAssistantChanged) {
   if (const Ref<TopScene> home = TopScene::Instance()) home->RefreshSecretary();
-}
-
-// Named while the log-in bonus shows, before its scene is loaded, whose controller would wake and ask for the badges
-// beside the visit's own requests: the pictures, and the eleven whom its demo shows. The club's emblem, small, is left
-// to the switch, which knows the sizes that the home and its header draw it at.
-HOOK(GameHooks::NameScreenAhead, SceneName scene, GameHooks::ScreenAhead& ahead) {
-  if (scene != SceneName::TOP) return;
-  ahead.pictures = PicturesOfTheHome(nullptr);
-  ahead.shows_the_eleven = true;
 }

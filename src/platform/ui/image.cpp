@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "platform/render/painter.h"
-#include "platform/render/screen.h"
-#include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
 
 namespace platform {
@@ -49,14 +47,6 @@ std::shared_ptr<Texture> Image::WillShow(std::shared_ptr<Texture> picture) const
   if (picture && slice == Vec4(0)) {
     picture->WillBeDrawnAt(
         ScaleDrawn(Rect{0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())}));
-  }
-  return picture;
-}
-
-std::shared_ptr<Texture> Image::WillCoverTheScreen(std::shared_ptr<Texture> picture) {
-  if (picture && picture->width() > 0 && picture->height() > 0) {
-    const Vec2 screen = Screen::Size();
-    picture->WillBeDrawnAt(std::max(screen.x / picture->width(), screen.y / picture->height()));
   }
   return picture;
 }

@@ -53,9 +53,6 @@ class Image : public Graphic {
   // made aside at the scale that it will be drawn at here.
   void MakePictureReadyAside() const;
   std::shared_ptr<Texture> WillShow(std::shared_ptr<Texture> picture) const;
-  // The same for a picture that a screen not laid out yet will draw over the whole screen, keeping its proportions and
-  // cut at two sides, as the theme's backdrop draws it.
-  static std::shared_ptr<Texture> WillCoverTheScreen(std::shared_ptr<Texture> picture);
 
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
