@@ -31,6 +31,7 @@
 #include "platform/ui/text.h"
 #include "tests/support/prepared_replies.h"
 #include "tests/support/server_test.h"
+#include "title/login_bonus_scene.h"
 #include "title/pass_setting.h"
 #include "title/sns_device_change.h"
 #include "title/sns_next.h"
@@ -295,6 +296,8 @@ TEST_F(TitleTest, TheLogInsErrorIsAnsweredAsTheLogInBonusComesWithItsNews) {
   GameStateManager::GotoTitle(false, true);
   WaitForScene(SceneName::TITLE);
   CloseNews();
+  // The title's news unseen, as when Start is tapped while the title gets ready: the log-in shows it.
+  LoginBonusScene::mNewsReadAtTitle = false;
   const Ref<SceneChanger> changer = SceneChanger::Instance();
   const Ref<DialogManager> dialogs = DialogManager::mInstance();
   bool told = false;
@@ -330,6 +333,8 @@ TEST_F(TitleTest, TheLogInNewsLinkToTheAchievementsOpensThem) {
   OpenTitle();
   platform::Settings::Set("app_url_scheme_1", "app");
   TopScene::mAchievementOpen = false;
+  // The title's news unseen, as when Start is tapped while the title gets ready: the log-in shows it.
+  LoginBonusScene::mNewsReadAtTitle = false;
   TapNode("Title/Start");
   for (int second = 0; second < 60 && !driver.Shows(Target::Path("WebViewDialog/Close")); ++second) {
     try {
